@@ -1,0 +1,33 @@
+#pragma once
+#include "app/Gadgets.h"
+
+enum class EventKind { CloseRequest, Menu, Gadget, KeyDown, KeyUp, Resize };
+
+// What a canvas reports besides plain gadget presses.
+enum class CanvasEventType { None, Enter, Move, Exit, Press, Release, Wheel, LeftClick, RightClick };
+
+// Mouse button bits of a canvas event.
+enum MouseButtons : int { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
+
+// One event of a window, as plain values.
+struct Event {
+  EventKind kind = EventKind::Gadget;
+  int menuId = -1;
+  Gadget gadget = Gadget::None;
+  CanvasEventType type = CanvasEventType::None;
+  int x = 0, y = 0;      // canvas: drawing-area coordinates; Resize: inner width, height
+  int buttons = 0;
+  int key = 0;
+
+  static Event Close() { return {EventKind::CloseRequest}; }
+  static Event Menu(int id) { Event e{EventKind::Menu}; e.menuId = id; return e; }
+  static Event Press(Gadget g) { Event e{EventKind::Gadget}; e.gadget = g; return e; }
+  static Event Mouse(Gadget g, CanvasEventType t, int x, int y, int buttons) {
+    Event e{EventKind::Gadget};
+    e.gadget = g; e.type = t; e.x = x; e.y = y; e.buttons = buttons;
+    return e;
+  }
+  static Event KeyDown(int key) { Event e{EventKind::KeyDown}; e.key = key; return e; }
+  static Event KeyUp(int key = 0) { Event e{EventKind::KeyUp}; e.key = key; return e; }
+  static Event Resized(int w, int h) { Event e{EventKind::Resize}; e.x = w; e.y = h; return e; }
+};

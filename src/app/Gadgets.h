@@ -1,0 +1,33 @@
+#pragma once
+// Every gadget the handlers talk about. The main window's gadgets carry their
+// row number in the main window's layout table (creation order).
+enum class Gadget : int {
+  None = 0,
+  SetCanvas = 1, SetThumb, FontStrip, SetNext, SetPrev, CharCanvas, CharPreview,
+  ColorFrame, ButtonFrame, LeftIndicator, RightIndicator, GfxButton,
+  RotateButton, ShiftDownButton, HMirrorButton, VMirrorButton, ShiftRightButton,
+  ShiftLeftButton, ShiftUpButton, CopyCharButton, PasteCharButton, ShiftLabel,
+  InverseButton, ClearCharButton, SaveSetButton, LoadSetButton, SetLabel,
+  SaveAllSetsButton, LoadAllSetsButton, LoadFontButton, SaveFontButton,
+  DefaultFontButton, ExportImageButton, ExportTextButton, SaveRangeButton,
+  AnimCanvas, AnimStart, AnimFrom, AnimTo, AnimToLabel, AnimFrame, GridCheck,
+  FontPrev, FontNext, FontNumber, SetNumber, FontsLabel,
+  LumLabel, Pf0Label, Pf2Label, BakLabel, Pf1Label, Pf3Label,
+  LumPick, Pf0Pick, Pf2Pick, BakPick, Pf1Pick, Pf3Pick,
+  LumSwatch, Pf0Swatch, Pf2Swatch, BakSwatch, Pf1Swatch, Pf3Swatch,
+  LoadColorsButton, SaveColorsButton, MapEditorButton,
+  NormalOption, MaskOption, DualFontOption, CharCode, ModeLabel, ViewEditorButton,
+  SetCopy, SetPaste, SetClear, UndoButton, RedoButton, DrawOnSetCheck,  // row 80
+  // The view editor window.
+  ViewMapCanvas = 100, ViewSaveButton, ViewLoadButton, ViewClearButton,
+  ViewGridCheck, ViewSetDrawCheck, ViewOnTopCheck,
+};
+
+constexpr int kMainGadgetCount = 80;
+
+// The canvases whose pictures the model paints.
+enum class Canvas : int {
+  FontStrip, SetThumb, SetCanvas, CharCanvas, CharPreview,
+  LumSwatch, BakSwatch, Pf0Swatch, Pf1Swatch, Pf2Swatch, Pf3Swatch,
+  ViewMap,
+};

@@ -1,0 +1,11 @@
+#pragma once
+// Virtual key codes as the handlers see them.
+enum VirtualKey : int {
+  kKeyDelete = 0x2E, kKeyPageUp = 0x21, kKeyPageDown = 0x22,
+  kKeyLeft = 0x25, kKeyUp = 0x26, kKeyRight = 0x27, kKeyDown = 0x28,
+  kKeyShift = 0x10, kKeyControl = 0x11,
+  kKey1 = 0x31, kKey2, kKey3, kKey4, kKey5,
+  kKeyC = 0x43, kKeyD = 0x44, kKeyH = 0x48, kKeyI = 0x49, kKeyR = 0x52, kKeyV = 0x56,
+  kKeyY = 0x59, kKeyZ = 0x5A,
+  kKeyF5 = 0x74,
+};

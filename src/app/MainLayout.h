@@ -1,0 +1,42 @@
+#pragma once
+// The main window's fixed layout: gadgets, status bar, menus and shortcuts.
+// The toolkit builds the window from these tables; nothing moves later.
+#include <span>
+
+#include "app/Gadgets.h"
+
+enum class GadgetKind { Canvas, Button, Label, Frame, CheckBox, OptionButton, TextField };
+
+enum GadgetOption : unsigned {
+  kSunken = 1, kTakesFocus = 2, kWrap = 4, kCentred = 8, kDisabled = 16,
+  kTicked = 32, kSelected = 64, kFirstOfGroup = 128, kDigitsOnly = 256,
+};
+
+struct GadgetSpec {
+  Gadget id;
+  GadgetKind kind;
+  int x, y, w, h;
+  const char* text;
+  unsigned options;
+  const char* toolTip;     // nullptr: none
+  int background;          // 0xRRGGBB, or -1 for the toolkit's own
+};
+
+std::span<const GadgetSpec> MainGadgets();
+
+constexpr const char* kMainTitle = "Glyphbench (ver$ 0.97.1) - Kestrelwood";
+constexpr int kMainWidth = 945;
+constexpr int kMainHeight = 645;
+
+struct StatusField { int width; const char* text; };
+std::span<const StatusField> StatusFields();
+
+// A menu item; id -1 is a separator. Text uses \t before the shortcut text.
+struct MenuItem { int id; const char* text; };
+struct MenuSpec { const char* title; std::span<const MenuItem> items; };
+std::span<const MenuSpec> MainMenus();
+
+// Window-wide shortcuts. Key codes are virtual key codes (see Keys.h).
+enum ShortcutModifier : unsigned { kNoModifier = 0, kShift = 1, kCtrl = 2 };
+struct Shortcut { int key; unsigned modifiers; int menuId; };
+std::span<const Shortcut> MainShortcuts();

@@ -1,0 +1,57 @@
+#pragma once
+// What the handlers show and ask, without a toolkit. The Qt window implements
+// it; tests script it. Everything runs on one thread.
+#include <cstdint>
+#include <string>
+
+#include "app/Gadgets.h"
+#include "render/PixelBuffer.h"
+
+class PalettePicker;
+class FontRangeDialog;
+class TextExportDialog;
+class ImageExportDialog;
+
+enum class MessageButtons { Ok, YesNo };
+enum class MessageResult { Ok, Yes, No };
+
+// The outcome of a file dialog: an empty name means cancelled. filterIndex is
+// the 0-based index of the filter selected when the dialog closed.
+struct FileChoice {
+  std::string name;
+  int filterIndex = 0;
+};
+
+class Ui {
+ public:
+  virtual ~Ui() = default;
+
+  virtual void SetText(Gadget g, const std::string& text) = 0;
+  virtual void SetChecked(Gadget g, bool ticked) = 0;   // raises no gadget event
+  virtual bool IsChecked(Gadget g) = 0;
+  virtual void SetBackground(Gadget g, Pixel color) = 0;
+  virtual void SetGeometry(Gadget g, int x, int y, int w, int h) = 0;
+  virtual void SetStatusText(int field, const std::string& text) = 0;
+  // The model painted a canvas's buffer: show it.
+  virtual void CanvasPainted(Canvas c) = 0;
+
+  virtual MessageResult Message(const std::string& title, const std::string& text,
+                                MessageButtons buttons) = 0;
+  // filters: "Label (*.ext)|*.ext|All files (*.*)|*.*".
+  virtual FileChoice OpenFile(const std::string& title, const std::string& filters) = 0;
+  virtual FileChoice SaveFile(const std::string& title, const std::string& filters) = 0;
+
+  // Modal dialogs: each runs until its logic says it is closed.
+  virtual void RunPalettePicker(PalettePicker& picker) = 0;
+  virtual void RunFontRangeDialog(FontRangeDialog& dialog) = 0;
+  virtual void RunTextExportDialog(TextExportDialog& dialog) = 0;
+  virtual void RunImageExportDialog(ImageExportDialog& dialog) = 0;
+
+  // The modeless view editor window.
+  virtual void OpenViewWindow() = 0;
+  virtual void SetViewOnTop(bool onTop) = 0;
+};
+
+// The Ui in use; a silent one that cancels every question until SetUi is called.
+Ui& TheUi();
+void SetUi(Ui* ui);

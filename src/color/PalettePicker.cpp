@@ -1,0 +1,3 @@
+#include "color/PalettePicker.h"
+
+void OpenPalettePicker(int) {}

@@ -1,0 +1,5 @@
+#include "color/Swatches.h"
+
+void PaintSwatch(int, Pixel) {}
+void PaintAllSwatches() {}
+void UpdateButtonIndicators() {}

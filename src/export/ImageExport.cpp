@@ -1,0 +1,3 @@
+#include "export/ImageExport.h"
+
+void ExportImageDialog(int, int, int, int) {}

@@ -1,0 +1,3 @@
+#pragma once
+
+void ExportImageDialog(int offsetX, int offsetY, int width, int height);

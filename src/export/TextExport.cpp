@@ -1,0 +1,3 @@
+#include "export/TextExport.h"
+
+void ExportTextDialog(int, int, int, int) {}

@@ -1,0 +1,3 @@
+#pragma once
+
+void ExportTextDialog(int offsetX, int offsetY, int width, int height);

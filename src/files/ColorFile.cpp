@@ -1,0 +1,4 @@
+#include "files/ColorFile.h"
+
+void SaveColorFile() {}
+void LoadColorFile() {}

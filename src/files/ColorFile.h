@@ -1,0 +1,4 @@
+#pragma once
+
+void SaveColorFile();
+void LoadColorFile();

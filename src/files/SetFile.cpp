@@ -1,0 +1,4 @@
+#include "files/SetFile.h"
+
+void SaveSetFile(int) {}
+void LoadSetFile(int) {}

@@ -1,0 +1,5 @@
+#include "view/ViewEditor.h"
+
+void OpenViewEditor() {}
+int HandleViewEvent(const Event&) { return 1; }
+void DrawViewMap(int, int) {}

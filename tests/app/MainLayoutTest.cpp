@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "app/MainLayout.h"
+
+namespace {
+
+TEST(MainLayout, GadgetsAreInCreationOrderAndClearOfTheStatusBar) {
+  int row = 1;
+  for (const GadgetSpec& g : MainGadgets()) {
+    EXPECT_EQ(static_cast<int>(g.id), row) << g.text;
+    EXPECT_LE(g.y + g.h, 590) << "row " << row;
+    ++row;
+  }
+  EXPECT_EQ(row - 1, kMainGadgetCount);
+}
+
+TEST(MainLayout, MenusCarryEveryIdOnceAndTheFontMenuEndsWithASeparator) {
+  std::set<int> ids;
+  for (const MenuSpec& m : MainMenus())
+    for (const MenuItem& item : m.items) {
+      if (item.id >= 0) {
+        EXPECT_TRUE(ids.insert(item.id).second) << item.id;
+      }
+    }
+  EXPECT_EQ(ids.size(), 33u);
+  EXPECT_EQ(*ids.begin(), 0);
+  EXPECT_EQ(*ids.rbegin(), 32);
+  const MenuSpec& font = MainMenus()[1];
+  EXPECT_STREQ(font.title, "Font");
+  EXPECT_EQ(font.items.back().id, -1);
+}
+
+TEST(MainLayout, ShortcutsFireTheMenuIdsOfTheirItems) {
+  for (const Shortcut& s : MainShortcuts()) {
+    bool found = false;
+    for (const MenuSpec& m : MainMenus())
+      for (const MenuItem& item : m.items)
+        if (item.id == s.menuId) found = std::string(item.text).find('\t') != std::string::npos;
+    EXPECT_TRUE(found) << "menu id " << s.menuId << " shows its shortcut";
+  }
+}
+
+}  // namespace

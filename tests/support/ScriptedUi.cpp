@@ -1,0 +1,70 @@
+#include "support/ScriptedUi.h"
+
+#include "app/MainEvent.h"
+
+ScriptedUi::ScriptedUi() {
+  checks[Gadget::GridCheck] = true;
+  checks[Gadget::DrawOnSetCheck] = true;
+  SetUi(this);
+}
+
+ScriptedUi::~ScriptedUi() { SetUi(nullptr); }
+
+bool ScriptedUi::IsChecked(Gadget g) {
+  auto it = checks.find(g);
+  return it != checks.end() && it->second;
+}
+
+MessageResult ScriptedUi::Message(const std::string& title, const std::string& text,
+                                  MessageButtons buttons) {
+  messages.push_back({title, text, buttons});
+  if (!messageAnswers.empty()) {
+    MessageResult r = messageAnswers.front();
+    messageAnswers.pop_front();
+    return r;
+  }
+  return buttons == MessageButtons::Ok ? MessageResult::Ok : MessageResult::No;
+}
+
+namespace {
+
+FileChoice NextChoice(std::deque<FileChoice>& answers) {
+  if (answers.empty()) return {};
+  FileChoice c = answers.front();
+  answers.pop_front();
+  return c;
+}
+
+}  // namespace
+
+FileChoice ScriptedUi::OpenFile(const std::string& title, const std::string& filters) {
+  fileDialogs.push_back({false, title, filters});
+  return NextChoice(fileAnswers);
+}
+
+FileChoice ScriptedUi::SaveFile(const std::string& title, const std::string& filters) {
+  fileDialogs.push_back({true, title, filters});
+  return NextChoice(fileAnswers);
+}
+
+void ScriptedUi::RunPalettePicker(PalettePicker& picker) {
+  ++dialogsRun;
+  if (onPalettePicker) onPalettePicker(picker);
+}
+
+void ScriptedUi::RunFontRangeDialog(FontRangeDialog& dialog) {
+  ++dialogsRun;
+  if (onFontRangeDialog) onFontRangeDialog(dialog);
+}
+
+void ScriptedUi::RunTextExportDialog(TextExportDialog& dialog) {
+  ++dialogsRun;
+  if (onTextExportDialog) onTextExportDialog(dialog);
+}
+
+void ScriptedUi::RunImageExportDialog(ImageExportDialog& dialog) {
+  ++dialogsRun;
+  if (onImageExportDialog) onImageExportDialog(dialog);
+}
+
+FreshEditor::FreshEditor() { StartUp(); }

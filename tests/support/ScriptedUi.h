@@ -1,0 +1,72 @@
+#pragma once
+// A Ui for tests: remembers what the handlers showed and answers their
+// questions from scripted queues. Unscripted questions are cancelled / "No".
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/Ui.h"
+
+class ScriptedUi : public Ui {
+ public:
+  ScriptedUi();            // installs itself with SetUi
+  ~ScriptedUi() override;  // and removes itself again
+
+  struct MessageCall {
+    std::string title, text;
+    MessageButtons buttons;
+  };
+  struct FileCall {
+    bool save;
+    std::string title, filters;
+  };
+
+  // Scripts.
+  std::deque<MessageResult> messageAnswers;
+  std::deque<FileChoice> fileAnswers;
+  std::function<void(PalettePicker&)> onPalettePicker;
+  std::function<void(FontRangeDialog&)> onFontRangeDialog;
+  std::function<void(TextExportDialog&)> onTextExportDialog;
+  std::function<void(ImageExportDialog&)> onImageExportDialog;
+
+  // Records.
+  std::map<Gadget, std::string> texts;
+  std::map<Gadget, bool> checks;
+  std::map<Gadget, Pixel> backgrounds;
+  std::map<Gadget, std::vector<int>> geometry;
+  std::map<int, std::string> status;
+  std::vector<Canvas> painted;
+  std::vector<MessageCall> messages;
+  std::vector<FileCall> fileDialogs;
+  int viewWindowsOpened = 0;
+  bool viewOnTop = false;
+  int dialogsRun = 0;
+
+  void SetText(Gadget g, const std::string& text) override { texts[g] = text; }
+  void SetChecked(Gadget g, bool ticked) override { checks[g] = ticked; }
+  bool IsChecked(Gadget g) override;
+  void SetBackground(Gadget g, Pixel color) override { backgrounds[g] = color; }
+  void SetGeometry(Gadget g, int x, int y, int w, int h) override { geometry[g] = {x, y, w, h}; }
+  void SetStatusText(int field, const std::string& text) override { status[field] = text; }
+  void CanvasPainted(Canvas c) override { painted.push_back(c); }
+  MessageResult Message(const std::string& title, const std::string& text,
+                        MessageButtons buttons) override;
+  FileChoice OpenFile(const std::string& title, const std::string& filters) override;
+  FileChoice SaveFile(const std::string& title, const std::string& filters) override;
+  void RunPalettePicker(PalettePicker& picker) override;
+  void RunFontRangeDialog(FontRangeDialog& dialog) override;
+  void RunTextExportDialog(TextExportDialog& dialog) override;
+  void RunImageExportDialog(ImageExportDialog& dialog) override;
+  void OpenViewWindow() override { ++viewWindowsOpened; }
+  void SetViewOnTop(bool onTop) override { viewOnTop = onTop; }
+};
+
+// Resets the whole model to the state right after start-up, with the swatches
+// and canvases painted, and a ScriptedUi installed for the test's lifetime.
+class FreshEditor {
+ public:
+  FreshEditor();
+  ScriptedUi ui;
+};
