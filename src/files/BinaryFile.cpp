@@ -1,0 +1,95 @@
+#include "files/BinaryFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "app/Ui.h"
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+namespace {
+
+std::string Reason(int err) { return std::strerror(err); }
+
+bool WriteAll(int fd, const std::vector<uint8_t>& bytes, std::string& error) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = Reason(errno);
+      return false;
+    }
+    done += std::size_t(n);
+  }
+  if (::fsync(fd) != 0) {
+    error = Reason(errno);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes,
+                         std::string& error) {
+  namespace fs = std::filesystem;
+  // Past a file-size limit, write must fail with an error instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
+  const fs::path target(path);
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    error = Reason(errno);
+    return false;
+  }
+  // Keep the permissions a replaced file had; a new file gets the usual ones.
+  struct stat old {};
+  const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  ::fchmod(fd, mode);
+  bool ok = WriteAll(fd, bytes, error);
+  if (::close(fd) != 0 && ok) {
+    error = Reason(errno);
+    ok = false;
+  }
+  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
+    error = Reason(errno);
+    ok = false;
+  }
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
+}
+
+std::string WithExtension(const std::string& name, const std::string& ext) {
+  const std::size_t n = ext.size();
+  const std::string tail = name.size() >= n ? name.substr(name.size() - n) : name;
+  auto upper = [](std::string s) {
+    for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+  };
+  return upper(tail) == upper(ext) ? name : name + ext;
+}
+
+bool SaveBytesOrReport(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::string error;
+  if (WriteFileAtomically(path, bytes, error)) return true;
+  TheUi().Message("Error!", "Cannot save " + path + ": " + error, MessageButtons::Ok);
+  return false;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Byte-level file access shared by every file kind of the program.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A file read whole; reading past its end yields 0, as the file formats expect.
+class ByteReader {
+ public:
+  explicit ByteReader(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
+  uint8_t U8() { return pos_ < bytes_.size() ? bytes_[pos_++] : (++pos_, 0); }
+  int8_t I8() { return static_cast<int8_t>(U8()); }
+  // Little-endian; the bytes present keep their place, missing ones are 0.
+  uint32_t U32() {
+    uint32_t v = U8();
+    v |= uint32_t(U8()) << 8;
+    v |= uint32_t(U8()) << 16;
+    v |= uint32_t(U8()) << 24;
+    return v;
+  }
+  int32_t I32() { return static_cast<int32_t>(U32()); }
+  std::size_t Size() const { return bytes_.size(); }
+
+ private:
+  std::vector<uint8_t> bytes_;
+  std::size_t pos_ = 0;
+};
+
+// Bytes to write, little-endian for 32-bit values.
+class ByteWriter {
+ public:
+  void U8(uint8_t v) { bytes_.push_back(v); }
+  void U32(uint32_t v) {
+    for (int i = 0; i < 4; ++i) bytes_.push_back(uint8_t(v >> (8 * i)));
+  }
+  void Bytes(const uint8_t* data, std::size_t n) { bytes_.insert(bytes_.end(), data, data + n); }
+  const std::vector<uint8_t>& Data() const { return bytes_; }
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+
+// A four-letter signature as the 32-bit little-endian number it is stored as.
+constexpr uint32_t Signature(const char (&s)[5]) {
+  return uint32_t(uint8_t(s[0])) | uint32_t(uint8_t(s[1])) << 8 | uint32_t(uint8_t(s[2])) << 16 |
+         uint32_t(uint8_t(s[3])) << 24;
+}
+
+// Reads a whole file. False when it cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
+
+// Writes bytes to a temporary file beside path, flushes it to the disk and only
+// then renames it over path, so an existing file is never left half-written.
+// On failure the temporary file is removed, path is untouched and error tells why.
+bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes,
+                         std::string& error);
+
+// The name with ext (".fnt") appended unless its last characters already are
+// ext in any letter case; a shorter name is compared as a whole.
+std::string WithExtension(const std::string& name, const std::string& ext);
+
+// Writes atomically and shows "Error!" naming the file and the reason when the
+// write fails. Returns true when the file was written.
+bool SaveBytesOrReport(const std::string& path, const std::vector<uint8_t>& bytes);
