@@ -1,0 +1,82 @@
+#include "support/Invariants.h"
+
+#include <set>
+#include <vector>
+
+#include "app/State.h"
+#include "color/Colors.h"
+#include "render/Canvases.h"
+
+namespace {
+
+bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+std::string Fail(const std::string& what, int value) {
+  return what + " is " + std::to_string(value);
+}
+
+}  // namespace
+
+std::string CheckModelInvariants() {
+  for (int f = 1; f <= kFontCount; ++f)
+    for (int c = 0; c < kCharCount; ++c)
+      for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y)
+          if (FontBank[f][c][x][y] > 1) return Fail("a font pixel", FontBank[f][c][x][y]);
+  for (int s = 1; s <= kSetCount; ++s)
+    for (int n = 0; n < kSetCells; ++n)
+      if (!In(SetTable[s][n], -1, 127)) return Fail("a set cell", SetTable[s][n]);
+  for (int c = 0; c < kMapColumns; ++c)
+    for (int r = 0; r < kMapRows; ++r)
+      if (!In(ViewMap[c][r], -1, 127)) return Fail("a map cell", ViewMap[c][r]);
+  for (int n = 0; n < kSetCells; ++n)
+    if (SetClipboard[n][0][0] != -1)
+      for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y)
+          if (!In(SetClipboard[n][x][y], 0, 1)) return Fail("a set clipboard pixel", SetClipboard[n][x][y]);
+  for (int i = 0; i < 64; ++i)
+    if (CharClipboard[i] > 1) return Fail("a char clipboard pixel", CharClipboard[i]);
+  for (int k = 1; k <= 6; ++k)
+    if (!In(ColorRegisters[k], 0, 255)) return Fail("a colour register", ColorRegisters[k]);
+  if (!In(CurrentFont, 1, 10)) return Fail("CurrentFont", CurrentFont);
+  if (!In(CurrentSet, 1, 100)) return Fail("CurrentSet", CurrentSet);
+  if (!In(CurrentChar, -1, 127)) return Fail("CurrentChar", CurrentChar);
+  if (!In(PickedChar, 0, 127)) return Fail("PickedChar", PickedChar);
+  if (!In(CurrentCell, 0, 24)) return Fail("CurrentCell", CurrentCell);
+  const int lo = GfxMode == 0 ? 1 : 2, hi = GfxMode == 0 ? 2 : 5;
+  if (!In(LeftColor, lo, hi)) return Fail("LeftColor", LeftColor);
+  if (!In(RightColor, lo, hi)) return Fail("RightColor", RightColor);
+  if (!In(SavedLeftColor, 2, 5)) return Fail("SavedLeftColor", SavedLeftColor);
+  if (!In(SavedRightColor, 2, 5)) return Fail("SavedRightColor", SavedRightColor);
+  if (!In(GfxMode, 0, 1)) return Fail("GfxMode", GfxMode);
+  if (!In(DisplayMode, 1, 2)) return Fail("DisplayMode", DisplayMode);
+  for (int32_t v : {EditorGrid, DrawOnSet, ViewGrid, ViewSetDraw, ViewOnTop})
+    if (!In(v, 1, 2)) return Fail("a two-state option", v);
+  if (HeldDigit != 0 && !In(HeldDigit, 0x31, 0x35)) return Fail("HeldDigit", HeldDigit);
+  if (!In(ViewEditorOpen, 0, 1)) return Fail("ViewEditorOpen", ViewEditorOpen);
+  return {};
+}
+
+std::string CheckCanvasColors() {
+  std::set<Pixel> allowed = {MakePixel(0, 0, 0),       MakePixel(48, 48, 48),
+                             MakePixel(64, 64, 64),    MakePixel(80, 80, 80),
+                             MakePixel(112, 112, 112), MakePixel(170, 170, 170)};
+  for (int k = 1; k <= 6; ++k) allowed.insert(DisplayPixel(k));
+  std::vector<Canvas> plain = {Canvas::FontStrip, Canvas::SetThumb, Canvas::CharPreview,
+                               Canvas::ViewMap};
+  // Mask drawing blends colours on the two big canvases; everywhere else only
+  // display colours and the fixed greys appear.
+  if (!(GfxMode == 1 && DisplayMode == 2)) {
+    plain.push_back(Canvas::SetCanvas);
+    plain.push_back(Canvas::CharCanvas);
+  }
+  for (Canvas c : plain) {
+    const PixelBuffer& b = CanvasBuffer(c);
+    for (int y = 0; y < b.Height(); ++y)
+      for (int x = 0; x < b.Width(); ++x)
+        if (!allowed.count(b.At(x, y)))
+          return "canvas " + std::to_string(int(c)) + " pixel (" + std::to_string(x) + "," +
+                 std::to_string(y) + ") has a colour that is no display colour";
+  }
+  return {};
+}
