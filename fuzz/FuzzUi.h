@@ -1,0 +1,77 @@
+#pragma once
+// A Ui for the fuzzers: every open dialog answers with the file that holds the
+// fuzzer's input, every question is answered and nothing is shown.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/MainEvent.h"
+#include "app/State.h"
+#include "app/Ui.h"
+#include "support/Invariants.h"
+
+class FuzzUi final : public Ui {
+ public:
+  std::string path = "/tmp/glyphbench-fuzz-" + std::to_string(::getpid()) + ".bin";
+
+  void SetText(Gadget, const std::string&) override {}
+  void SetChecked(Gadget, bool) override {}
+  bool IsChecked(Gadget) override { return false; }
+  void SetBackground(Gadget, Pixel) override {}
+  void SetGeometry(Gadget, int, int, int, int) override {}
+  void SetStatusText(int, const std::string&) override {}
+  void CanvasPainted(Canvas) override {}
+  MessageResult Message(const std::string&, const std::string&, MessageButtons b) override {
+    return b == MessageButtons::Ok ? MessageResult::Ok : MessageResult::Yes;
+  }
+  FileChoice OpenFile(const std::string&, const std::string&) override { return {path, 0}; }
+  FileChoice SaveFile(const std::string&, const std::string&) override { return {}; }
+  void RunPalettePicker(PalettePicker&) override {}
+  void RunFontRangeDialog(FontRangeDialog&) override {}
+  void RunTextExportDialog(TextExportDialog&) override {}
+  void RunImageExportDialog(ImageExportDialog&) override {}
+  void OpenViewWindow() override {}
+  void SetViewOnTop(bool) override {}
+};
+
+// The editor once started, with the fuzzer's bytes in the file every load opens.
+inline FuzzUi& FuzzEditor() {
+  static FuzzUi* ui = [] {
+    auto* u = new FuzzUi;
+    SetUi(u);
+    StartUp();
+    ViewEditorOpen = 1;  // loads then repaint the view map too
+    return u;
+  }();
+  return *ui;
+}
+
+inline void WriteInput(const FuzzUi& ui, const uint8_t* data, size_t size) {
+  FILE* f = std::fopen(ui.path.c_str(), "wb");
+  if (!f) std::abort();
+  if (size && std::fwrite(data, 1, size, f) != size) std::abort();
+  std::fclose(f);
+}
+
+inline void CheckOrAbort() {
+  std::string problem = CheckModelInvariants();
+  if (problem.empty()) problem = CheckCanvasColors();
+  if (!problem.empty()) {
+    std::fprintf(stderr, "invariant broken: %s\n", problem.c_str());
+    std::abort();
+  }
+}
+
+// One fuzzer per loader: the input becomes the chosen file, then the load runs.
+#define GLYPH_LOADER_FUZZER(load_call)                                         \
+  extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {    \
+    FuzzUi& ui = FuzzEditor();                                                 \
+    WriteInput(ui, data, size);                                                \
+    load_call;                                                                 \
+    RepaintAll();                                                              \
+    CheckOrAbort();                                                            \
+    return 0;                                                                  \
+  }
