@@ -1,3 +1,63 @@
 #include "color/PalettePicker.h"
 
-void OpenPalettePicker(int) {}
+#include <cstdio>
+
+#include "app/Events.h"
+#include "app/State.h"
+#include "app/Ui.h"
+#include "color/Colors.h"
+#include "color/PalettePicture.h"
+#include "color/Swatches.h"
+#include "render/Canvases.h"
+
+std::string ShortValueText(int number) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%d, $%X", number, unsigned(number));
+  return text;
+}
+
+std::string CellValueText(int number) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%d, $%X%X", number, unsigned(number >> 4) & 15, unsigned(number) & 15);
+  return text;
+}
+
+PalettePicker::PalettePicker(int colorIndex)
+    : colorIndex_(colorIndex), preview_(DisplayPixel(colorIndex)) {
+  DrawPalettePicture(picture_);
+  hoverText_ = pickedText_ = ShortValueText(ColorRegisters[colorIndex]);
+}
+
+void PalettePicker::CanvasEvent(int x, int y, int buttons) {
+  if (x < 0 || y < 0) return;  // div would round toward zero into column 0
+  const int column = x / kPaletteCellPitch, row = y / kPaletteCellPitch;
+  if (column < 1 || column > kPaletteColumns || row < 1 || row > kPaletteRows) return;
+  const int number = (row - 1) * 16 + 2 * (column - 1);
+  hoverText_ = CellValueText(number);
+  if (buttons != kLeftButton) return;
+  const Pixel color = picture_.At(x, y);
+  if (color == kPaletteGridColor) return;
+  picked_ = true;
+  pickedNumber_ = number;
+  preview_ = color;
+  pickedText_ = hoverText_;
+}
+
+void PalettePicker::Ok() {
+  if (picked_) {
+    ColorRegisters[colorIndex_] = pickedNumber_;
+    DisplayColors[colorIndex_] = ColorRefOfPixel(preview_);
+  }
+  PaintAllSwatches();
+  RepaintAll();
+  UpdateButtonIndicators();
+  closed_ = true;
+}
+
+void PalettePicker::Close() { closed_ = true; }
+
+void OpenPalettePicker(int colorIndex) {
+  if (colorIndex < 1 || colorIndex > 6) return;
+  PalettePicker picker(colorIndex);
+  TheUi().RunPalettePicker(picker);
+}

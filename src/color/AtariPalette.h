@@ -1,0 +1,14 @@
+#pragma once
+// The 128 colours of the Atari: 16 hues by the 8 even luminances. The picker
+// draws its picture from this table and picks from that picture.
+#include "render/PixelBuffer.h"
+
+constexpr int kHueCount = 16;
+constexpr int kLumSteps = 8;  // luminances 0, 2, ..., 14
+
+// The colour of hue 0..15 and even luminance 0..14 (an odd one counts as the
+// even one below it).
+Pixel AtariColor(int hue, int luminance);
+
+// The colour of an Atari colour number, hue x 16 + luminance.
+Pixel AtariColorOfNumber(int number);
