@@ -23,6 +23,18 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
   return !in.bad();
 }
 
+bool ReadFileHead(const std::string& path, std::size_t limit, std::vector<uint8_t>& bytes) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(limit, 0);
+  in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(limit));
+  if (in.bad()) return false;
+  bytes.resize(std::size_t(in.gcount()));
+  return true;
+}
+
 namespace {
 
 std::string Reason(int err) { return std::strerror(err); }
@@ -73,8 +85,17 @@ bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& by
     error = Reason(errno);
     ok = false;
   }
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  // The rename itself lives in the folder: flush it too, so the new file survives a crash.
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
 }
 
 std::string WithExtension(const std::string& name, const std::string& ext) {

@@ -49,6 +49,10 @@ constexpr uint32_t Signature(const char (&s)[5]) {
 // Reads a whole file. False when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
 
+// Reads at most limit bytes from the start of a file: every file kind has a
+// fixed size, and a huge or endless file chosen by mistake must not be read whole.
+bool ReadFileHead(const std::string& path, std::size_t limit, std::vector<uint8_t>& bytes);
+
 // Writes bytes to a temporary file beside path, flushes it to the disk and only
 // then renames it over path, so an existing file is never left half-written.
 // On failure the temporary file is removed, path is untouched and error tells why.
