@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "FileTestKit.h"
+#include "files/BinaryFile.h"
+#include "support/ScriptedUi.h"
+#include "support/TempDir.h"
+
+namespace {
+
+TEST(ByteReaderTest, ReadsLittleEndianAndZerosPastTheEnd) {
+  ByteReader in({0x46, 0x50, 0x52, 0x4A, 0xFF, 0x80, 0x01, 0x02});
+  EXPECT_EQ(in.U32(), Signature("FPRJ"));
+  EXPECT_EQ(in.I8(), -1);
+  EXPECT_EQ(in.U8(), 0x80);
+  // Two bytes left: they keep their places, the missing high bytes are 0.
+  EXPECT_EQ(in.U32(), 0x0201u);
+  EXPECT_EQ(in.U8(), 0);
+  EXPECT_EQ(in.I32(), 0);
+}
+
+TEST(ByteWriterTest, WritesLittleEndian) {
+  ByteWriter out;
+  out.U32(Signature("QVXS"));
+  out.U32(uint32_t(-1));
+  out.U8(184);
+  EXPECT_EQ(Bytes(out.Data().begin(), out.Data().end()), Text("QVXS") + Repeat(4, 255) + Bytes{184});
+}
+
+struct ExtensionCase {
+  const char* name;
+  const char* ext;
+  const char* expected;
+};
+
+class WithExtensionTest : public ::testing::TestWithParam<ExtensionCase> {};
+
+TEST_P(WithExtensionTest, AppendsOnlyWhenTheEndDiffers) {
+  EXPECT_EQ(WithExtension(GetParam().name, GetParam().ext), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, WithExtensionTest,
+                         ::testing::Values(ExtensionCase{"demo", ".fnt", "demo.fnt"},
+                                           ExtensionCase{"demo.FnT", ".fnt", "demo.FnT"},
+                                           ExtensionCase{"", ".fnt", ".fnt"},
+                                           ExtensionCase{"fnt", ".fnt", "fnt.fnt"},
+                                           ExtensionCase{".fnt", ".fnt", ".fnt"},
+                                           ExtensionCase{"a.sets", ".set", "a.sets.set"}));
+
+class ReadTest : public ::testing::Test {
+ protected:
+  TempDir dir;
+};
+
+TEST_F(ReadTest, ReadsAWholeFileOrAtMostItsHead) {
+  WriteBytes(dir.File("f"), Repeat(10, 7));
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(ReadWholeFile(dir.File("f"), bytes));
+  EXPECT_EQ(bytes.size(), 10u);
+  ASSERT_TRUE(ReadFileHead(dir.File("f"), 4, bytes));
+  EXPECT_EQ(bytes, std::vector<uint8_t>(4, 7));
+  ASSERT_TRUE(ReadFileHead(dir.File("f"), 100, bytes));
+  EXPECT_EQ(bytes.size(), 10u);
+}
+
+TEST_F(ReadTest, MissingFilesAndFoldersCannotBeRead) {
+  std::vector<uint8_t> bytes;
+  EXPECT_FALSE(ReadWholeFile(dir.File("missing"), bytes));
+  EXPECT_FALSE(ReadFileHead(dir.File("missing"), 10, bytes));
+  EXPECT_FALSE(ReadWholeFile(dir.Path().string(), bytes));
+  EXPECT_FALSE(ReadFileHead(dir.Path().string(), 10, bytes));
+}
+
+TEST_F(ReadTest, AnEndlessFileIsReadOnlyAsFarAsNeeded) {
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(ReadFileHead("/dev/zero", 1024, bytes));
+  EXPECT_EQ(bytes.size(), 1024u);
+}
+
+class AtomicWriteTest : public ::testing::Test {
+ protected:
+  TempDir dir;
+  std::string error;
+};
+
+TEST_F(AtomicWriteTest, CreatesAndReplacesFiles) {
+  const std::string path = dir.File("out.bin");
+  ASSERT_TRUE(WriteFileAtomically(path, {1, 2, 3, 4, 5}, error)) << error;
+  EXPECT_EQ(ReadBytes(path), (Bytes{1, 2, 3, 4, 5}));
+  ASSERT_TRUE(WriteFileAtomically(path, {9}, error)) << error;
+  EXPECT_EQ(ReadBytes(path), Bytes{9});
+  EXPECT_EQ(FolderListing(dir.Path().string()), std::vector<std::string>{"out.bin"});
+}
+
+TEST_F(AtomicWriteTest, KeepsThePermissionsOfAReplacedFile) {
+  const std::string path = dir.File("shared.bin");
+  WriteBytes(path, {0});
+  ASSERT_EQ(chmod(path.c_str(), 0664), 0);
+  ASSERT_TRUE(WriteFileAtomically(path, {1}, error)) << error;
+  struct stat st {};
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0664u);
+}
+
+TEST_F(AtomicWriteTest, AFolderThatDoesNotExistFailsWithItsReason) {
+  const std::string path = dir.File("missing/out.bin");
+  EXPECT_FALSE(WriteFileAtomically(path, {1}, error));
+  EXPECT_EQ(error, std::strerror(ENOENT));
+  EXPECT_TRUE(FolderListing(dir.Path().string()).empty());
+}
+
+TEST_F(AtomicWriteTest, AFolderInThePlaceOfTheFileIsLeftAlone) {
+  std::filesystem::create_directory(dir.File("taken"));
+  EXPECT_FALSE(WriteFileAtomically(dir.File("taken"), {1}, error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(FolderListing(dir.Path().string()), std::vector<std::string>{"taken"});
+}
+
+TEST_F(AtomicWriteTest, AWriteThatFailsPartWayLeavesTheOldFile) {
+  const std::string path = dir.File("old.bin");
+  const Bytes old = Repeat(50, 0x5A);
+  WriteBytes(path, old);
+  bool written;
+  {
+    FileSizeLimit limit(16);
+    written = WriteFileAtomically(path, std::vector<uint8_t>(100, 1), error);
+  }
+  EXPECT_FALSE(written);
+  EXPECT_EQ(error, std::strerror(EFBIG));
+  EXPECT_EQ(ReadBytes(path), old);
+  EXPECT_EQ(FolderListing(dir.Path().string()), std::vector<std::string>{"old.bin"});
+}
+
+TEST(SaveBytesOrReportTest, AFailedSaveNamesTheFileAndTheReason) {
+  TempDir dir;
+  ScriptedUi ui;
+  const std::string path = dir.File("missing/out.bin");
+  EXPECT_FALSE(SaveBytesOrReport(path, {1}));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].title, "Error!");
+  EXPECT_NE(ui.messages[0].text.find(path), std::string::npos);
+  EXPECT_NE(ui.messages[0].text.find(std::strerror(ENOENT)), std::string::npos);
+  EXPECT_EQ(ui.messages[0].buttons, MessageButtons::Ok);
+}
+
+TEST(SaveBytesOrReportTest, ASuccessfulSaveIsSilent) {
+  TempDir dir;
+  ScriptedUi ui;
+  EXPECT_TRUE(SaveBytesOrReport(dir.File("out.bin"), {1}));
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+}  // namespace
