@@ -1,6 +1,8 @@
 #include "render/Canvases.h"
 
-#include "app/Ui.h"
+#include "app/State.h"
+#include "color/Swatches.h"
+#include "view/ViewEditor.h"
 
 PixelBuffer& CanvasBuffer(Canvas c) {
   static PixelBuffer buffers[] = {
@@ -13,10 +15,12 @@ PixelBuffer& CanvasBuffer(Canvas c) {
   return buffers[static_cast<int>(c)];
 }
 
-void PaintCharCanvas() {}
-void PaintSetCanvas() {}
-void PaintSetTile(int, int, int) {}
-void PaintFontStrip() {}
-void PaintSetThumb() {}
-void PaintCharPreview() {}
-void RepaintAll() {}
+void RepaintAll() {
+  PaintFontStrip();
+  PaintSetThumb();
+  PaintSetCanvas();
+  PaintCharCanvas();
+  PaintCharPreview();
+  UpdateButtonIndicators();
+  if (ViewEditorOpen == 1) DrawViewMap(-1, -1);
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 // A pixel as 0xFFRRGGBB: opaque, and the layout a 32-bit RGB image shows directly.
@@ -12,6 +13,30 @@ constexpr Pixel MakePixel(int r, int g, int b) {
 constexpr int PixelRed(Pixel p) { return (p >> 16) & 0xFF; }
 constexpr int PixelGreen(Pixel p) { return (p >> 8) & 0xFF; }
 constexpr int PixelBlue(Pixel p) { return p & 0xFF; }
+
+// over blended onto under: alpha 255 gives over, 0 leaves under.
+constexpr Pixel BlendPixel(Pixel under, Pixel over, int alpha) {
+  auto channel = [alpha](int u, int o) { return (o * alpha + u * (255 - alpha) + 127) / 255; };
+  return MakePixel(channel(PixelRed(under), PixelRed(over)),
+                   channel(PixelGreen(under), PixelGreen(over)),
+                   channel(PixelBlue(under), PixelBlue(over)));
+}
+
+// Calls visit(x, y) for every point of the one-pixel line from (x0, y0) to
+// (x1, y1), both end points included, in order from the first.
+template <class Visit>
+void WalkLine(int x0, int y0, int x1, int y1, Visit visit) {
+  const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+  const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+  int err = dx + dy;
+  for (;;) {
+    visit(x0, y0);
+    if (x0 == x1 && y0 == y1) break;
+    const int e2 = 2 * err;
+    if (e2 >= dy) { err += dy; x0 += sx; }
+    if (e2 <= dx) { err += dx; y0 += sy; }
+  }
+}
 
 // An RGB picture that the canvases are painted into. Every drawing call is
 // clipped to the buffer, so callers may draw partly or wholly outside it.
@@ -26,6 +51,7 @@ class PixelBuffer {
   const Pixel* Data() const { return pixels_.data(); }
   Pixel* Row(int y) { return pixels_.data() + std::size_t(y) * std::size_t(width_); }
   const Pixel* Row(int y) const { return pixels_.data() + std::size_t(y) * std::size_t(width_); }
+  bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
   void Fill(int x, int y, int w, int h, Pixel color);
   void SetPixel(int x, int y, Pixel color);
