@@ -1,0 +1,20 @@
+#pragma once
+// Reading the files named on the command line, with the reasons they fail.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cli/FileKinds.h"
+
+struct InputFile {
+  std::string path;
+  std::vector<uint8_t> bytes;  // the head of the file, enough for every kind
+  std::size_t size = 0;        // the whole file's size
+  FileKind kind = FileKind::Unknown;
+};
+
+// False with the reason ("no such file", ...) when the file cannot be read.
+bool ReadInputFile(const std::string& path, InputFile& file, std::string& error);
+
+// "a colours file (.col)" and the like, for messages.
+std::string KindPhrase(FileKind kind);

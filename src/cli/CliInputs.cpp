@@ -1,0 +1,87 @@
+#include "cli/CliInputs.h"
+
+#include "app/State.h"
+#include "cli/CliInput.h"
+#include "cli/CliMessages.h"
+#include "cli/HeadlessEditor.h"
+#include "files/ColorFile.h"
+#include "files/FontFile.h"
+#include "files/ProjectFile.h"
+
+namespace {
+
+// Reads a file for its kind.
+int Examine(const std::string& path, InputFile& file, std::ostream& err) {
+  std::string error;
+  if (!ReadInputFile(path, file, error)) return Failure(err, path, error);
+  if (file.kind == FileKind::Unknown)
+    return Failure(err, path,
+                   file.size == 0 ? "empty file"
+                                  : "not a file of this program (no known signature and not "
+                                    "a font of 1024 bytes)");
+  return kExitOk;
+}
+
+// Damage the editor reads past without a word.
+void WarnOfDamage(const InputFile& file, std::ostream& err) {
+  for (const std::string& problem : DescribeFile(file.bytes, file.size).problems)
+    Warning(err, file.path, problem);
+}
+
+int Load(void (*load)(), const std::string& path, std::ostream& err) {
+  std::string error;
+  return LoadWithEditor(load, path, error) ? kExitOk : Failure(err, path, error);
+}
+
+int WrongKind(const std::string& path, FileKind kind, const std::string& wanted,
+              std::ostream& err) {
+  return Failure(err, path, "is " + KindPhrase(kind) + ", not " + wanted);
+}
+
+}  // namespace
+
+int LoadFontInput(const CliRequest& request, std::ostream& err) {
+  const std::string& path = request.input;
+  InputFile file;
+  if (const int status = Examine(path, file, err)) return status;
+  StartHeadlessEditor();
+  switch (file.kind) {
+    case FileKind::Font:
+    case FileKind::Range:
+      if (request.font)
+        return UsageError(err, path + " is a font file; --font chooses a font of a project");
+      WarnOfDamage(file, err);
+      if (file.kind == FileKind::Range)
+        Warning(err, path,
+                "a font range: its characters become characters 0 to " +
+                    std::to_string(file.size / 8 - 1) + ", the rest stay blank");
+      return Load(LoadFontFile, path, err);
+    case FileKind::Project:
+      if (!request.font)
+        return UsageError(err, path + " is a project: choose one of its fonts with --font N (1 to 10)");
+      WarnOfDamage(file, err);
+      if (const int status = Load(LoadProject, path, err)) return status;
+      CurrentFont = request.font;
+      return kExitOk;
+    default:
+      return WrongKind(path, file.kind, "a font (.fnt) or a project (.proj)", err);
+  }
+}
+
+int LoadProjectInput(const CliRequest& request, std::ostream& err) {
+  const std::string& path = request.input;
+  InputFile file;
+  if (const int status = Examine(path, file, err)) return status;
+  if (file.kind != FileKind::Project) return WrongKind(path, file.kind, "a project (.proj)", err);
+  WarnOfDamage(file, err);
+  StartHeadlessEditor();
+  return Load(LoadProject, path, err);
+}
+
+int LoadColorsInput(const std::string& path, std::ostream& err) {
+  InputFile file;
+  if (const int status = Examine(path, file, err)) return status;
+  if (file.kind != FileKind::Colors) return WrongKind(path, file.kind, "a colour file (.col)", err);
+  WarnOfDamage(file, err);
+  return Load(LoadColorFile, path, err);
+}

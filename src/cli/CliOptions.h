@@ -1,0 +1,31 @@
+#pragma once
+// The command line of glyphbench-cli, parsed into one request.
+#include <string>
+#include <vector>
+
+enum class CliCommand { Help, Version, Text, Image, Extract, Info };
+enum class ExtractPart { None, Font, Sets, Colors, View };
+
+struct CliRequest {
+  CliCommand command = CliCommand::Help;
+  std::string input;
+  std::string output;        // empty: none given; "-": standard output
+  int format = -1;           // export format 0..5
+  int scale = 1;             // 1..4
+  bool gfx = false;
+  std::string colorsPath;    // empty: the default colours
+  int font = 0;              // 1..10; 0: not given
+  ExtractPart part = ExtractPart::None;
+};
+
+// A request, or the reason the arguments cannot be one (a usage error).
+struct ParsedArgs {
+  CliRequest request;
+  std::string error;
+};
+
+// args excludes the program name.
+ParsedArgs ParseCliArgs(const std::vector<std::string>& args);
+
+// Format names in the order of the export format list: asm-dec is format 0.
+const std::vector<std::string>& TextFormatNames();

@@ -1,0 +1,12 @@
+#include "cli/CliOutput.h"
+
+#include "files/BinaryFile.h"
+
+bool WriteOutput(const std::string& target, const std::vector<uint8_t>& bytes, std::ostream& out,
+                 std::string& error) {
+  if (target != "-") return WriteFileAtomically(target, bytes, error);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  out.flush();
+  if (!out) error = "cannot write to standard output";
+  return bool(out);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The four commands; each returns its exit status.
+#include <ostream>
+
+#include "cli/CliOptions.h"
+
+int RunTextCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
+int RunImageCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
+int RunExtractCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
+int RunInfoCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
+
+// True when the picture goes out as BMP: the name ends in ".bmp" in any case.
+bool WantsBmp(const std::string& output);

@@ -1,0 +1,62 @@
+#include "cli/RunCli.h"
+
+#include "cli/CliMessages.h"
+#include "cli/CliOptions.h"
+#include "cli/Commands.h"
+
+#ifndef GLYPHBENCH_VERSION
+#define GLYPHBENCH_VERSION "unknown"
+#endif
+
+std::string CliHelpText() {
+  return R"(Usage: glyphbench-cli COMMAND ARGUMENTS
+
+Turns Glyphbench fonts and projects into source text and pictures without a
+window. Every result is byte for byte what the editor itself would save.
+
+Commands:
+  text INPUT --format FORMAT [-o OUT]
+      The font as source text, one of the editor's text exports. FORMAT is
+      asm-dec, asm-hex, action-dec, action-hex, basic or madpascal. Lines end
+      in CR LF. Without -o the text goes to standard output.
+  image INPUT [--scale 1-4] [--gfx] [--colors FILE.col] -o OUT.png|OUT.bmp
+      The font as a picture: normal characters above, inverse ones below, at
+      scale 1 (256 x 64) to 4 (1024 x 256), hi-res or with --gfx multicolour.
+      The picture format follows OUT's extension; -o - writes PNG to standard
+      output. Colours: those of --colors, else the project's own for a
+      project, else the editor's default colours.
+  extract PROJECT.proj (--font N | --sets | --colors | --view) -o OUT
+      One part of a project as the editor's own file: a font (.fnt), all
+      sets (.sets), the colours (.col) or the view editor map (.ved).
+  info FILE
+      Which of the editor's file kinds FILE is, what it holds and what is
+      wrong with it if it is damaged.
+
+INPUT is a font file (.fnt), or a project (.proj) with --font N (1 to 10).
+OUT - means standard output. Files are replaced whole or not at all.
+
+Options:
+  -h, --help     show this text
+  --version      show the version
+
+Exit status: 0 success, 1 failed conversion or (info) a damaged or foreign
+file, 2 wrong arguments. Messages go to standard error.
+)";
+}
+
+std::string CliVersionText() { return std::string("glyphbench-cli ") + GLYPHBENCH_VERSION + "\n"; }
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const ParsedArgs parsed = ParseCliArgs(args);
+  if (!parsed.error.empty()) return UsageError(err, parsed.error);
+  const CliRequest& r = parsed.request;
+  switch (r.command) {
+    case CliCommand::Help: out << CliHelpText(); return kExitOk;
+    case CliCommand::Version: out << CliVersionText(); return kExitOk;
+    case CliCommand::Text: return RunTextCommand(r, out, err);
+    case CliCommand::Image: return RunImageCommand(r, out, err);
+    case CliCommand::Extract: return RunExtractCommand(r, out, err);
+    case CliCommand::Info: return RunInfoCommand(r, out, err);
+  }
+  return kExitUsage;
+}
