@@ -1,7 +1,190 @@
 #include "MainWindow.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+
+#include "CanvasWidget.h"
+#include "GadgetFactory.h"
+#include "KeyTranslation.h"
+#include "QtUi.h"
+#include "app/MainEvent.h"
 #include "app/MainLayout.h"
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), ui_(std::make_unique<QtUi>(this)) {
   setWindowTitle(QString::fromUtf8(kMainTitle));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  BuildStatusBar();
+  BuildMenus();
+  BuildGadgets();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  SetUi(ui_.get());
+  qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() {
+  qApp->removeEventFilter(this);
+  SetUi(nullptr);
+}
+
+void MainWindow::BuildGadgets() {
+  auto* area = new QWidget(this);
+  area->setFixedSize(kMainWidth, kMainHeight - kStatusHeight);
+  setCentralWidget(area);
+  QButtonGroup* options = nullptr;
+  for (const GadgetSpec& spec : MainGadgets()) {
+    QWidget* widget = MakeGadget(spec, area);
+    gadgets_[static_cast<int>(spec.id)] = widget;
+    if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+      if (spec.options & kFirstOfGroup || !options) options = new QButtonGroup(area);
+      options->addButton(option);
+    }
+    ConnectGadget(spec, widget);
+  }
+}
+
+void MainWindow::ConnectGadget(const GadgetSpec& spec, QWidget* widget) {
+  const Gadget g = spec.id;
+  if (auto* canvas = qobject_cast<CanvasWidget*>(widget)) {
+    canvas->SetListener([this, g](CanvasEventType type, int x, int y, int buttons) {
+      Dispatch(Event::Mouse(g, type, x, y, buttons));
+    });
+  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    // clicked comes from the user only, never from setChecked.
+    connect(button, &QAbstractButton::clicked, this, [this, g] { Dispatch(Event::Press(g)); });
+  }
+}
+
+void MainWindow::BuildStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setSizeGripEnabled(false);
+  bar->setFixedSize(kMainWidth, kStatusHeight);
+  // Fields sit at fixed places; the last one runs past the window's edge.
+  int left = 0;
+  for (std::size_t i = 0; i < StatusFields().size() && i < statusFields_.size(); ++i) {
+    const ::StatusField& field = StatusFields()[i];
+    auto* label = new QLabel(QString::fromUtf8(field.text), bar);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setGeometry(left, 0, field.width, kStatusHeight);
+    statusFields_[i] = label;
+    left += field.width;
+  }
+}
+
+void MainWindow::BuildMenus() {
+  for (const MenuSpec& menuSpec : MainMenus()) {
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(menuSpec.title));
+    for (const MenuItem& item : menuSpec.items) {
+      if (item.id < 0) {
+        menu->addSeparator();
+        continue;
+      }
+      // Text after the tab is shown right-aligned as the shortcut; the keys
+      // themselves are matched in eventFilter.
+      QAction* action = menu->addAction(QString::fromUtf8(item.text));
+      action->setData(item.id);
+      const int id = item.id;
+      connect(action, &QAction::triggered, this, [this, id] { Dispatch(Event::Menu(id)); });
+      menuActions_[id] = action;
+    }
+  }
+}
+
+QWidget* MainWindow::GadgetWidget(Gadget g) const {
+  const int index = static_cast<int>(g);
+  return index > 0 && index <= kMainGadgetCount ? gadgets_[index] : nullptr;
+}
+
+CanvasWidget* MainWindow::CanvasView(Canvas c) const {
+  for (const GadgetSpec& spec : MainGadgets()) {
+    Canvas shown;
+    if (CanvasOfGadget(spec.id, &shown) && shown == c)
+      return qobject_cast<CanvasWidget*>(GadgetWidget(spec.id));
+  }
+  return nullptr;
+}
+
+QLabel* MainWindow::StatusField(int field) const {
+  return field >= 0 && field < int(statusFields_.size()) ? statusFields_[field] : nullptr;
+}
+
+QAction* MainWindow::MenuAction(int menuId) const {
+  auto it = menuActions_.find(menuId);
+  return it == menuActions_.end() ? nullptr : it->second;
+}
+
+int MainWindow::Dispatch(const Event& event) {
+  if (finished_) return 0;
+  const int goOn = HandleMainEvent(event);
+  if (goOn == 0) {
+    finished_ = true;
+    close();
+    QCoreApplication::exit(0);
+  }
+  return goOn;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (finished_) {
+    event->accept();
+    return;
+  }
+  // The handler asks first; a Yes closes the window from Dispatch.
+  event->ignore();
+  Dispatch(Event::Close());
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!centred_) CentreOnScreen();
+  centred_ = true;
+}
+
+void MainWindow::CentreOnScreen() {
+  const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!where) return;
+  const QRect frame = frameGeometry();
+  QRect centred = frame;
+  centred.moveCenter(where->availableGeometry().center());
+  move(pos() + centred.topLeft() - frame.topLeft());
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress || type == QEvent::KeyRelease) return ForwardKey(watched, event);
+  return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainWindow::ForwardKey(QObject* watched, QEvent* event) {
+  // A key event travels from the focus widget up through its parents; take
+  // it once, at the first widget it reaches, and only in this window.
+  if (finished_ || !watched->isWidgetType()) return false;
+  auto* widget = static_cast<QWidget*>(watched);
+  QWidget* focus = QApplication::focusWidget();
+  if (widget->window() != this || widget != (focus ? focus : this)) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const int code = VirtualKeyOf(*key);
+  if (event->type() == QEvent::KeyRelease) {
+    // Auto-repeat sends a release before each repeated press; the key is
+    // still held, so only the real release counts.
+    if (!key->isAutoRepeat()) Dispatch(Event::KeyUp(code));
+    return false;
+  }
+  const int menuId = ShortcutMenuId(code, ShortcutModifiersOf(key->modifiers()));
+  if (menuId >= 0) {
+    Dispatch(Event::Menu(menuId));
+    return true;
+  }
+  Dispatch(Event::KeyDown(code));
+  return false;
 }

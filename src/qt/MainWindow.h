@@ -1,8 +1,57 @@
 #pragma once
+// The editor's main window: the gadgets, menus, shortcuts and status bar of
+// the layout tables. It decides nothing: every event goes to HandleMainEvent
+// as plain values, and the model shows its results through the QtUi it owns.
 #include <QMainWindow>
+#include <array>
+#include <map>
+#include <memory>
+
+#include "app/Events.h"
+
+class QAction;
+class QLabel;
+class CanvasWidget;
+class QtUi;
+struct GadgetSpec;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
+  static constexpr int kStatusHeight = 22;
+
+  // Builds the window and installs its QtUi as the model's Ui.
   explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  QWidget* GadgetWidget(Gadget g) const;
+  CanvasWidget* CanvasView(Canvas c) const;
+  QLabel* StatusField(int field) const;
+  QAction* MenuAction(int menuId) const;
+  // The client area below the menu bar: the gadgets above the status bar.
+  QWidget* GadgetArea() const { return centralWidget(); }
+
+  // Hands one event to the handler; closes the window and quits the
+  // application when the handler says the program ends. Returns its answer.
+  int Dispatch(const Event& event);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildGadgets();
+  void ConnectGadget(const GadgetSpec& spec, QWidget* widget);
+  void BuildStatusBar();
+  void BuildMenus();
+  bool ForwardKey(QObject* watched, QEvent* event);
+  void CentreOnScreen();
+
+  std::array<QWidget*, kMainGadgetCount + 1> gadgets_{};
+  std::array<QLabel*, 3> statusFields_{};
+  std::map<int, QAction*> menuActions_;
+  std::unique_ptr<QtUi> ui_;
+  bool finished_ = false;
+  bool centred_ = false;
 };

@@ -1,10 +1,13 @@
 #include <QApplication>
 
 #include "MainWindow.h"
+#include "app/MainEvent.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   MainWindow window;
   window.show();
-  return app.exec();
+  StartUp();
+  app.exec();
+  return 0;
 }

@@ -1,0 +1,14 @@
+#pragma once
+// Builds one gadget of the main window's layout table as a Qt widget, at its
+// place, with its text and options. Events are connected by the caller.
+#include "app/MainLayout.h"
+
+class QWidget;
+class CanvasWidget;
+
+// A canvas shows the model's buffer of the same name; the inert AnimCanvas
+// has none and shows black.
+QWidget* MakeGadget(const GadgetSpec& spec, QWidget* parent);
+
+// The model's canvas a canvas gadget shows, if it has one.
+bool CanvasOfGadget(Gadget g, Canvas* canvas);

@@ -1,0 +1,60 @@
+#pragma once
+// The Ui of the running editor: shows what the model sets on the main window's
+// gadgets and the view editor's, and asks its questions with Qt dialogs.
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "app/Ui.h"
+
+class QWidget;
+class MainWindow;
+
+class QtUi : public Ui {
+ public:
+  // window may be null: gadget calls then only reach the view editor's
+  // gadgets, and dialogs open without a parent.
+  explicit QtUi(MainWindow* window = nullptr) : window_(window) {}
+
+  void SetText(Gadget g, const std::string& text) override;
+  void SetChecked(Gadget g, bool ticked) override;
+  bool IsChecked(Gadget g) override;
+  void SetBackground(Gadget g, Pixel color) override;
+  void SetGeometry(Gadget g, int x, int y, int w, int h) override;
+  void SetStatusText(int field, const std::string& text) override;
+  void CanvasPainted(Canvas c) override;
+
+  MessageResult Message(const std::string& title, const std::string& text,
+                        MessageButtons buttons) override;
+  FileChoice OpenFile(const std::string& title, const std::string& filters) override;
+  FileChoice SaveFile(const std::string& title, const std::string& filters) override;
+
+  void RunPalettePicker(PalettePicker& picker) override;
+  void RunFontRangeDialog(FontRangeDialog& dialog) override;
+  void RunTextExportDialog(TextExportDialog& dialog) override;
+  void RunImageExportDialog(ImageExportDialog& dialog) override;
+
+  void OpenViewWindow() override;
+  void SetViewOnTop(bool onTop) override;
+
+  // Test hooks. While set, they answer instead of a dialog being shown, so
+  // headless tests can script file dialogs and message boxes. Reset them to
+  // nullptr when done. save is true for a save dialog; filters are given as
+  // the model passes them ("Font (*.fnt)|*.fnt|All files (*.*)|*.*").
+  static std::function<FileChoice(bool save, const std::string& title, const std::string& filters)>
+      fileDialogHook;
+  static std::function<MessageResult(const std::string& title, const std::string& text,
+                                     MessageButtons buttons)>
+      messageHook;
+
+  // "Label|pattern|Label|pattern" as Qt name filters: "Label;;Label". A label
+  // that does not name its pattern in parentheses gets it appended.
+  static QString QtNameFilters(const std::string& filters);
+
+ private:
+  QWidget* GadgetWidget(Gadget g) const;
+  QWidget* Parent() const;
+  FileChoice AskFile(bool save, const std::string& title, const std::string& filters);
+
+  MainWindow* window_;
+};
