@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+#include "FileTestKit.h"
+#include "files/ColorFile.h"
+#include "files/FontFile.h"
+#include "files/FontRange.h"
+#include "files/ProjectFile.h"
+#include "files/SetFile.h"
+#include "font/FontBank.h"
+#include "support/ScriptedUi.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// One way of saving: entered is the name typed into the save dialog; the
+// name keeps its extension so the file lands exactly there.
+struct SaveKind {
+  const char* label;
+  const char* fileName;
+  std::function<void(ScriptedUi&, const std::string& entered)> save;
+};
+
+void Answering(ScriptedUi& ui, const std::string& name) { ui.fileAnswers.push_back({name, 0}); }
+
+const SaveKind kKinds[] = {
+    {"Font", "x.fnt",
+     [](ScriptedUi& ui, const std::string& n) {
+       Answering(ui, n);
+       PackFont(-1);
+       SaveFontFile();
+     }},
+    {"FontRange", "x.fnt",
+     [](ScriptedUi& ui, const std::string& n) {
+       FontRangeDialog dialog(300, 200, 300, 50);
+       Answering(ui, n);
+       dialog.SaveClicked();
+       EXPECT_FALSE(dialog.Closed());
+     }},
+    {"Set", "x.set",
+     [](ScriptedUi& ui, const std::string& n) {
+       Answering(ui, n);
+       SaveSetFile(1);
+     }},
+    {"AllSets", "x.sets",
+     [](ScriptedUi& ui, const std::string& n) {
+       Answering(ui, n);
+       SaveSetFile(2);
+     }},
+    {"Colors", "x.col",
+     [](ScriptedUi& ui, const std::string& n) {
+       Answering(ui, n);
+       SaveColorFile();
+     }},
+    {"ProjectSaveAs", "x.proj",
+     [](ScriptedUi& ui, const std::string& n) {
+       Answering(ui, n);
+       SaveProject("zapiszjako");
+     }},
+    {"ProjectSave", "x.proj",
+     [](ScriptedUi&, const std::string& n) {
+       ProjectPath = n;
+       SaveProject("zapisz");
+     }},
+};
+
+class SaveFailureTest : public ::testing::TestWithParam<SaveKind> {
+ protected:
+  FreshEditor editor;
+  ScriptedUi& ui = editor.ui;
+  TempDir dir;
+  std::string path;
+
+  // The project shown before the failed save: the target itself for Save.
+  void ShowEarlierProject(const std::string& target) {
+    const bool save = std::string(GetParam().label) == "ProjectSave";
+    ProjectPath = save ? target : "/home/ann/art/earlier.proj";
+    ui.status[2] = save ? "Project: x.proj" : "Project: earlier.proj";
+    path = ProjectPath;
+  }
+  void ExpectReported(const std::string& target, int err) {
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "Error!");
+    EXPECT_EQ(ui.messages[0].buttons, MessageButtons::Ok);
+    EXPECT_NE(ui.messages[0].text.find(target), std::string::npos) << ui.messages[0].text;
+    EXPECT_NE(ui.messages[0].text.find(std::strerror(err)), std::string::npos) << ui.messages[0].text;
+  }
+  void ExpectProjectUnchanged() {
+    EXPECT_EQ(ProjectPath, path);
+    EXPECT_EQ(ui.status[2], ProjectPath == "/home/ann/art/earlier.proj" ? "Project: earlier.proj"
+                                                                    : "Project: x.proj");
+  }
+};
+
+TEST_P(SaveFailureTest, AFolderThatDoesNotExistIsReported) {
+  const std::string target = dir.File(std::string("missing/") + GetParam().fileName);
+  ShowEarlierProject(target);
+  GetParam().save(ui, target);
+  ExpectReported(target, ENOENT);
+  ExpectProjectUnchanged();
+  EXPECT_TRUE(FolderListing(dir.Path().string()).empty());
+}
+
+TEST_P(SaveFailureTest, AWriteThatFailsPartWayKeepsTheOldFile) {
+  const std::string target = dir.File(GetParam().fileName);
+  const Bytes old = Repeat(40, 0x5A);
+  WriteBytes(target, old);
+  ShowEarlierProject(target);
+  {
+    FileSizeLimit limit(16);  // smaller than any of the files saved here
+    GetParam().save(ui, target);
+  }
+  ExpectReported(target, EFBIG);
+  ExpectProjectUnchanged();
+  EXPECT_EQ(ReadBytes(target), old);
+  EXPECT_EQ(FolderListing(dir.Path().string()), std::vector<std::string>{GetParam().fileName});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SaveFailureTest, ::testing::ValuesIn(kKinds),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
