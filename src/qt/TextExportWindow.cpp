@@ -1,3 +1,88 @@
-#include "Dialogs.h"
+#include <QComboBox>
+#include <QDialog>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QWindow>
 
-void RunTextExportWindow(QWidget*, TextExportDialog&) {}
+#include "Dialogs.h"
+#include "export/TextExportDialog.h"
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+template <class W>
+W* Place(W* widget, const char* name, int x, int y, int w, int h) {
+  widget->setObjectName(name);
+  widget->setGeometry(x, y, w, h);
+  return widget;
+}
+
+void ShowLines(QPlainTextEdit* preview, const std::vector<std::string>& lines) {
+  QStringList text;
+  for (const std::string& line : lines) text << Q(line);
+  preview->setPlainText(text.join('\n'));
+}
+
+// The preview's lines as they are now; a line break typed inside a paragraph
+// (Shift+Enter) ends a line too.
+std::vector<std::string> PreviewLines(const QPlainTextEdit* preview) {
+  std::vector<std::string> lines;
+  for (QTextBlock b = preview->document()->begin(); b.isValid(); b = b.next())
+    for (const QString& line : b.text().split(QChar::LineSeparator))
+      lines.push_back(line.toStdString());
+  return lines;
+}
+
+}  // namespace
+
+void RunTextExportWindow(QWidget* mainWindow, TextExportDialog& logic) {
+  // No parent: a disabled main window would disable its child windows too.
+  QDialog dialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint);
+  dialog.setObjectName("textExport");
+  dialog.setWindowTitle(TextExportDialog::kTitle);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.setFixedSize(logic.Width(), logic.Height());
+
+  auto* preview = Place(new QPlainTextEdit(&dialog), "exportPreview", 10, 40, 400, 500);
+  preview->setLineWrapMode(QPlainTextEdit::NoWrap);
+  preview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  preview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  preview->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  auto* save = Place(new QPushButton("Save", &dialog), "exportSave", 230, 550, 80, 20);
+  auto* cancel = Place(new QPushButton("Cancel", &dialog), "exportCancel", 340, 550, 70, 20);
+  auto* formats = Place(new QComboBox(&dialog), "exportFormat", 70, 10, 340, 20);
+  Place(new QLabel("Export as..", &dialog), "exportAsLabel", 10, 10, 60, 20);
+  for (const std::string& name : logic.FormatNames()) formats->addItem(Q(name));
+  formats->setCurrentIndex(logic.Format());
+  ShowLines(preview, logic.Lines());
+
+  QObject::connect(formats, &QComboBox::activated, &dialog, [&, preview](int index) {
+    logic.SelectFormat(index);
+    ShowLines(preview, logic.Lines());
+  });
+  QObject::connect(save, &QPushButton::clicked, &dialog,
+                   [&, preview] { logic.Save(PreviewLines(preview)); });
+  QObject::connect(cancel, &QPushButton::clicked, &dialog, [&] {
+    logic.Close();
+    dialog.reject();
+  });
+
+  if (mainWindow) {
+    dialog.move(mainWindow->pos() + QPoint(logic.OffsetX(), logic.OffsetY()));
+    dialog.winId();
+    if (mainWindow->windowHandle())
+      dialog.windowHandle()->setTransientParent(mainWindow->windowHandle());
+    mainWindow->setEnabled(false);
+  }
+  dialog.exec();
+  logic.Close();
+  if (mainWindow) {
+    mainWindow->setEnabled(true);
+    mainWindow->activateWindow();
+  }
+}
