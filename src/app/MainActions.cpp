@@ -53,7 +53,7 @@ void HandleKeyDown(int key) {
   if (key >= kKey1 && key <= kKey5) {
     HeldDigit = key;
   } else if (key == kKeyD) {
-    // Every key repeat toggles again, as the check box would.
+    // Each automatic repeat of a held D toggles once more.
     const bool drawing = TheUi().IsChecked(Gadget::DrawOnSetCheck);
     DrawOnSet = drawing ? 2 : 1;
     TheUi().SetChecked(Gadget::DrawOnSetCheck, !drawing);

@@ -42,19 +42,21 @@ void AppendToRow(int code, int key) {
 }
 
 void ApplySetOp(int kind) {
-  if (!Usable()) return;
-  auto& font = FontBank[CurrentFont];
+  if (!Usable() || kind < kSetClear || kind > kSetPaste) return;
   for (int n = 0; n < kSetCells; ++n) {
     const int code = CellCode(n);
     auto& saved = SetClipboard[n];
-    if (kind == kSetCopy && code == -1) saved[0][0] = -1;
-    if (code == -1) continue;
+    if (code == -1) {
+      if (kind == kSetCopy) saved[0][0] = -1;  // marks the cell empty; the rest stays
+      continue;
+    }
     if (kind == kSetPaste && saved[0][0] == -1) continue;
+    auto& glyph = FontBank[CurrentFont][code];
     for (int x = 0; x < 8; ++x)
       for (int y = 0; y < 8; ++y) {
-        if (kind == kSetClear) font[code][x][y] = 0;
-        if (kind == kSetCopy) saved[x][y] = font[code][x][y];
-        if (kind == kSetPaste) font[code][x][y] = saved[x][y] == 1 ? 1 : 0;
+        if (kind == kSetClear) glyph[x][y] = 0;
+        else if (kind == kSetCopy) saved[x][y] = glyph[x][y];
+        else glyph[x][y] = saved[x][y] == 1 ? 1 : 0;
       }
   }
 }
