@@ -1,0 +1,82 @@
+// RepaintAll against a plain fill of the same canvas buffers: the fill writes
+// every pixel as fast as the machine can, so the ratio of the two figures
+// tells how much the painting costs beyond touching each pixel once.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "app/State.h"
+#include "color/Swatches.h"
+#include "render/Canvases.h"
+
+namespace {
+
+enum Mode { kHires, kGfx, kMask };
+
+// A busy editor: the built-in font in fonts 1 and 2 (so Mask has a layer to
+// show), a full set with a few empty cells, a character in the editor and,
+// while open, a full view map.
+void SetUpEditor(Mode mode, bool viewOpen) {
+  StartUpModel();
+  for (int c = 0; c < kCharCount; ++c)
+    for (int x = 0; x < 8; ++x)
+      for (int y = 0; y < 8; ++y) FontBank[2][c][x][y] = FontBank[1][(c + 33) % kCharCount][x][y];
+  for (int n = 0; n < kSetCells; ++n) SetTable[1][n] = n % 6 == 5 ? -1 : 33 + n;
+  for (int c = 0; c < kMapColumns; ++c)
+    for (int r = 0; r < kMapRows; ++r) ViewMap[c][r] = (c + r) % kCharCount;
+  CurrentChar = 33;
+  GfxMode = mode == kHires ? 0 : 1;
+  DisplayMode = mode == kMask ? 2 : 1;
+  ViewEditorOpen = viewOpen ? 1 : 0;
+  PaintAllSwatches();
+}
+
+std::vector<Canvas> RepaintedCanvases(bool viewOpen) {
+  std::vector<Canvas> canvases = {Canvas::FontStrip, Canvas::SetThumb, Canvas::SetCanvas,
+                                  Canvas::CharCanvas, Canvas::CharPreview};
+  if (viewOpen) canvases.push_back(Canvas::ViewMap);
+  return canvases;
+}
+
+void BM_RepaintAll(benchmark::State& state, Mode mode, bool viewOpen) {
+  SetUpEditor(mode, viewOpen);
+  for (auto _ : state) {
+    RepaintAll();
+    benchmark::ClobberMemory();
+  }
+}
+
+// Built for the widest stores the processor has, so the baseline is the
+// machine's own speed of writing pixels.
+__attribute__((target_clones("avx512f", "avx2", "default"))) void FillAll(
+    const std::vector<Canvas>& canvases, Pixel color) {
+  for (Canvas c : canvases) {
+    PixelBuffer& b = CanvasBuffer(c);
+    std::fill(b.Row(0), b.Row(0) + std::size_t(b.Width()) * std::size_t(b.Height()), color);
+  }
+}
+
+void BM_PlainFill(benchmark::State& state, Mode mode, bool viewOpen) {
+  SetUpEditor(mode, viewOpen);
+  const std::vector<Canvas> canvases = RepaintedCanvases(viewOpen);
+  Pixel color = MakePixel(1, 2, 3);
+  for (auto _ : state) {
+    FillAll(canvases, color);
+    benchmark::ClobberMemory();
+    ++color;
+  }
+}
+
+#define REPAINT_PAIR(name, mode, view)                                       \
+  BENCHMARK_CAPTURE(BM_RepaintAll, name, mode, view)->Unit(benchmark::kMicrosecond); \
+  BENCHMARK_CAPTURE(BM_PlainFill, name, mode, view)->Unit(benchmark::kMicrosecond)
+
+REPAINT_PAIR(Hires, kHires, false);
+REPAINT_PAIR(Gfx, kGfx, false);
+REPAINT_PAIR(Mask, kMask, false);
+REPAINT_PAIR(HiresViewOpen, kHires, true);
+REPAINT_PAIR(GfxViewOpen, kGfx, true);
+REPAINT_PAIR(MaskViewOpen, kMask, true);
+
+}  // namespace
