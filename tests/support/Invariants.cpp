@@ -1,6 +1,6 @@
 #include "support/Invariants.h"
 
-#include <set>
+#include <algorithm>
 #include <vector>
 
 #include "app/State.h"
@@ -58,12 +58,13 @@ std::string CheckModelInvariants() {
 }
 
 std::string CheckCanvasColors() {
-  std::set<Pixel> allowed = {MakePixel(0, 0, 0),       MakePixel(48, 48, 48),
-                             MakePixel(64, 64, 64),    MakePixel(80, 80, 80),
-                             MakePixel(112, 112, 112), MakePixel(170, 170, 170)};
-  for (int k = 1; k <= 6; ++k) allowed.insert(DisplayPixel(k));
-  std::vector<Canvas> plain = {Canvas::FontStrip, Canvas::SetThumb, Canvas::CharPreview,
-                               Canvas::ViewMap};
+  std::vector<Pixel> allowed = {MakePixel(0, 0, 0),       MakePixel(48, 48, 48),
+                                MakePixel(64, 64, 64),    MakePixel(80, 80, 80),
+                                MakePixel(112, 112, 112), MakePixel(170, 170, 170)};
+  for (int k = 1; k <= 6; ++k) allowed.push_back(DisplayPixel(k));
+  std::vector<Canvas> plain = {Canvas::FontStrip, Canvas::SetThumb, Canvas::CharPreview};
+  // A closed view editor's map is not shown; it is redrawn when the window opens.
+  if (ViewEditorOpen == 1) plain.push_back(Canvas::ViewMap);
   // Mask drawing blends colours on the two big canvases; everywhere else only
   // display colours and the fixed greys appear.
   if (!(GfxMode == 1 && DisplayMode == 2)) {
@@ -72,11 +73,16 @@ std::string CheckCanvasColors() {
   }
   for (Canvas c : plain) {
     const PixelBuffer& b = CanvasBuffer(c);
-    for (int y = 0; y < b.Height(); ++y)
-      for (int x = 0; x < b.Width(); ++x)
-        if (!allowed.count(b.At(x, y)))
-          return "canvas " + std::to_string(int(c)) + " pixel (" + std::to_string(x) + "," +
-                 std::to_string(y) + ") has a colour that is no display colour";
+    const Pixel* p = b.Data();
+    const std::size_t n = std::size_t(b.Width()) * std::size_t(b.Height());
+    Pixel last = allowed[0];
+    for (std::size_t i = 0; i < n; ++i) {
+      if (p[i] == last) continue;  // runs of one colour are the rule
+      if (std::find(allowed.begin(), allowed.end(), p[i]) == allowed.end())
+        return "canvas " + std::to_string(int(c)) + " pixel (" + std::to_string(i % b.Width()) +
+               "," + std::to_string(i / b.Width()) + ") has a colour that is no display colour";
+      last = p[i];
+    }
   }
   return {};
 }

@@ -1,0 +1,148 @@
+// A long, seeded run of random events through both window handlers, with
+// every dialog answered at random, checking the invariants after each event.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "app/MainEvent.h"
+#include "app/State.h"
+#include "color/PalettePicker.h"
+#include "export/ImageExportDialog.h"
+#include "export/TextExportDialog.h"
+#include "files/FontRange.h"
+#include "font/FontBank.h"
+#include "render/Canvases.h"
+#include "support/Invariants.h"
+#include "support/ScriptedUi.h"
+#include "support/TempDir.h"
+#include "view/ViewEditor.h"
+
+namespace {
+
+constexpr Gadget kCanvases[] = {Gadget::SetCanvas, Gadget::CharCanvas, Gadget::SetThumb,
+                                Gadget::FontStrip, Gadget::CharPreview, Gadget::LumSwatch,
+                                Gadget::BakSwatch, Gadget::Pf0Swatch, Gadget::Pf1Swatch,
+                                Gadget::Pf2Swatch, Gadget::Pf3Swatch};
+constexpr Gadget kChecks[] = {Gadget::GridCheck, Gadget::DrawOnSetCheck};
+constexpr int kKeys[] = {0x30, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x44, 0x52, 0x48, 0x56,
+                         0x49, 0x2E, 0x21, 0x22, 0x25, 0x26, 0x27, 0x28, 0x10, 0x11, 0x74};
+
+// Answers every question at random; files go to a few names in one folder.
+class RandomUi : public ScriptedUi {
+ public:
+  RandomUi(std::mt19937& rng, const TempDir& dir) : rng_(rng), dir_(dir) {
+    onPalettePicker = [this](PalettePicker& p) {
+      for (int i = Pick(6); i > 0; --i) p.CanvasEvent(Pick(190) - 10, Pick(310) - 10, Pick(8));
+      Pick(2) ? p.Ok() : p.Close();
+    };
+    onFontRangeDialog = [this](FontRangeDialog& d) {
+      while (!d.Closed() && Pick(4)) {
+        d.SelectFrom(Pick(128));
+        d.SelectTo(Pick(128));
+        d.SaveClicked();
+      }
+    };
+    onTextExportDialog = [this](TextExportDialog& d) {
+      d.SelectFormat(Pick(6));
+      if (Pick(2)) d.Save(d.Lines());
+      d.Close();
+    };
+    onImageExportDialog = [this](ImageExportDialog& d) {
+      d.SelectScale(Pick(2));  // x1 and x2 keep the run quick
+      if (Pick(2)) Pick(2) ? d.SaveBmp() : d.SavePng();
+      d.Close();
+    };
+  }
+
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+
+  MessageResult Message(const std::string&, const std::string&, MessageButtons b) override {
+    if (b == MessageButtons::Ok) return MessageResult::Ok;
+    return Pick(8) == 0 ? MessageResult::Yes : MessageResult::No;
+  }
+  FileChoice OpenFile(const std::string&, const std::string&) override { return Choose(); }
+  FileChoice SaveFile(const std::string&, const std::string&) override { return Choose(); }
+
+ private:
+  FileChoice Choose() {
+    static const char* names[] = {"a", "b.fnt", "c.proj", "d.sets", "e.set", "f.col", "g.ved"};
+    switch (Pick(4)) {
+      case 0: return {};
+      case 1: return {dir_.File("missing/x"), Pick(2)};
+      default: return {dir_.File(names[Pick(7)]), Pick(2)};
+    }
+  }
+  std::mt19937& rng_;
+  const TempDir& dir_;
+};
+
+class Soak : public ::testing::Test {
+ protected:
+  std::mt19937 rng{20261215};
+  TempDir dir;
+};
+
+Event RandomMainEvent(RandomUi& ui) {
+  switch (ui.Pick(10)) {
+    case 0: return Event::Menu(ui.Pick(36) - 1);
+    case 1: return Event::KeyDown(kKeys[ui.Pick(std::size(kKeys))]);
+    case 2: return Event::KeyUp(kKeys[ui.Pick(std::size(kKeys))]);
+    case 3: {
+      Gadget g = static_cast<Gadget>(1 + ui.Pick(kMainGadgetCount));
+      for (Gadget c : kChecks)
+        if (g == c) ui.checks[g] = !ui.IsChecked(g);  // a click flips the box first
+      return Event::Press(g);
+    }
+    default: {
+      const Gadget g = kCanvases[ui.Pick(std::size(kCanvases))];
+      const auto type = static_cast<CanvasEventType>(ui.Pick(9));
+      return Event::Mouse(g, type, ui.Pick(600) - 30, ui.Pick(460) - 30, ui.Pick(8));
+    }
+  }
+}
+
+Event RandomViewEvent(RandomUi& ui) {
+  switch (ui.Pick(12)) {
+    case 0: return Event::Close();
+    case 1: return Event::Resized(530 + ui.Pick(460), 430 + ui.Pick(260));
+    case 2: {
+      const Gadget g = static_cast<Gadget>(int(Gadget::ViewSaveButton) + ui.Pick(6));
+      if (g >= Gadget::ViewGridCheck) ui.checks[g] = !ui.IsChecked(g);
+      return Event::Press(g);
+    }
+    default:
+      return Event::Mouse(Gadget::ViewMapCanvas, static_cast<CanvasEventType>(ui.Pick(9)),
+                          ui.Pick(1000) - 20, ui.Pick(680) - 20, ui.Pick(8));
+  }
+}
+
+TEST_F(Soak, RandomEventsKeepEveryInvariant) {
+  RandomUi ui(rng, dir);
+  StartUp();
+  for (int i = 0; i < 100000; ++i) {
+    ui.painted.clear();
+    Event e;
+    if (ViewEditorOpen == 1 && ui.Pick(3) == 0) {
+      e = RandomViewEvent(ui);
+      if (HandleViewEvent(e) == 0) ASSERT_EQ(ViewEditorOpen, 0);
+    } else {
+      e = RandomMainEvent(ui);
+      if (e.kind == EventKind::Menu || e.kind == EventKind::Gadget) {
+        if (ui.Pick(40) == 0) OpenViewEditor();
+      }
+      if (HandleMainEvent(e) == 0) {
+        StartUp();  // the user left; begin a new run from the start state
+        continue;
+      }
+    }
+    const std::string model = CheckModelInvariants();
+    ASSERT_EQ(model, "") << "after event " << i << " kind " << int(e.kind) << " gadget "
+                         << int(e.gadget) << " menu " << e.menuId;
+    if (!ui.painted.empty()) {
+      const std::string colors = CheckCanvasColors();
+      ASSERT_EQ(colors, "") << "after event " << i;
+    }
+  }
+}
+
+}  // namespace
