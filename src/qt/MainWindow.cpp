@@ -128,7 +128,7 @@ int MainWindow::Dispatch(const Event& event) {
   const int goOn = HandleMainEvent(event);
   if (goOn == 0) {
     finished_ = true;
-    close();
+    if (!inCloseEvent_) close();  // from closeEvent, accepting the event closes
     QCoreApplication::exit(0);
   }
   return goOn;
@@ -139,9 +139,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  // The handler asks first; a Yes closes the window from Dispatch.
-  event->ignore();
-  Dispatch(Event::Close());
+  // The handler asks first; the window closes only on its say-so.
+  inCloseEvent_ = true;
+  const bool end = Dispatch(Event::Close()) == 0;
+  inCloseEvent_ = false;
+  event->setAccepted(end);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -53,5 +53,6 @@ class MainWindow : public QMainWindow {
   std::map<int, QAction*> menuActions_;
   std::unique_ptr<QtUi> ui_;
   bool finished_ = false;
+  bool inCloseEvent_ = false;
   bool centred_ = false;
 };
