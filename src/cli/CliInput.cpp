@@ -42,6 +42,5 @@ bool ReadInputFile(const std::string& path, InputFile& file, std::string& error)
 std::string KindPhrase(FileKind kind) {
   const FileKindInfo& info = InfoOf(kind);
   if (kind == FileKind::Unknown) return "not a file of this program";
-  const bool vowel = std::strchr("aeiou", info.label[0]) != nullptr;
-  return std::string(vowel ? "an " : "a ") + info.label + " file (" + info.extension + ")";
+  return std::string(info.article) + " " + info.label + " file (" + info.extension + ")";
 }

@@ -3,17 +3,23 @@
 #include <array>
 #include <cstring>
 
+#include "files/ColorFile.h"
+#include "files/FontFile.h"
+#include "files/ProjectFile.h"
+#include "files/SetFile.h"
+#include "view/ViewFile.h"
+
 namespace {
 
 const std::array<FileKindInfo, 8> kKinds = {{
-    {FileKind::Unknown, "unknown", "", "", 0},
-    {FileKind::Font, "font", ".fnt", "", 1024},
-    {FileKind::Range, "font range", ".fnt", "", 0},
-    {FileKind::Set, "one-set", ".set", "QVXS", 29},
-    {FileKind::Sets, "all-sets", ".sets", "LVXS", 2504},
-    {FileKind::Colors, "colour", ".col", "QVXC", 34},
-    {FileKind::Project, "project", ".proj", "FPRJ", 22374},
-    {FileKind::View, "view editor", ".ved", "VEDT", 9604},
+    {FileKind::Unknown, "an", "unknown", "", "", 0},
+    {FileKind::Font, "a", "font", ".fnt", "", kFontFileSize},
+    {FileKind::Range, "a", "font range", ".fnt", "", 0},
+    {FileKind::Set, "a", "one-set", ".set", "QVXS", kSetFileSize},
+    {FileKind::Sets, "an", "all-sets", ".sets", "LVXS", kAllSetsFileSize},
+    {FileKind::Colors, "a", "colour", ".col", "QVXC", kColorFileSize},
+    {FileKind::Project, "a", "project", ".proj", "FPRJ", kProjectFileSize},
+    {FileKind::View, "a", "view editor", ".ved", "VEDT", kViewFileSize},
 }};
 
 // Where each part sits in a file kind; -1 where the kind does not hold it.

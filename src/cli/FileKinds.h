@@ -10,6 +10,7 @@ enum class FileKind { Unknown, Font, Range, Set, Sets, Colors, Project, View };
 
 struct FileKindInfo {
   FileKind kind;
+  const char* article;    // "a" or "an", before the label
   const char* label;      // "all-sets"
   const char* extension;  // ".proj"
   const char* signature;  // "" for the font file, which has none

@@ -8,6 +8,11 @@
 
 using Bytes = std::vector<unsigned char>;
 
+inline Bytes operator+(Bytes a, const Bytes& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 struct CliRun {
   int status;
   std::string out, err;

@@ -1,0 +1,99 @@
+// The command line's arguments: what is refused as a usage error, and the
+// help and version texts.
+#include <gtest/gtest.h>
+
+#include "CliTestKit.h"
+#include "cli/CliOptions.h"
+
+namespace {
+
+struct UsageCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* reason;
+};
+
+const UsageCase kUsage[] = {
+    {"NoCommand", {}, "missing command"},
+    {"UnknownCommand", {"convert", "a.fnt"}, "unknown command 'convert'"},
+    {"TextWithoutInput", {"text", "--format", "basic"}, "missing input file"},
+    {"TextWithoutFormat", {"text", "a.fnt"}, "missing --format"},
+    {"UnknownFormat", {"text", "a.fnt", "--format", "cobol"}, "unknown format 'cobol'"},
+    {"FormatWithoutValue", {"text", "a.fnt", "--format"}, "--format needs a value"},
+    {"EmptyInlineValue", {"text", "a.fnt", "--format="}, "--format needs a value"},
+    {"TwoInputs", {"text", "a.fnt", "b.fnt", "--format", "basic"}, "unexpected argument 'b.fnt'"},
+    {"OptionTwice", {"text", "a.fnt", "--format", "basic", "--format", "asm-dec"}, "--format given twice"},
+    {"OutputTwice", {"text", "a.fnt", "--format", "basic", "-o", "x", "--output", "y"}, "-o given twice"},
+    {"UnknownOption", {"text", "a.fnt", "--format", "basic", "--fast"}, "unknown option '--fast'"},
+    {"ScaleOnText", {"text", "a.fnt", "--format", "basic", "--scale", "2"}, "unknown option '--scale'"},
+    {"ImageWithoutOutput", {"image", "a.fnt"}, "missing -o OUT.png or -o OUT.bmp"},
+    {"ImageOfOtherKind", {"image", "a.fnt", "-o", "a.gif"}, "must end in .png or .bmp"},
+    {"ImageWithoutExtension", {"image", "a.fnt", "-o", "picture"}, "must end in .png or .bmp"},
+    {"GfxWithValue", {"image", "a.fnt", "--gfx=1", "-o", "a.png"}, "unknown option '--gfx'"},
+    {"ExtractWithoutPart", {"extract", "w.proj", "-o", "x"}, "exactly one of"},
+    {"ExtractTwoParts", {"extract", "w.proj", "--sets", "--view", "-o", "x"}, "exactly one of"},
+    {"ExtractWithoutOutput", {"extract", "w.proj", "--sets"}, "missing -o OUT"},
+    {"InfoWithOutput", {"info", "a.fnt", "-o", "x"}, "standard output only"},
+    {"InfoWithFont", {"info", "w.proj", "--font", "2"}, "unknown option '--font'"},
+};
+
+class UsageErrors : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(UsageErrors, ExitWithTwoAndSayWhy) {
+  const UsageCase c = GetParam();
+  const CliRun run = Cli(c.args);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("glyphbench-cli --help"), std::string::npos);
+  EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UsageErrors, ::testing::ValuesIn(kUsage),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Arguments, AcceptInlineValuesAndEitherOrder) {
+  const ParsedArgs a = ParseCliArgs({"image", "--scale=3", "-o", "x.BMP", "--gfx", "f.proj",
+                                     "--font", "10", "--colors=c.col"});
+  ASSERT_EQ(a.error, "");
+  EXPECT_EQ(a.request.command, CliCommand::Image);
+  EXPECT_EQ(a.request.input, "f.proj");
+  EXPECT_EQ(a.request.scale, 3);
+  EXPECT_TRUE(a.request.gfx);
+  EXPECT_EQ(a.request.font, 10);
+  EXPECT_EQ(a.request.colorsPath, "c.col");
+  EXPECT_EQ(a.request.output, "x.BMP");
+
+  const ParsedArgs e = ParseCliArgs({"extract", "--colors", "-o", "-", "--", "-odd.proj"});
+  ASSERT_EQ(e.error, "");
+  EXPECT_EQ(e.request.part, ExtractPart::Colors);
+  EXPECT_EQ(e.request.input, "-odd.proj");
+  EXPECT_EQ(e.request.output, "-");
+}
+
+TEST(Arguments, NameTheSixFormatsInTheDialogsOrder) {
+  const std::vector<std::string> names = {"asm-dec", "asm-hex", "action-dec", "action-hex",
+                                          "basic", "madpascal"};
+  EXPECT_EQ(TextFormatNames(), names);
+  for (int f = 0; f < 6; ++f)
+    EXPECT_EQ(ParseCliArgs({"text", "a.fnt", "--format", names[std::size_t(f)]}).request.format, f);
+}
+
+TEST(HelpAndVersion, GoToStandardOutputWithStatusZero) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, {"-h"}, {"help"}, {"text", "--help"},
+        {"image", "a.fnt", "--scale", "9", "-h"}}) {
+    const CliRun run = Cli(args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("Usage: glyphbench-cli COMMAND", 0), 0u);
+    for (const char* part : {"text INPUT --format", "image INPUT", "extract PROJECT.proj", "info FILE",
+                             "asm-dec, asm-hex, action-dec, action-hex, basic or madpascal",
+                             "--font N (1 to 10)", "Exit status"})
+      EXPECT_NE(run.out.find(part), std::string::npos) << part;
+    EXPECT_EQ(run.err, "");
+  }
+  const CliRun version = Cli({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "glyphbench-cli 0.97.1\n");
+}
+
+}  // namespace
