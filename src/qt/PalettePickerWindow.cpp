@@ -26,57 +26,75 @@ void ShowBackground(QLabel* box, Pixel color) {
   box->setPalette(palette);
 }
 
+// The picker's gadgets, in the order of creation.
+struct PickerGadgets {
+  CanvasWidget* canvas;
+  QLabel* preview;
+  QLabel* picked;
+  QPushButton* ok;
+  QLabel* hover;
+};
+
+PickerGadgets BuildGadgets(QDialog& dialog, const PalettePicker& picker) {
+  PickerGadgets g;
+  const PalettePlace& area = kPalettePictureCanvas;
+  g.canvas = new CanvasWidget(&picker.Picture(), true, &dialog);
+  g.canvas->setObjectName("paletteCanvas");
+  g.canvas->setGeometry(area.x, area.y, area.w, area.h);
+  g.preview = MakeField(dialog, kPalettePreview, "palettePreview");
+  g.picked = MakeField(dialog, kPalettePickedField, "palettePicked");
+  g.ok = new QPushButton(QString::fromUtf8(kPaletteOkText), &dialog);
+  g.ok->setObjectName("paletteOk");
+  g.ok->setGeometry(kPaletteOkButton.x, kPaletteOkButton.y, kPaletteOkButton.w, kPaletteOkButton.h);
+  g.hover = MakeField(dialog, kPaletteHoverField, "paletteHover");
+  return g;
+}
+
 // Copies what the picker shows now into the window's fields.
-void ShowPicker(const PalettePicker& picker, QLabel* preview, QLabel* picked, QLabel* hover) {
-  ShowBackground(preview, picker.PreviewColor());
-  picked->setText(QString::fromStdString(picker.PickedText()));
-  hover->setText(QString::fromStdString(picker.HoverText()));
+void ShowPicker(const PalettePicker& picker, const PickerGadgets& g) {
+  ShowBackground(g.preview, picker.PreviewColor());
+  g.picked->setText(QString::fromStdString(picker.PickedText()));
+  g.hover->setText(QString::fromStdString(picker.HoverText()));
 }
 
 bool IsPictureEvent(CanvasEventType type) {
   return type != CanvasEventType::Exit && type != CanvasEventType::Wheel;
 }
 
+void PlaceBeside(QDialog& dialog, QWidget* mainWindow) {
+  dialog.move(mainWindow->pos() + QPoint(kPaletteOffsetX, kPaletteOffsetY));
+  dialog.winId();
+  if (mainWindow->windowHandle()) dialog.windowHandle()->setTransientParent(mainWindow->windowHandle());
+}
+
 }  // namespace
 
 void RunPalettePickerWindow(QWidget* mainWindow, PalettePicker& picker) {
   // No parent: a disabled main window would disable its child windows too.
-  QDialog dialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                              Qt::MSWindowsFixedSizeDialogHint);
+  QDialog dialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   dialog.setObjectName("palettePicker");
   dialog.setWindowTitle(QString::fromUtf8(kPaletteTitle));
   dialog.setWindowModality(Qt::ApplicationModal);
   dialog.setFixedSize(kPaletteWidth, kPaletteHeight);
+  const PickerGadgets gadgets = BuildGadgets(dialog, picker);
+  ShowPicker(picker, gadgets);
 
-  const PalettePlace& area = kPalettePictureCanvas;
-  auto* canvas = new CanvasWidget(&picker.Picture(), true, &dialog);
-  canvas->setObjectName("paletteCanvas");
-  canvas->setGeometry(area.x, area.y, area.w, area.h);
-  QLabel* preview = MakeField(dialog, kPalettePreview, "palettePreview");
-  QLabel* picked = MakeField(dialog, kPalettePickedField, "palettePicked");
-  auto* ok = new QPushButton(QString::fromUtf8(kPaletteOkText), &dialog);
-  ok->setObjectName("paletteOk");
-  ok->setGeometry(kPaletteOkButton.x, kPaletteOkButton.y, kPaletteOkButton.w, kPaletteOkButton.h);
-  QLabel* hover = MakeField(dialog, kPaletteHoverField, "paletteHover");
-  ShowPicker(picker, preview, picked, hover);
-
-  canvas->SetListener([&](CanvasEventType type, int x, int y, int buttons) {
+  gadgets.canvas->SetListener([&](CanvasEventType type, int x, int y, int buttons) {
     if (!IsPictureEvent(type)) return;
     picker.CanvasEvent(x, y, buttons);
-    ShowPicker(picker, preview, picked, hover);
+    ShowPicker(picker, gadgets);
   });
-  QObject::connect(ok, &QPushButton::clicked, &dialog, [&] {
+  QObject::connect(gadgets.ok, &QPushButton::clicked, &dialog, [&] {
     picker.Ok();
     dialog.accept();
   });
 
   if (mainWindow) {
-    dialog.move(mainWindow->pos() + QPoint(kPaletteOffsetX, kPaletteOffsetY));
-    dialog.winId();
-    if (mainWindow->windowHandle()) dialog.windowHandle()->setTransientParent(mainWindow->windowHandle());
+    PlaceBeside(dialog, mainWindow);
     mainWindow->setEnabled(false);
   }
-  dialog.exec();
+  dialog.exec();  // the close box rejects
   if (!picker.IsClosed()) picker.Close();
   if (mainWindow) {
     mainWindow->setEnabled(true);

@@ -81,7 +81,8 @@ TEST(PalettePicture, RightAndBelowTheGridIsBackground) {
   const PixelBuffer picture = Picture();
   for (int y = 0; y < 289; ++y) {
     for (int x = 0; x < 161; ++x) {
-      if (x > 144 || y > 272) ASSERT_EQ(picture.At(x, y), MakePixel(240, 240, 240)) << x << "," << y;
+      if (x <= 144 && y <= 272) continue;
+      ASSERT_EQ(picture.At(x, y), MakePixel(240, 240, 240)) << x << "," << y;
     }
   }
 }
