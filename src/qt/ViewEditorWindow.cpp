@@ -1,5 +1,104 @@
-#include "Dialogs.h"
+#include "ViewEditorWindow.h"
 
-void ShowViewEditorWindow(QWidget*) {}
-void SetViewEditorWindowOnTop(bool) {}
-QWidget* ViewEditorGadget(Gadget) { return nullptr; }
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QResizeEvent>
+
+#include "CanvasWidget.h"
+#include "Dialogs.h"
+#include "render/Canvases.h"
+#include "view/ViewEditor.h"
+#include "view/ViewLayout.h"
+
+namespace {
+
+// Only one view editor exists at a time.
+ViewEditorWindow* openWindow = nullptr;
+
+}  // namespace
+
+ViewEditorWindow::ViewEditorWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
+  // A child of the main window, so that modal dialogs of the main window block it too.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setWindowTitle(QString::fromUtf8(kViewTitle));
+  setMinimumSize(kViewWidth, kViewHeight);
+  setMaximumSize(kViewMaxWidth, kViewMaxHeight);
+  resize(kViewWidth, kViewHeight);
+  if (mainWindow) move(mainWindow->frameGeometry().topLeft() + QPoint(kViewOffset, kViewOffset));
+  BuildGadgets();
+}
+
+ViewEditorWindow::~ViewEditorWindow() {
+  if (openWindow == this) openWindow = nullptr;
+}
+
+void ViewEditorWindow::BuildGadgets() {
+  for (const ViewGadgetSpec& spec : ViewGadgets()) {
+    const Gadget g = spec.id;
+    QWidget* widget = nullptr;
+    if (spec.kind == ViewGadgetKind::Canvas) {
+      auto* canvas = new CanvasWidget(&CanvasBuffer(Canvas::ViewMap), false, this);
+      canvas->SetListener([this, g](CanvasEventType type, int x, int y, int buttons) {
+        Dispatch(Event::Mouse(g, type, x, y, buttons));
+      });
+      widget = canvas;
+    } else {
+      QAbstractButton* button = nullptr;
+      if (spec.kind == ViewGadgetKind::Button)
+        button = new QPushButton(QString::fromUtf8(spec.text), this);
+      else
+        button = new QCheckBox(QString::fromUtf8(spec.text), this);
+      // clicked comes from the user only, never from setChecked.
+      connect(button, &QAbstractButton::clicked, this, [this, g] { Dispatch(Event::Press(g)); });
+      widget = button;
+    }
+    widget->setGeometry(spec.x, spec.y, spec.w, spec.h);
+    gadgets_[g] = widget;
+  }
+}
+
+QWidget* ViewEditorWindow::GadgetWidget(Gadget g) const {
+  const auto it = gadgets_.find(g);
+  return it == gadgets_.end() ? nullptr : it->second;
+}
+
+void ViewEditorWindow::Dispatch(const Event& event) {
+  if (finished_) return;
+  if (HandleViewEvent(event) == 0) Finish();
+}
+
+void ViewEditorWindow::Finish() {
+  finished_ = true;
+  if (openWindow == this) openWindow = nullptr;
+  hide();
+  deleteLater();
+}
+
+void ViewEditorWindow::closeEvent(QCloseEvent* event) {
+  // The handler decides; the window goes only when it says so.
+  event->ignore();
+  Dispatch(Event::Close());
+}
+
+void ViewEditorWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Dispatch(Event::Resized(event->size().width(), event->size().height()));
+}
+
+void ShowViewEditorWindow(QWidget* mainWindow) {
+  if (openWindow) return;
+  openWindow = new ViewEditorWindow(mainWindow);
+  openWindow->show();
+}
+
+void SetViewEditorWindowOnTop(bool onTop) {
+  if (!openWindow) return;
+  const bool visible = openWindow->isVisible();
+  openWindow->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+  // Changing a window's flags hides it.
+  if (visible) openWindow->show();
+}
+
+QWidget* ViewEditorGadget(Gadget g) { return openWindow ? openWindow->GadgetWidget(g) : nullptr; }

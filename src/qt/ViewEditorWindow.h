@@ -1,0 +1,28 @@
+#pragma once
+// The view editor's window: shows the map canvas, the buttons and the boxes,
+// and hands every event to HandleViewEvent as plain values.
+#include <QWidget>
+#include <map>
+
+#include "app/Events.h"
+
+class ViewEditorWindow : public QWidget {
+ public:
+  explicit ViewEditorWindow(QWidget* mainWindow);
+  ~ViewEditorWindow() override;
+
+  QWidget* GadgetWidget(Gadget g) const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void BuildGadgets();
+  // Hands the event on; when the handler says the window is done, it goes.
+  void Dispatch(const Event& event);
+  void Finish();
+
+  std::map<Gadget, QWidget*> gadgets_;
+  bool finished_ = false;
+};
