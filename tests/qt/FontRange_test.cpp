@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "MainWindow.h"
+#include "QtUi.h"
+#include "app/MainEvent.h"
+#include "app/State.h"
+#include "font/FontBank.h"
+#include "support/TempDir.h"
+
+namespace {
+
+QDialog* OpenRangeDialog() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<QDialog*>(w);
+    if (dialog && dialog->isVisible() && dialog->windowTitle() == "Save font range ...") return dialog;
+  }
+  return nullptr;
+}
+
+QComboBox* List(QDialog* dialog, const char* name) { return dialog->findChild<QComboBox*>(name); }
+
+class FontRangeWindowTest : public ::testing::Test {
+ protected:
+  struct Asked {
+    bool save;
+    std::string title, filters;
+  };
+
+  void SetUp() override {
+    window_ = std::make_unique<MainWindow>();
+    window_->move(40, 30);
+    window_->show();
+    StartUp();
+    QtUi::fileDialogHook = [this](bool save, const std::string& title, const std::string& filters) {
+      asked_.push_back({save, title, filters});
+      return FileChoice{answer_, 0};
+    };
+    QtUi::messageHook = [this](const std::string& title, const std::string& text, MessageButtons) {
+      messages_.push_back(title + " / " + text);
+      return MessageResult::Ok;
+    };
+  }
+  void TearDown() override {
+    QtUi::fileDialogHook = nullptr;
+    QtUi::messageHook = nullptr;
+    window_.reset();
+  }
+
+  // Presses "Save range FNT" and runs script in the dialog it opens; whatever
+  // the script leaves open is closed so the test never hangs.
+  void PressSaveRange(const std::function<void(QDialog*)>& script) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+      QDialog* dialog = OpenRangeDialog();
+      ran = dialog != nullptr;
+      if (dialog) script(dialog);
+      if (QDialog* left = OpenRangeDialog()) left->close();
+    });
+    QTest::mouseClick(window_->GadgetWidget(Gadget::SaveRangeButton), Qt::LeftButton);
+    EXPECT_TRUE(ran) << "the range dialog did not open";
+  }
+  void Choose(QDialog* dialog, int from, int to) {
+    List(dialog, "rangeFrom")->setCurrentIndex(from);
+    List(dialog, "rangeTo")->setCurrentIndex(to);
+  }
+  void ClickSave(QDialog* dialog) {
+    QTest::mouseClick(dialog->findChild<QPushButton*>("rangeSave"), Qt::LeftButton);
+  }
+
+  std::unique_ptr<MainWindow> window_;
+  TempDir dir_;
+  std::string answer_;
+  std::vector<Asked> asked_;
+  std::vector<std::string> messages_;
+};
+
+TEST_F(FontRangeWindowTest, ShowsTwoListsOfAllCharactersBesideTheirOffset) {
+  PressSaveRange([&](QDialog* dialog) {
+    EXPECT_EQ(dialog->pos(), window_->pos() + QPoint(300, 200));
+    EXPECT_EQ(dialog->size(), QSize(300, 50));
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+    EXPECT_EQ(QApplication::activeModalWidget(), dialog);
+
+    const std::pair<const char*, int> lists[] = {{"rangeFrom", 0}, {"rangeTo", 127}};
+    for (const auto& [name, selected] : lists) {
+      QComboBox* list = List(dialog, name);
+      ASSERT_NE(list, nullptr) << name;
+      EXPECT_FALSE(list->isEditable());
+      EXPECT_EQ(list->count(), 128);
+      EXPECT_EQ(list->itemText(0), "$0 (0)");
+      EXPECT_EQ(list->itemText(31), "$1F (31)");
+      EXPECT_EQ(list->itemText(127), "$7F (127)");
+      EXPECT_EQ(list->currentIndex(), selected);
+    }
+    EXPECT_EQ(List(dialog, "rangeFrom")->geometry(), QRect(10, 10, 70, 20));
+    EXPECT_EQ(List(dialog, "rangeTo")->geometry(), QRect(120, 10, 70, 20));
+    auto* label = dialog->findChild<QLabel*>("rangeToLabel");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "TO");
+    EXPECT_EQ(label->geometry(), QRect(80, 10, 40, 20));
+    EXPECT_TRUE(label->alignment() & Qt::AlignHCenter);
+    auto* save = dialog->findChild<QPushButton*>("rangeSave");
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->text(), "Save FNT");
+    EXPECT_EQ(save->geometry(), QRect(220, 10, 70, 20));
+
+    dialog->close();
+    EXPECT_EQ(OpenRangeDialog(), nullptr);
+  });
+  EXPECT_TRUE(asked_.empty());
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(FontRangeWindowTest, FromAfterToIsRefusedAndTheDialogStaysOpen) {
+  answer_ = dir_.File("never");
+  PressSaveRange([&](QDialog* dialog) {
+    Choose(dialog, 10, 5);
+    ClickSave(dialog);
+    EXPECT_EQ(OpenRangeDialog(), dialog);
+    EXPECT_EQ(List(dialog, "rangeFrom")->currentIndex(), 10);
+    EXPECT_EQ(List(dialog, "rangeTo")->currentIndex(), 5);
+  });
+  EXPECT_EQ(messages_, std::vector<std::string>{
+                           "Error... / The range FROM must be less than the range TO !"});
+  EXPECT_TRUE(asked_.empty());
+  EXPECT_FALSE(std::filesystem::exists(answer_));
+}
+
+TEST_F(FontRangeWindowTest, OneCharacterIsSavedAndTheDialogCloses) {
+  answer_ = dir_.File("part");
+  bool closed = false;
+  PressSaveRange([&](QDialog* dialog) {
+    Choose(dialog, 65, 65);
+    ClickSave(dialog);
+    closed = OpenRangeDialog() == nullptr;
+  });
+  EXPECT_TRUE(closed);
+  ASSERT_EQ(asked_.size(), 1u);
+  EXPECT_TRUE(asked_[0].save);
+  EXPECT_EQ(asked_[0].title, "Save font (.fnt)");
+  EXPECT_EQ(asked_[0].filters, "Font (*.fnt)|*.fnt|All files (*.*)|*.*");
+  EXPECT_EQ(ReadBytes(answer_), std::vector<unsigned char>(DefaultFont + 8 * 65, DefaultFont + 8 * 66));
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(FontRangeWindowTest, ACancelledSaveKeepsTheDialogOpen) {
+  bool open = false;
+  PressSaveRange([&](QDialog* dialog) {
+    ClickSave(dialog);
+    open = OpenRangeDialog() == dialog;
+  });
+  EXPECT_TRUE(open);
+  EXPECT_EQ(asked_.size(), 1u);
+  EXPECT_TRUE(std::filesystem::is_empty(dir_.Path()));
+}
+
+}  // namespace
