@@ -1,6 +1,7 @@
 #include "render/GlyphRows.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "app/State.h"
@@ -25,15 +26,35 @@ bool GlyphExists(int font, int code) {
   return font >= 0 && font <= kFontCount && code >= 0 && code < kCharCount;
 }
 
-void GlyphRowColors(int font, int code, int y, const GlyphColors& colors, Pixel out[8]) {
-  const auto& glyph = FontBank[font][code];
+namespace {
+
+static_assert(std::endian::native == std::endian::little,
+              "a column of the bank is read as one integer, row 0 in the low byte");
+
+// 0x01 in every byte that holds exactly 1, else 0x00.
+constexpr uint64_t OnesOf(uint64_t v) {
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  const uint64_t t = v ^ 0x0101010101010101ull;  // bytes that were 1 are now 0
+  return ~(((t & kLow7) + kLow7) | t | kLow7) >> 7;
+}
+
+}  // namespace
+
+uint64_t GlyphBits(int font, int code) {
+  uint64_t bits = 0;
+  for (int x = 0; x < 8; ++x) {
+    uint64_t column;  // pixels (x, 0..7), one per byte
+    std::memcpy(&column, FontBank[font][code][x], sizeof column);
+    bits |= OnesOf(column) << (7 - x);
+  }
+  return bits;
+}
+
+void RowColors(uint8_t row, const GlyphColors& colors, Pixel out[8]) {
   if (colors.gfx) {
-    for (int x = 0; x < 8; x += 2) {
-      const int v = 2 * (glyph[x][y] == 1) + (glyph[x + 1][y] == 1);
-      out[x] = out[x + 1] = colors.pal[v];
-    }
+    for (int x = 0; x < 8; x += 2) out[x] = out[x + 1] = colors.pal[(row >> (6 - x)) & 3];
   } else {
-    for (int x = 0; x < 8; ++x) out[x] = colors.pal[glyph[x][y] == 1];
+    for (int x = 0; x < 8; ++x) out[x] = colors.pal[(row >> (7 - x)) & 1];
   }
 }
 
@@ -58,19 +79,38 @@ void ExpandRow(const Pixel colors[8], int scale, Pixel* out) {
   }
 }
 
+DoubleWidthRows::DoubleWidthRows(const GlyphColors& colors) {
+  Pixel row[8];
+  for (int n = 0; n < 16; ++n) {
+    RowColors(uint8_t(n << 4), colors, row);
+    for (int x = 0; x < 4; ++x) half_[n][2 * x] = half_[n][2 * x + 1] = row[x];
+  }
+}
+
+void DoubleWidthRows::Put(uint8_t row, Pixel* out) const {
+  std::memcpy(out, half_[row >> 4], sizeof half_[0]);
+  std::memcpy(out + 8, half_[row & 15], sizeof half_[0]);
+}
+
 void PutSpan(PixelBuffer& buf, int x, int y, const Pixel* span, int length) {
   if (y < 0 || y >= buf.Height()) return;
   const int from = std::max(0, -x), to = std::min(length, buf.Width() - x);
   if (from < to) std::memcpy(buf.Row(y) + x + from, span + from, sizeof(Pixel) * (to - from));
 }
 
+void CopyRow(PixelBuffer& buf, int from, int to, int count) {
+  for (int k = 0; k < count; ++k)
+    std::memcpy(buf.Row(to + k), buf.Row(from), sizeof(Pixel) * buf.Width());
+}
+
 void PaintGlyph(PixelBuffer& buf, int font, int code, int left, int top, int scale,
                 const GlyphColors& colors) {
   if (!GlyphExists(font, code) || scale < 1 || scale > 32) return;
+  const uint64_t bits = GlyphBits(font, code);
   Pixel colorsOfRow[8];
   Pixel span[8 * 32];
   for (int y = 0; y < 8; ++y) {
-    GlyphRowColors(font, code, y, colors, colorsOfRow);
+    RowColors(RowByte(bits, y), colors, colorsOfRow);
     ExpandRow(colorsOfRow, scale, span);
     for (int k = 0; k < scale; ++k) PutSpan(buf, left, top + y * scale + k, span, 8 * scale);
   }

@@ -1,6 +1,8 @@
 #pragma once
 // Painting characters row by row: one row of a character is expanded once into
 // screen pixels and copied to the screen rows below it.
+#include <cstdint>
+
 #include "render/PixelBuffer.h"
 
 // The colours a character is painted with. Hi-res: entry 0 for a clear pixel,
@@ -17,14 +19,33 @@ GlyphColors CurrentGlyphColors(bool inverse = false);
 // Fonts 0..10 and codes 0..127 exist in the bank; anything else draws nothing.
 bool GlyphExists(int font, int code);
 
-// The colours of the eight pixels of row y of a character.
-void GlyphRowColors(int font, int code, int y, const GlyphColors& colors, Pixel out[8]);
+// The eight rows of a character as bytes, byte y (bits 8y..8y+7) row y with
+// bit 7 the leftmost pixel. A pixel counts as set only when it holds 1.
+uint64_t GlyphBits(int font, int code);
+constexpr uint8_t RowByte(uint64_t bits, int y) { return uint8_t(bits >> (8 * y)); }
+
+// The colours of the eight pixels of one row.
+void RowColors(uint8_t row, const GlyphColors& colors, Pixel out[8]);
 
 // Writes the eight colours, each scale pixels wide: 8 x scale pixels.
 void ExpandRow(const Pixel colors[8], int scale, Pixel* out);
 
+// Rows at two screen pixels per pixel, from a table of the 16 half rows.
+class DoubleWidthRows {
+ public:
+  explicit DoubleWidthRows(const GlyphColors& colors);
+  // The 16 screen pixels of a row.
+  void Put(uint8_t row, Pixel* out) const;
+
+ private:
+  Pixel half_[16][8];
+};
+
 // Writes a run of pixels of row y from x on, clipped to the buffer.
 void PutSpan(PixelBuffer& buf, int x, int y, const Pixel* span, int length);
+
+// Copies screen row from to the rows to..to + count - 1.
+void CopyRow(PixelBuffer& buf, int from, int to, int count);
 
 // A character at scale x scale screen pixels per pixel (scale 1..32), its
 // top-left corner at (left, top), clipped to the buffer.

@@ -14,25 +14,81 @@ constexpr Pixel kCross = MakePixel(170, 170, 170);
 constexpr int kMaskAlpha = 0xAA;
 constexpr int kClearAlpha = 0x11;
 
+int PairOf(uint64_t bits, int x, int y) { return (RowByte(bits, y) >> (6 - x)) & 3; }
+
 struct Cell {
   int x, y, w, h;
   bool Holds(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
 };
 
+}  // namespace
+
+MaskPalette::MaskPalette()
+    : pal{DisplayPixel(kBak), DisplayPixel(kPf0), DisplayPixel(kPf1), DisplayPixel(kPf2)},
+      hasMask(CurrentFont >= 1 && CurrentFont <= 8) {
+  for (int v = 0; v < 4; ++v)
+    seen[v] = BlendPixel(BlendPixel(kBlack, pal[v], kMaskAlpha), pal[0], kClearAlpha);
+  bakAlone = BlendPixel(kBlack, pal[0], kClearAlpha);
+  crossOnBak = BlendPixel(kCross, pal[0], kClearAlpha);
+}
+
+Pixel MaskPalette::OverCrossEnd(int maskV, int curV) const {
+  if (curV != 0) return pal[curV];
+  const Pixel masked = hasMask ? BlendPixel(kCross, pal[maskV], kMaskAlpha) : kCross;
+  return BlendPixel(masked, pal[0], kClearAlpha);
+}
+
+void MaskPalette::RowColors(uint64_t cur, uint64_t next, int y, Pixel out[8]) const {
+  for (int x = 0; x < 8; x += 2)
+    out[x] = out[x + 1] = OnBlack(hasMask ? PairOf(next, x, y) : 0, PairOf(cur, x, y));
+}
+
+void DrawMaskCrosses(PixelBuffer& buf, const MaskPalette& palette, int code, int left, int top,
+                     int scale, CrossEndValue endValue) {
+  if (!palette.hasMask || !GlyphExists(CurrentFont, code) || scale < 1 || scale > 32) return;
+  const int w = 2 * scale, h = scale;
+  // Both diagonals of a cell, end points included, relative to its corner.
+  struct Point { int dx, dy; };
+  Point points[4 * (2 * 32 + 1)];
+  int count = 0;
+  auto add = [&](int dx, int dy) { points[count++] = {dx, dy}; };
+  WalkLine(0, 0, w, h, add);
+  WalkLine(0, h, w, 0, add);
+
+  const uint64_t cur = GlyphBits(CurrentFont, code), next = GlyphBits(CurrentFont + 1, code);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; x += 2) {
+      if (PairOf(next, x, y) == 0) continue;
+      // A coloured current pair covers its own cross; the end points past the cell remain.
+      const bool bakPair = PairOf(cur, x, y) == 0;
+      const int cx = left + scale * x, cy = top + scale * y;
+      for (int k = 0; k < count; ++k) {
+        const int px = cx + points[k].dx, py = cy + points[k].dy;
+        if (!buf.Contains(px, py)) continue;
+        if (points[k].dx < w && points[k].dy < h) {
+          if (bakPair) buf.Row(py)[px] = palette.crossOnBak;
+        } else {
+          buf.Row(py)[px] = endValue(palette, px, py);
+        }
+      }
+    }
+}
+
+namespace {
+
 // The mask fill, then the current layer, blended in one pass. maskV -1: no mask
-// layer. Most of a cell lies on black, so each run of one colour blends once.
+// layer. Most of a cell lies on one colour, so each run of one colour blends once.
 void BlendCell(PixelBuffer& buf, const Cell& c, int maskV, int curV, const Pixel pal[4]) {
   if (curV != 0) return buf.Fill(c.x, c.y, c.w, c.h, pal[curV]);
   auto result = [&](Pixel under) {
     const Pixel masked = maskV >= 0 ? BlendPixel(under, pal[maskV], kMaskAlpha) : under;
     return BlendPixel(masked, pal[0], kClearAlpha);
   };
-  const Pixel onBlack = result(kBlack);
   const int x0 = std::max(c.x, 0), x1 = std::min(c.x + c.w, buf.Width());
   const int y0 = std::max(c.y, 0), y1 = std::min(c.y + c.h, buf.Height());
   for (int y = y0; y < y1; ++y) {
     Pixel* p = buf.Row(y);
-    Pixel under = kBlack, blended = onBlack;
+    Pixel under = kBlack, blended = result(kBlack);
     for (int x = x0; x < x1; ++x) {
       if (p[x] != under) {
         under = p[x];
@@ -58,15 +114,13 @@ void DrawCross(PixelBuffer& buf, const Cell& c, int curV, const Pixel pal[4]) {
 
 void PaintMaskGlyph(PixelBuffer& buf, int code, int left, int top, int scale) {
   if (!GlyphExists(CurrentFont, code)) return;
-  const Pixel pal[4] = {DisplayPixel(kBak), DisplayPixel(kPf0), DisplayPixel(kPf1),
-                        DisplayPixel(kPf2)};
-  const bool hasMask = CurrentFont >= 1 && CurrentFont <= 8;
+  const MaskPalette palette;
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; x += 2) {
       const Cell cell{left + scale * x, top + scale * y, 2 * scale, scale};
-      const int maskV = hasMask ? PairValue(CurrentFont + 1, code, x, y) : -1;
+      const int maskV = palette.hasMask ? PairValue(CurrentFont + 1, code, x, y) : -1;
       const int curV = PairValue(CurrentFont, code, x, y);
-      BlendCell(buf, cell, maskV, curV, pal);
-      if (maskV > 0) DrawCross(buf, cell, curV, pal);
+      BlendCell(buf, cell, maskV, curV, palette.pal);
+      if (maskV > 0) DrawCross(buf, cell, curV, palette.pal);
     }
 }

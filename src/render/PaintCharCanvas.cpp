@@ -1,5 +1,6 @@
 #include "app/State.h"
 #include "app/Ui.h"
+#include "font/FontBank.h"
 #include "render/Canvases.h"
 #include "render/GlyphRows.h"
 #include "render/MaskGlyph.h"
@@ -12,21 +13,42 @@ constexpr Pixel kDot = MakePixel(64, 64, 64);
 
 bool MaskDrawing() { return GfxMode == 1 && DisplayMode == 2; }
 
+// The editor shows one character, so every end point past a cell lies in a
+// later cell of the same character (or off the canvas).
+Pixel EditorCrossEnd(const MaskPalette& palette, int x, int y) {
+  const int pairX = 2 * (x / (2 * kCharScale)), row = y / kCharScale;
+  return palette.OverCrossEnd(PairValue(CurrentFont + 1, CurrentChar, pairX, row),
+                              PairValue(CurrentFont, CurrentChar, pairX, row));
+}
+
+// Each character row is built once and copied to the 29 screen rows below it.
+void PaintCharacter(PixelBuffer& buf) {
+  const bool mask = MaskDrawing();
+  const GlyphColors colors = CurrentGlyphColors();
+  const MaskPalette palette;
+  const uint64_t bits = GlyphBits(CurrentFont, CurrentChar);
+  const uint64_t next = palette.hasMask ? GlyphBits(CurrentFont + 1, CurrentChar) : 0;
+  Pixel rowColors[8];
+  for (int y = 0; y < 8; ++y) {
+    if (mask)
+      palette.RowColors(bits, next, y, rowColors);
+    else
+      RowColors(RowByte(bits, y), colors, rowColors);
+    ExpandRow(rowColors, kCharScale, buf.Row(kCharScale * y));
+    CopyRow(buf, kCharScale * y, kCharScale * y + 1, kCharScale - 1);
+  }
+  if (mask) DrawMaskCrosses(buf, palette, CurrentChar, 0, 0, kCharScale, EditorCrossEnd);
+}
+
 }  // namespace
 
 void PaintCharCanvas() {
   PixelBuffer& buf = CanvasBuffer(Canvas::CharCanvas);
-  // A character covers the whole canvas, so only an empty editor or Mask
-  // drawing, which blends over black, needs the black fill.
-  const bool hasChar = GlyphExists(CurrentFont, CurrentChar);
-  if (!hasChar || MaskDrawing()) buf.Fill(0, 0, kCharCanvasSize, kCharCanvasSize, kBlack);
-  if (hasChar) {
-    if (MaskDrawing())
-      PaintMaskGlyph(buf, CurrentChar, 0, 0, kCharScale);
-    else
-      PaintGlyph(buf, CurrentFont, CurrentChar, 0, 0, kCharScale, CurrentGlyphColors());
-  }
+  if (GlyphExists(CurrentFont, CurrentChar))
+    PaintCharacter(buf);
+  else
+    buf.Fill(0, 0, kCharCanvasSize, kCharCanvasSize, kBlack);
   for (int y = 1; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) buf.SetPixel(kCharScale * x, kCharScale * y, kDot);
+    for (int x = 0; x < 8; ++x) buf.Row(kCharScale * y)[kCharScale * x] = kDot;
   TheUi().CanvasPainted(Canvas::CharCanvas);
 }

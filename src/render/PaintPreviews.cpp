@@ -13,23 +13,34 @@ constexpr Pixel kThumbLine = MakePixel(80, 80, 80);
 int ThumbCode(int n) {
   if (CurrentSet < 1 || CurrentSet > kSetCount) return -1;
   const int code = SetTable[CurrentSet][n];
-  return code >= 0 && code < kCharCount ? code : -1;
+  return GlyphExists(CurrentFont, code) ? code : -1;
 }
 
 }  // namespace
 
+// Each screen row of a cell row is built once and doubled; the lines go over.
 void PaintSetThumb() {
   PixelBuffer& buf = CanvasBuffer(Canvas::SetThumb);
-  const GlyphColors colors = CurrentGlyphColors();
-  for (int n = 0; n < kSetCells; ++n) {
-    const int left = kThumbCell * (n % 5), top = kThumbCell * (n / 5);
-    if (ThumbCode(n) < 0 || !GlyphExists(CurrentFont, ThumbCode(n)))
-      buf.Fill(left, top, kThumbCell, kThumbCell, kEmptyCell);
-    else
-      PaintGlyph(buf, CurrentFont, ThumbCode(n), left, top, 2, colors);
-  }
-  for (int k = 1; k < 5; ++k) buf.HLine(0, kThumbCell * k, kThumbSize, kThumbLine);
-  for (int k = 1; k < 5; ++k) buf.VLine(kThumbCell * k, 0, kThumbSize, kThumbLine);
+  const DoubleWidthRows rows(CurrentGlyphColors());
+  uint64_t bits[kSetCells] = {};
+  for (int n = 0; n < kSetCells; ++n)
+    if (ThumbCode(n) >= 0) bits[n] = GlyphBits(CurrentFont, ThumbCode(n));
+  for (int r = 0; r < 5; ++r)
+    for (int y = 0; y < 8; ++y) {
+      const int top = kThumbCell * r + 2 * y;
+      Pixel* row = buf.Row(top);
+      for (int c = 0; c < 5; ++c) {
+        const int n = 5 * r + c;
+        if (ThumbCode(n) < 0)
+          FillPixels(row + kThumbCell * c, kThumbCell, kEmptyCell);
+        else
+          rows.Put(RowByte(bits[n], y), row + kThumbCell * c);
+      }
+      CopyRow(buf, top, top + 1, 1);
+    }
+  for (int k = 1; k < 5; ++k) FillPixels(buf.Row(kThumbCell * k), kThumbSize, kThumbLine);
+  for (int y = 0; y < kThumbSize; ++y)
+    for (int k = 1; k < 5; ++k) buf.Row(y)[kThumbCell * k] = kThumbLine;
   TheUi().CanvasPainted(Canvas::SetThumb);
 }
 

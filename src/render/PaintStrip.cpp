@@ -19,16 +19,15 @@ void DrawColumnLines(Pixel* row) {
 
 // Screen rows 2y and 2y + 1 of strip row r: row y of 32 characters, the gap
 // column after each, and the vertical grid lines over them.
-void PaintCharacterRow(PixelBuffer& buf, int r, int y, const GlyphColors& colors) {
+void PaintCharacterRow(PixelBuffer& buf, int r, int y, const uint64_t bits[],
+                       const DoubleWidthRows& rows) {
   Pixel* row = buf.Row(kPitch * r + 2 * y);
-  Pixel pixels[8];
   for (int c = 0; c < kColumns; ++c) {
-    GlyphRowColors(CurrentFont, kColumns * (r % 4) + c, y, colors, pixels);
-    ExpandRow(pixels, 2, row + kPitch * c);
+    rows.Put(RowByte(bits[kColumns * (r % 4) + c], y), row + kPitch * c);
     if (kPitch * c + 16 < kStripWidth) row[kPitch * c + 16] = kBlack;
   }
   DrawColumnLines(row);
-  std::memcpy(buf.Row(kPitch * r + 2 * y + 1), row, sizeof(Pixel) * kStripWidth);
+  CopyRow(buf, kPitch * r + 2 * y, kPitch * r + 2 * y + 1, 1);
 }
 
 }  // namespace
@@ -37,17 +36,20 @@ void PaintFontStrip() {
   PixelBuffer& buf = CanvasBuffer(Canvas::FontStrip);
   if (!GlyphExists(CurrentFont, 0)) {
     buf.Fill(0, 0, kStripWidth, kStripHeight, kBlack);
-  } else {
-    // Rows 0..3 the characters, rows 4..7 the same characters inverse.
-    for (int r = 0; r < 8; ++r) {
-      const GlyphColors colors = CurrentGlyphColors(r >= 4);
-      for (int y = 0; y < 8; ++y) PaintCharacterRow(buf, r, y, colors);
-      if (r > 0) std::fill_n(buf.Row(kPitch * r), kStripWidth, kGridLine);
-      const int gap = kPitch * r + 16;
-      if (gap < kStripHeight) {
-        std::fill_n(buf.Row(gap), kStripWidth, kBlack);
-        DrawColumnLines(buf.Row(gap));
-      }
+    TheUi().CanvasPainted(Canvas::FontStrip);
+    return;
+  }
+  uint64_t bits[kCharCount];
+  for (int c = 0; c < kCharCount; ++c) bits[c] = GlyphBits(CurrentFont, c);
+  const DoubleWidthRows normal(CurrentGlyphColors(false)), inverse(CurrentGlyphColors(true));
+  // Rows 0..3 the characters, rows 4..7 the same characters inverse.
+  for (int r = 0; r < 8; ++r) {
+    for (int y = 0; y < 8; ++y) PaintCharacterRow(buf, r, y, bits, r < 4 ? normal : inverse);
+    if (r > 0) FillPixels(buf.Row(kPitch * r), kStripWidth, kGridLine);
+    const int gap = kPitch * r + 16;
+    if (gap < kStripHeight) {
+      FillPixels(buf.Row(gap), kStripWidth, kBlack);
+      DrawColumnLines(buf.Row(gap));
     }
   }
   TheUi().CanvasPainted(Canvas::FontStrip);

@@ -22,6 +22,9 @@ constexpr Pixel BlendPixel(Pixel under, Pixel over, int alpha) {
                    channel(PixelBlue(under), PixelBlue(over)));
 }
 
+// Writes n pixels of one colour from p on; long runs in wide copies.
+void FillPixels(Pixel* p, std::size_t n, Pixel color);
+
 // Calls visit(x, y) for every point of the one-pixel line from (x0, y0) to
 // (x1, y1), both end points included, in order from the first.
 template <class Visit>
