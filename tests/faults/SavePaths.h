@@ -1,0 +1,22 @@
+#pragma once
+// Every way the editor writes a file, each driven through the handlers as a
+// user would: the menu item or button, then the file dialog answered.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class ScriptedUi;
+
+struct SavePath {
+  const char* label;
+  // The name answered in the file dialog; it carries its extension already,
+  // so the file lands exactly there.
+  const char* fileName;
+  // Project "Save" asks for no name: it writes to the project path, which the
+  // test points at the target first.
+  bool writesProjectPath;
+  void (*run)(ScriptedUi& ui, const std::string& target);
+  std::size_t (*fileSize)();
+};
+
+const std::vector<SavePath>& SavePaths();
