@@ -59,14 +59,47 @@ bool WriteAll(int fd, const std::vector<uint8_t>& bytes, std::string& error) {
 
 }  // namespace
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// A symbolic link goes on naming the file it points to; that file is replaced.
+fs::path ResolvedTarget(const std::string& path) {
+  std::error_code ec;
+  if (fs::is_symlink(path, ec)) {
+    fs::path real = fs::weakly_canonical(path, ec);
+    if (!ec) return real;
+  }
+  return path;
+}
+
+fs::path FolderOf(const fs::path& target) {
+  return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
+
+// A hidden name beside the target, kept short so that any name that fits the
+// folder also leaves room for it.
+std::string TempNameFor(const fs::path& target) {
+  const std::string stem = target.filename().string().substr(0, 64);
+  return (FolderOf(target) / ("." + stem + ".XXXXXX")).string();
+}
+
+// The rename lives in the folder: flush it too, so the new file survives a crash.
+void SyncFolder(const fs::path& folder) {
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dir < 0) return;
+  ::fsync(dir);
+  ::close(dir);
+}
+
+}  // namespace
+
 bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes,
                          std::string& error) {
-  namespace fs = std::filesystem;
   // Past a file-size limit, write must fail with an error instead of ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
-  const fs::path target(path);
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  const fs::path target = ResolvedTarget(path);
+  std::string temp = TempNameFor(target);
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) {
     error = Reason(errno);
@@ -74,14 +107,14 @@ bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& by
   }
   // Keep the permissions a replaced file had; a new file gets the usual ones.
   struct stat old {};
-  const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
   ::fchmod(fd, mode);
   bool ok = WriteAll(fd, bytes, error);
   if (::close(fd) != 0 && ok) {
     error = Reason(errno);
     ok = false;
   }
-  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
+  if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
     error = Reason(errno);
     ok = false;
   }
@@ -89,12 +122,7 @@ bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& by
     ::unlink(temp.c_str());
     return false;
   }
-  // The rename itself lives in the folder: flush it too, so the new file survives a crash.
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+  SyncFolder(FolderOf(target));
   return true;
 }
 

@@ -106,6 +106,22 @@ TEST_F(AtomicWriteTest, KeepsThePermissionsOfAReplacedFile) {
   EXPECT_EQ(st.st_mode & 07777, 0664u);
 }
 
+TEST_F(AtomicWriteTest, ALongNameThatFitsTheFolderCanBeSaved) {
+  const std::string name = std::string(240, 'n') + ".fnt";
+  ASSERT_TRUE(WriteFileAtomically(dir.File(name), {1, 2}, error)) << error;
+  EXPECT_EQ(FolderListing(dir.Path().string()), std::vector<std::string>{name});
+}
+
+TEST_F(AtomicWriteTest, ALinkKeepsNamingTheFileItPointsTo) {
+  std::filesystem::create_directory(dir.File("art"));
+  WriteBytes(dir.File("art/real.fnt"), {0});
+  std::filesystem::create_symlink("art/real.fnt", dir.File("link.fnt"));
+  ASSERT_TRUE(WriteFileAtomically(dir.File("link.fnt"), {7, 7}, error)) << error;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.fnt")));
+  EXPECT_EQ(ReadBytes(dir.File("art/real.fnt")), (Bytes{7, 7}));
+  EXPECT_EQ(FolderListing(dir.File("art")), std::vector<std::string>{"real.fnt"});
+}
+
 TEST_F(AtomicWriteTest, AFolderThatDoesNotExistFailsWithItsReason) {
   const std::string path = dir.File("missing/out.bin");
   EXPECT_FALSE(WriteFileAtomically(path, {1}, error));
