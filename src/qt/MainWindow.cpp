@@ -40,6 +40,10 @@ MainWindow::~MainWindow() {
 void MainWindow::BuildGadgets() {
   auto* area = new QWidget(this);
   area->setFixedSize(kMainWidth, kMainHeight - kStatusHeight);
+  // The fixed layout leaves room for a small dialog font only.
+  QFont small = area->font();
+  small.setPixelSize(11);
+  area->setFont(small);
   setCentralWidget(area);
   QButtonGroup* options = nullptr;
   for (const GadgetSpec& spec : MainGadgets()) {

@@ -1,0 +1,294 @@
+// Real mouse and key events on the main window reach the handler: the font
+// strip, drawing on the editor, the shortcuts and the plain keys.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <cstring>
+#include <memory>
+
+#include "CanvasWidget.h"
+#include "MainWindow.h"
+#include "QtUi.h"
+#include "app/MainEvent.h"
+#include "app/State.h"
+#include "font/CharOps.h"
+#include "render/Canvases.h"
+
+namespace {
+
+using Glyph = std::array<uint8_t, 64>;
+
+Glyph GlyphOf(int font, int ch) {
+  Glyph g{};
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) g[8 * y + x] = FontBank[font][ch][x][y];
+  return g;
+}
+
+void SetGlyph(int font, int ch, const Glyph& g) {
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) FontBank[font][ch][x][y] = g[8 * y + x];
+}
+
+// A glyph that no rotation, mirror, shift or inversion leaves as it is.
+Glyph Lopsided() {
+  Glyph g{};
+  for (int x = 0; x < 5; ++x) g[x] = 1;  // most of the top row
+  g[8 * 1 + 0] = 1;                      // and one pixel under its left end
+  return g;
+}
+
+class MainInputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = std::make_unique<MainWindow>();
+    window->show();
+    StartUp();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    QtUi::messageHook = nullptr;
+    window.reset();
+  }
+
+  CanvasWidget* Canvas_(Gadget g) const {
+    return qobject_cast<CanvasWidget*>(window->GadgetWidget(g));
+  }
+  QString LabelText(Gadget g) const {
+    return qobject_cast<QLabel*>(window->GadgetWidget(g))->text();
+  }
+  // Where the keyboard events go: the focus widget, as the system would send them.
+  QWidget* KeyTarget() const {
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus : window.get();
+  }
+
+  // The middle of character k's cell in the strip's upper block (k 0..127)
+  // or lower block (k 128..255), in widget coordinates.
+  QPoint StripPoint(int k) const {
+    const int top = k >= 128 ? 68 : 0;
+    k %= 128;
+    const int inset = Canvas_(Gadget::FontStrip)->Inset();
+    return {inset + 17 * (k % 32) + 8, inset + top + 17 * (k / 32) + 8};
+  }
+  QPoint EditorPoint(int col, int row) const {
+    const int inset = Canvas_(Gadget::CharCanvas)->Inset();
+    return {inset + 30 * col + 15, inset + 30 * row + 15};
+  }
+  void ClickStrip(int k, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(Canvas_(Gadget::FontStrip), button, Qt::NoModifier, StripPoint(k));
+  }
+  // Presses at the first cell, moves through the others and releases at the last.
+  void DragOverEditor(Qt::MouseButton button, std::initializer_list<QPoint> cells) {
+    CanvasWidget* editor = Canvas_(Gadget::CharCanvas);
+    const QPoint first = *cells.begin();
+    QTest::mousePress(editor, button, Qt::NoModifier, EditorPoint(first.x(), first.y()));
+    for (QPoint c : cells) QTest::mouseMove(editor, EditorPoint(c.x(), c.y()));
+    const QPoint last = *(cells.end() - 1);
+    QTest::mouseRelease(editor, button, Qt::NoModifier, EditorPoint(last.x(), last.y()));
+  }
+  void SendKey(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers mods, bool autoRepeat) {
+    QKeyEvent event(type, key, mods, QString(), autoRepeat);
+    QApplication::sendEvent(KeyTarget(), &event);
+  }
+
+  std::unique_ptr<MainWindow> window;
+};
+
+::testing::AssertionResult ShowsBuffer(CanvasWidget* canvas, const PixelBuffer& buffer) {
+  QApplication::processEvents();
+  const QImage shot = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const int inset = canvas->Inset();
+  for (int y = 0; y < buffer.Height(); ++y)
+    for (int x = 0; x < buffer.Width(); ++x)
+      if (shot.pixel(x + inset, y + inset) != buffer.At(x, y))
+        return ::testing::AssertionFailure() << "pixel " << x << "," << y << " differs";
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(MainInputTest, AClickInTheStripPicksTheCharacterAndShowsIt) {
+  const QImage before = Canvas_(Gadget::CharPreview)->grab().toImage();
+  ClickStrip(65);
+  EXPECT_EQ(PickedChar, 65);
+  EXPECT_EQ(CurrentChar, 65);
+  EXPECT_EQ(LabelText(Gadget::CharCode).toStdString(), "$41 (65)");
+  EXPECT_EQ(window->StatusField(0)->text().toStdString(), "Char: $41 (65)");
+  EXPECT_NE(Canvas_(Gadget::CharPreview)->grab().toImage(), before);
+  EXPECT_TRUE(ShowsBuffer(Canvas_(Gadget::CharPreview), CanvasBuffer(Canvas::CharPreview)));
+  EXPECT_TRUE(ShowsBuffer(Canvas_(Gadget::CharCanvas), CanvasBuffer(Canvas::CharCanvas)));
+}
+
+TEST_F(MainInputTest, TheStripsLowerBlockPicksTheCharacterAbove) {
+  ClickStrip(128);
+  EXPECT_EQ(CurrentChar, 0);
+  EXPECT_EQ(LabelText(Gadget::CharCode).toStdString(), "$0 (0)");
+  ClickStrip(255);
+  EXPECT_EQ(CurrentChar, 127);
+}
+
+TEST_F(MainInputTest, ARightClickInTheStripOnlyShowsTheCode) {
+  ClickStrip(65, Qt::RightButton);
+  EXPECT_EQ(CurrentChar, -1);
+  EXPECT_EQ(PickedChar, 1);
+  EXPECT_EQ(LabelText(Gadget::CharCode).toStdString(), "");
+  EXPECT_EQ(window->StatusField(0)->text().toStdString(), "Char: $41 (65)");
+}
+
+TEST_F(MainInputTest, DraggingOverTheEditorPaintsThenErases) {
+  ClickStrip(0);  // the blank space character
+  ASSERT_EQ(CurrentChar, 0);
+  ASSERT_EQ(GlyphOf(1, 0), Glyph{});
+  DragOverEditor(Qt::LeftButton, {{1, 1}, {2, 1}, {3, 1}, {3, 2}});
+  Glyph painted{};
+  painted[8 * 1 + 1] = painted[8 * 1 + 2] = painted[8 * 1 + 3] = painted[8 * 2 + 3] = 1;
+  EXPECT_EQ(GlyphOf(1, 0), painted);
+  EXPECT_TRUE(ShowsBuffer(Canvas_(Gadget::CharCanvas), CanvasBuffer(Canvas::CharCanvas)));
+
+  DragOverEditor(Qt::RightButton, {{2, 1}, {3, 1}});
+  Glyph erased{};
+  erased[8 * 1 + 1] = erased[8 * 2 + 3] = 1;
+  EXPECT_EQ(GlyphOf(1, 0), erased);
+  EXPECT_TRUE(ShowsBuffer(Canvas_(Gadget::FontStrip), CanvasBuffer(Canvas::FontStrip)));
+}
+
+TEST_F(MainInputTest, MovingWithoutAButtonPaintsNothing) {
+  ClickStrip(0);
+  CanvasWidget* editor = Canvas_(Gadget::CharCanvas);
+  QMouseEvent move(QEvent::MouseMove, EditorPoint(4, 4), editor->mapToGlobal(EditorPoint(4, 4)),
+                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(editor, &move);
+  EXPECT_EQ(GlyphOf(1, 0), Glyph{});
+}
+
+struct KeyCase {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  int op;  // 0: nothing may change
+  const char* name;
+};
+
+class ShortcutTest : public MainInputTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(ShortcutTest, FiresItsOperationOnTheCurrentCharacter) {
+  const KeyCase& k = GetParam();
+  ClickStrip(10);
+  SetGlyph(1, 10, Lopsided());
+  Glyph expected = Lopsided();
+  if (k.op != 0) {
+    ApplyCharOp(k.op);
+    expected = GlyphOf(1, 10);
+    SetGlyph(1, 10, Lopsided());
+  }
+  QTest::keyClick(KeyTarget(), k.key, k.modifiers);
+  EXPECT_EQ(GlyphOf(1, 10), expected);
+  if (k.op != 0) EXPECT_NE(GlyphOf(1, 10), Lopsided());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ShortcutTest,
+    ::testing::Values(KeyCase{Qt::Key_R, Qt::NoModifier, kOpRotate, "R"},
+                      KeyCase{Qt::Key_H, Qt::NoModifier, kOpHMirror, "H"},
+                      KeyCase{Qt::Key_V, Qt::NoModifier, kOpVMirror, "V"},
+                      KeyCase{Qt::Key_I, Qt::NoModifier, kOpInverse, "I"},
+                      KeyCase{Qt::Key_Delete, Qt::NoModifier, kOpClear, "Delete"},
+                      KeyCase{Qt::Key_Left, Qt::ShiftModifier, kOpShiftLeft, "ShiftLeft"},
+                      KeyCase{Qt::Key_Down, Qt::ShiftModifier, kOpShiftDown, "ShiftDown"},
+                      KeyCase{Qt::Key_R, Qt::ShiftModifier, 0, "ShiftR"},
+                      KeyCase{Qt::Key_H, Qt::ControlModifier, 0, "CtrlH"},
+                      KeyCase{Qt::Key_I, Qt::AltModifier, 0, "AltI"},
+                      KeyCase{Qt::Key_Left, Qt::NoModifier, 0, "Left"},
+                      KeyCase{Qt::Key_Z, Qt::ControlModifier, 0, "CtrlZ"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainInputTest, ShortcutsWorkWhicheverGadgetHasTheFocus) {
+  ClickStrip(10);
+  SetGlyph(1, 10, Lopsided());
+  auto* button = qobject_cast<QPushButton*>(window->GadgetWidget(Gadget::SaveFontButton));
+  button->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), button);
+  QTest::keyClick(KeyTarget(), Qt::Key_H);
+  EXPECT_NE(GlyphOf(1, 10), Lopsided());
+  QTest::keyClick(KeyTarget(), Qt::Key_PageDown);
+  EXPECT_EQ(CurrentSet, 2);
+  EXPECT_EQ(LabelText(Gadget::SetNumber).toStdString(), "2");
+}
+
+TEST_F(MainInputTest, CopyAndPasteKeysCarryACharacter) {
+  ClickStrip(10);
+  SetGlyph(1, 10, Lopsided());
+  QTest::keyClick(KeyTarget(), Qt::Key_C, Qt::ControlModifier);
+  ClickStrip(0);
+  QTest::keyClick(KeyTarget(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(GlyphOf(1, 0), Lopsided());
+}
+
+TEST_F(MainInputTest, DTogglesDrawingOnTheSetWithoutAGadgetEvent) {
+  ClickStrip(1);
+  ASSERT_EQ(QApplication::focusWidget(), Canvas_(Gadget::FontStrip));  // it takes the focus
+  QTest::keyClick(KeyTarget(), Qt::Key_D);
+  EXPECT_EQ(DrawOnSet, 2);
+  EXPECT_FALSE(TheUi().IsChecked(Gadget::DrawOnSetCheck));
+  QTest::keyClick(KeyTarget(), Qt::Key_D, Qt::ShiftModifier);
+  EXPECT_EQ(DrawOnSet, 1);
+  EXPECT_TRUE(TheUi().IsChecked(Gadget::DrawOnSetCheck));
+}
+
+TEST_F(MainInputTest, HoldingDTogglesOncePerRepeat) {
+  SendKey(QEvent::KeyPress, Qt::Key_D, Qt::NoModifier, false);
+  SendKey(QEvent::KeyRelease, Qt::Key_D, Qt::NoModifier, true);
+  SendKey(QEvent::KeyPress, Qt::Key_D, Qt::NoModifier, true);
+  SendKey(QEvent::KeyRelease, Qt::Key_D, Qt::NoModifier, true);
+  SendKey(QEvent::KeyPress, Qt::Key_D, Qt::NoModifier, true);
+  SendKey(QEvent::KeyRelease, Qt::Key_D, Qt::NoModifier, false);
+  EXPECT_EQ(DrawOnSet, 2);
+  EXPECT_FALSE(TheUi().IsChecked(Gadget::DrawOnSetCheck));
+}
+
+TEST_F(MainInputTest, HoldingTwoAndClickingTheStripFillsRowOne) {
+  QTest::keyPress(KeyTarget(), Qt::Key_2);
+  for (int k : {65, 66, 67}) ClickStrip(k);
+  QTest::keyRelease(KeyTarget(), Qt::Key_2);
+  EXPECT_EQ(SetTable[1][5], 65);
+  EXPECT_EQ(SetTable[1][6], 66);
+  EXPECT_EQ(SetTable[1][7], 67);
+  EXPECT_EQ(SetTable[1][8], -1);
+  EXPECT_EQ(SetTable[1][0], -1);
+  EXPECT_EQ(PickedChar, 1);
+  EXPECT_EQ(LabelText(Gadget::CharCode).toStdString(), "$43 (67)");
+  EXPECT_TRUE(ShowsBuffer(Canvas_(Gadget::SetThumb), CanvasBuffer(Canvas::SetThumb)));
+
+  ClickStrip(68);  // the digit is up again: an ordinary pick
+  EXPECT_EQ(SetTable[1][8], -1);
+  EXPECT_EQ(PickedChar, 68);
+}
+
+TEST_F(MainInputTest, AHeldDigitSurvivesItsOwnAutoRepeat) {
+  SendKey(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, false);
+  SendKey(QEvent::KeyRelease, Qt::Key_3, Qt::NoModifier, true);
+  SendKey(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, true);
+  ClickStrip(40);
+  EXPECT_EQ(SetTable[1][10], 40);
+}
+
+TEST_F(MainInputTest, ReleasingAnyKeyLetsTheDigitGo) {
+  QTest::keyPress(KeyTarget(), Qt::Key_2);
+  QTest::keyClick(KeyTarget(), Qt::Key_Shift);
+  ClickStrip(65);
+  EXPECT_EQ(SetTable[1][5], -1);
+  EXPECT_EQ(PickedChar, 65);
+}
+
+TEST_F(MainInputTest, KeypadDigitsAreNotRowKeys) {
+  QTest::keyPress(KeyTarget(), Qt::Key_2, Qt::KeypadModifier);
+  ClickStrip(65);
+  EXPECT_EQ(SetTable[1][5], -1);
+  EXPECT_EQ(PickedChar, 65);
+}
+
+}  // namespace
