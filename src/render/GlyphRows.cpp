@@ -60,10 +60,22 @@ void RowColors(uint8_t row, const GlyphColors& colors, Pixel out[8]) {
 
 namespace {
 
+// Runs of one colour in 16-byte stores; the last store of a run may overlap
+// the one before it.
 template <int Scale>
 void ExpandFixed(const Pixel colors[8], Pixel* out) {
-  for (int x = 0; x < 8; ++x)
-    for (int k = 0; k < Scale; ++k) out[x * Scale + k] = colors[x];
+  static_assert(Scale >= 4);
+  for (int x = 0; x < 8; ++x) {
+    const Pixel quad[4] = {colors[x], colors[x], colors[x], colors[x]};
+    Pixel* run = out + x * Scale;
+    for (int k = 0; k + 4 <= Scale; k += 4) std::memcpy(run + k, quad, sizeof quad);
+    if (Scale % 4 != 0) std::memcpy(run + Scale - 4, quad, sizeof quad);
+  }
+}
+
+template <>
+void ExpandFixed<2>(const Pixel colors[8], Pixel* out) {
+  for (int x = 0; x < 8; ++x) out[2 * x] = out[2 * x + 1] = colors[x];
 }
 
 }  // namespace
@@ -85,11 +97,6 @@ DoubleWidthRows::DoubleWidthRows(const GlyphColors& colors) {
     RowColors(uint8_t(n << 4), colors, row);
     for (int x = 0; x < 4; ++x) half_[n][2 * x] = half_[n][2 * x + 1] = row[x];
   }
-}
-
-void DoubleWidthRows::Put(uint8_t row, Pixel* out) const {
-  std::memcpy(out, half_[row >> 4], sizeof half_[0]);
-  std::memcpy(out + 8, half_[row & 15], sizeof half_[0]);
 }
 
 void PutSpan(PixelBuffer& buf, int x, int y, const Pixel* span, int length) {

@@ -2,6 +2,7 @@
 // Painting characters row by row: one row of a character is expanded once into
 // screen pixels and copied to the screen rows below it.
 #include <cstdint>
+#include <cstring>
 
 #include "render/PixelBuffer.h"
 
@@ -35,7 +36,10 @@ class DoubleWidthRows {
  public:
   explicit DoubleWidthRows(const GlyphColors& colors);
   // The 16 screen pixels of a row.
-  void Put(uint8_t row, Pixel* out) const;
+  void Put(uint8_t row, Pixel* out) const {
+    std::memcpy(out, half_[row >> 4], sizeof half_[0]);
+    std::memcpy(out + 8, half_[row & 15], sizeof half_[0]);
+  }
 
  private:
   Pixel half_[16][8];

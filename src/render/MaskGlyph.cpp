@@ -14,8 +14,6 @@ constexpr Pixel kCross = MakePixel(170, 170, 170);
 constexpr int kMaskAlpha = 0xAA;
 constexpr int kClearAlpha = 0x11;
 
-int PairOf(uint64_t bits, int x, int y) { return (RowByte(bits, y) >> (6 - x)) & 3; }
-
 struct Cell {
   int x, y, w, h;
   bool Holds(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
@@ -30,12 +28,11 @@ MaskPalette::MaskPalette()
     seen[v] = BlendPixel(BlendPixel(kBlack, pal[v], kMaskAlpha), pal[0], kClearAlpha);
   bakAlone = BlendPixel(kBlack, pal[0], kClearAlpha);
   crossOnBak = BlendPixel(kCross, pal[0], kClearAlpha);
-}
-
-Pixel MaskPalette::OverCrossEnd(int maskV, int curV) const {
-  if (curV != 0) return pal[curV];
-  const Pixel masked = hasMask ? BlendPixel(kCross, pal[maskV], kMaskAlpha) : kCross;
-  return BlendPixel(masked, pal[0], kClearAlpha);
+  for (int maskV = 0; maskV < 4; ++maskV)
+    for (int curV = 0; curV < 4; ++curV) {
+      const Pixel masked = hasMask ? BlendPixel(kCross, pal[maskV], kMaskAlpha) : kCross;
+      overEnd[maskV][curV] = curV != 0 ? pal[curV] : BlendPixel(masked, pal[0], kClearAlpha);
+    }
 }
 
 void MaskPalette::RowColors(uint64_t cur, uint64_t next, int y, Pixel out[8]) const {
@@ -43,33 +40,39 @@ void MaskPalette::RowColors(uint64_t cur, uint64_t next, int y, Pixel out[8]) co
     out[x] = out[x + 1] = OnBlack(hasMask ? PairOf(next, x, y) : 0, PairOf(cur, x, y));
 }
 
-void DrawMaskCrosses(PixelBuffer& buf, const MaskPalette& palette, int code, int left, int top,
-                     int scale, CrossEndValue endValue) {
-  if (!palette.hasMask || !GlyphExists(CurrentFont, code) || scale < 1 || scale > 32) return;
+void DrawMaskCrosses(PixelBuffer& buf, const MaskPalette& palette, uint64_t cur, uint64_t next,
+                     int left, int top, int scale, const CrossEnds& ends) {
+  if (!palette.hasMask || scale < 1 || scale > 32) return;
   const int w = 2 * scale, h = scale;
-  // Both diagonals of a cell, end points included, relative to its corner.
+  // Both diagonals of a cell relative to its corner: the points inside it,
+  // and the end points one past its right or bottom edge.
   struct Point { int dx, dy; };
-  Point points[4 * (2 * 32 + 1)];
-  int count = 0;
-  auto add = [&](int dx, int dy) { points[count++] = {dx, dy}; };
+  Point inside[2 * (2 * 32 + 1)], past[2 * (2 * 32 + 1)];
+  int insideCount = 0, pastCount = 0;
+  auto add = [&](int dx, int dy) {
+    if (dx < w && dy < h)
+      inside[insideCount++] = {dx, dy};
+    else
+      past[pastCount++] = {dx, dy};
+  };
   WalkLine(0, 0, w, h, add);
   WalkLine(0, h, w, 0, add);
 
-  const uint64_t cur = GlyphBits(CurrentFont, code), next = GlyphBits(CurrentFont + 1, code);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; x += 2) {
       if (PairOf(next, x, y) == 0) continue;
-      // A coloured current pair covers its own cross; the end points past the cell remain.
-      const bool bakPair = PairOf(cur, x, y) == 0;
       const int cx = left + scale * x, cy = top + scale * y;
-      for (int k = 0; k < count; ++k) {
-        const int px = cx + points[k].dx, py = cy + points[k].dy;
-        if (!buf.Contains(px, py)) continue;
-        if (points[k].dx < w && points[k].dy < h) {
-          if (bakPair) buf.Row(py)[px] = palette.crossOnBak;
-        } else {
-          buf.Row(py)[px] = endValue(palette, px, py);
+      // A coloured current pair covers its own cross.
+      if (PairOf(cur, x, y) == 0) {
+        const bool whole = cx >= 0 && cy >= 0 && cx + w <= buf.Width() && cy + h <= buf.Height();
+        for (int k = 0; k < insideCount; ++k) {
+          const int px = cx + inside[k].dx, py = cy + inside[k].dy;
+          if (whole || buf.Contains(px, py)) buf.Row(py)[px] = palette.crossOnBak;
         }
+      }
+      for (int k = 0; k < pastCount; ++k) {
+        const int px = cx + past[k].dx, py = cy + past[k].dy;
+        if (buf.Contains(px, py)) buf.Row(py)[px] = ends.At(px, py);
       }
     }
 }

@@ -15,6 +15,7 @@ struct MaskPalette {
   Pixel seen[4];    // a BAK pair over next-font value v, on black
   Pixel bakAlone;   // a BAK pair with no mask layer, on black
   Pixel crossOnBak; // a BAK pair over its own cross
+  Pixel overEnd[4][4];  // [maskV][curV]: a pair over the grey end point of an earlier cross
 
   // What a pair with current value curV over next-font value maskV shows on black.
   Pixel OnBlack(int maskV, int curV) const {
@@ -22,21 +23,30 @@ struct MaskPalette {
     return hasMask ? seen[maskV] : bakAlone;
   }
   // What it shows over the grey end point of an earlier cross.
-  Pixel OverCrossEnd(int maskV, int curV) const;
+  Pixel OverCrossEnd(int maskV, int curV) const { return overEnd[maskV][curV]; }
   // The eight colours of row y of a character drawn on black (each pair twice);
   // cur and next are GlyphBits of the current and the next font.
   void RowColors(uint64_t cur, uint64_t next, int y, Pixel out[8]) const;
 };
 
-// What a canvas finally shows at (x, y) where a cross's end point reaches
-// past its own cell.
-using CrossEndValue = Pixel (*)(const MaskPalette& palette, int x, int y);
+// The value of a pair of a character row: 0..3, pair x = 0, 2, 4, 6 of row y
+// of GlyphBits.
+constexpr int PairOf(uint64_t bits, int x, int y) { return int(bits >> (8 * y + 6 - x)) & 3; }
 
-// The crosses of a character whose cells were already painted on black with
+// What a canvas finally shows at (x, y) where a cross's end point reaches
+// past its own cell: the later cell that blends over it, or the grey itself.
+class CrossEnds {
+ public:
+  virtual ~CrossEnds() = default;
+  virtual Pixel At(int x, int y) const = 0;
+};
+
+// The crosses of a character (cur and next: GlyphBits of the current and the
+// next font) whose cells were already painted on black with
 // MaskPalette::RowColors: each drawn where the current pair is BAK, each end
-// point past its cell given its final colour by endValue.
-void DrawMaskCrosses(PixelBuffer& buf, const MaskPalette& palette, int code, int left, int top,
-                     int scale, CrossEndValue endValue);
+// point past its cell given its final colour by ends.
+void DrawMaskCrosses(PixelBuffer& buf, const MaskPalette& palette, uint64_t cur, uint64_t next,
+                     int left, int top, int scale, const CrossEnds& ends);
 
 // Mask drawing blended over whatever the buffer holds, cell after cell.
 void PaintMaskGlyph(PixelBuffer& buf, int code, int left, int top, int scale);

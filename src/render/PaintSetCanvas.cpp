@@ -1,6 +1,5 @@
 #include "app/State.h"
 #include "app/Ui.h"
-#include "font/FontBank.h"
 #include "render/Canvases.h"
 #include "render/GlyphRows.h"
 #include "render/MaskGlyph.h"
@@ -16,47 +15,71 @@ constexpr Pixel kTileLine = MakePixel(64, 64, 64);
 
 bool MaskDrawing() { return GfxMode == 1 && DisplayMode == 2; }
 
-// The code in cell n of the current set, or -1 for an empty cell (or a set
-// number or code out of range).
-int CellCode(int n) {
-  if (CurrentSet < 1 || CurrentSet > kSetCount) return -1;
-  const int code = SetTable[CurrentSet][n];
-  return GlyphExists(CurrentFont, code) ? code : -1;
-}
+// The codes of the current set's cells, -1 for empty ones (or a set number or
+// code out of range), with the characters' rows in the current and next font.
+struct SetCells {
+  SetCells(bool withNext) {
+    const bool setOk = CurrentSet >= 1 && CurrentSet <= kSetCount;
+    for (int n = 0; n < kSetCells; ++n) {
+      code[n] = setOk && GlyphExists(CurrentFont, SetTable[CurrentSet][n]) ? SetTable[CurrentSet][n] : -1;
+      cur[n] = code[n] >= 0 ? GlyphBits(CurrentFont, code[n]) : 0;
+      next[n] = code[n] >= 0 && withNext ? GlyphBits(CurrentFont + 1, code[n]) : 0;
+    }
+  }
+  int code[kSetCells];
+  uint64_t cur[kSetCells], next[kSetCells];
+};
 
 // An end point past its cell lies in a later tile, or in an empty tile where
 // it stays grey.
-Pixel SetCrossEnd(const MaskPalette& palette, int x, int y) {
-  const int code = CellCode(5 * (y / kTile) + x / kTile);
-  if (code < 0) return kCrossEnd;
-  const int pairX = 2 * ((x % kTile) / (2 * kSetScale)), row = (y % kTile) / kSetScale;
-  return palette.OverCrossEnd(PairValue(CurrentFont + 1, code, pairX, row),
-                              PairValue(CurrentFont, code, pairX, row));
-}
+class SetCrossEnds : public CrossEnds {
+ public:
+  SetCrossEnds(const MaskPalette& palette, const SetCells& cells) : palette_(palette), cells_(cells) {}
+  Pixel At(int x, int y) const override {
+    const int n = 5 * (y / kTile) + x / kTile;
+    if (cells_.code[n] < 0) return kCrossEnd;
+    const int pairX = 2 * ((x % kTile) / (2 * kSetScale)), row = (y % kTile) / kSetScale;
+    return palette_.OverCrossEnd(PairOf(cells_.next[n], pairX, row), PairOf(cells_.cur[n], pairX, row));
+  }
+
+ private:
+  const MaskPalette& palette_;
+  const SetCells& cells_;
+};
 
 // Row y of every tile in tile row r, built once into screen row 80r + 10y and
-// copied to the nine rows below it.
-void PaintTileRows(PixelBuffer& buf, int r, const uint64_t cur[], const uint64_t next[]) {
-  const bool mask = MaskDrawing();
+// copied to the nine rows below it; with the grid, its vertical lines go into
+// the row before the copies and the dots or the tile line onto the first row.
+void PaintTileRows(PixelBuffer& buf, int r, const SetCells& cells, const MaskPalette& palette) {
+  const bool mask = MaskDrawing(), grid = EditorGrid == 1;
   const GlyphColors colors = CurrentGlyphColors();
-  const MaskPalette palette;
   Pixel rowColors[8];
   for (int y = 0; y < 8; ++y) {
     const int top = kTile * r + kSetScale * y;
     Pixel* row = buf.Row(top);
     for (int c = 0; c < 5; ++c) {
       const int n = 5 * r + c;
-      if (CellCode(n) < 0) {
+      if (cells.code[n] < 0) {
         FillPixels(row + kTile * c, kTile, kEmptyTile);
         continue;
       }
       if (mask)
-        palette.RowColors(cur[n], next[n], y, rowColors);
+        palette.RowColors(cells.cur[n], cells.next[n], y, rowColors);
       else
-        RowColors(RowByte(cur[n], y), colors, rowColors);
+        RowColors(RowByte(cells.cur[n], y), colors, rowColors);
       ExpandRow(rowColors, kSetScale, row + kTile * c);
     }
+    if (grid)
+      for (int k = 1; k < 5; ++k) row[kTile * k] = kTileLine;
     CopyRow(buf, top, top + 1, kSetScale - 1);
+    if (!grid || top == 0) continue;
+    if (top % kTile == 0) {
+      FillPixels(row, kSetCanvasSize, kTileLine);
+    } else {
+      for (int i = 0; i < 40; ++i)
+        if (i % 8 != 0) row[kSetScale * i] = kDot;
+      row[0] = kDot;
+    }
   }
 }
 
@@ -82,27 +105,23 @@ void PaintSetTile(int code, int left, int top) {
     PaintGlyph(buf, CurrentFont, code, left, top, kSetScale, CurrentGlyphColors());
 }
 
-// Draws what filling the canvas black, the empty tiles grey, then each filled
-// tile with PaintSetTile and the grid gives, a tile row at a time. Mask
-// drawing's crosses come after all tiles: their end points reach into later
-// tiles, which blend over them.
+// Gives what filling the canvas black, the empty tiles grey, then each filled
+// tile with PaintSetTile and the grid over all would give, a tile row at a
+// time. Mask drawing's crosses come after all tiles: their end points reach
+// into later tiles, which blend over them; the grid then goes over again.
 void PaintSetCanvas() {
   PixelBuffer& buf = CanvasBuffer(Canvas::SetCanvas);
-  const bool crosses = MaskDrawing() && CurrentFont >= 1 && CurrentFont <= 8;
-  uint64_t cur[kSetCells] = {}, next[kSetCells] = {};
-  for (int n = 0; n < kSetCells; ++n)
-    if (CellCode(n) >= 0) {
-      cur[n] = GlyphBits(CurrentFont, CellCode(n));
-      if (crosses) next[n] = GlyphBits(CurrentFont + 1, CellCode(n));
-    }
-  for (int r = 0; r < 5; ++r) PaintTileRows(buf, r, cur, next);
+  const MaskPalette palette;
+  const bool crosses = MaskDrawing() && palette.hasMask;
+  const SetCells cells(crosses);
+  for (int r = 0; r < 5; ++r) PaintTileRows(buf, r, cells, palette);
   if (crosses) {
-    const MaskPalette palette;
+    const SetCrossEnds ends(palette, cells);
     for (int n = 0; n < kSetCells; ++n)
-      if (CellCode(n) >= 0)
-        DrawMaskCrosses(buf, palette, CellCode(n), kTile * (n % 5), kTile * (n / 5), kSetScale,
-                        SetCrossEnd);
+      if (cells.code[n] >= 0)
+        DrawMaskCrosses(buf, palette, cells.cur[n], cells.next[n], kTile * (n % 5), kTile * (n / 5),
+                        kSetScale, ends);
+    if (EditorGrid == 1) DrawGrid(buf);
   }
-  if (EditorGrid == 1) DrawGrid(buf);
   TheUi().CanvasPainted(Canvas::SetCanvas);
 }
