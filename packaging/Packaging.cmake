@@ -1,0 +1,46 @@
+# Installing like any Linux desktop program: the executables (their own
+# CMakeLists install them), a menu entry with its icon, and a Debian package.
+include(GNUInstallDirs)
+
+if(TARGET glyphbench)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/glyphbench.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/icons/glyphbench.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  foreach(size 32 48 64 128 256)
+    install(FILES ${CMAKE_CURRENT_LIST_DIR}/icons/glyphbench-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME glyphbench.png)
+  endforeach()
+endif()
+
+set(GLYPHBENCH_MAINTAINER "Glyphbench maintainers <maintainers@glyphbench.invalid>"
+    CACHE STRING "Maintainer named in the Debian package")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME glyphbench)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Glyphbench")
+set(CPACK_PACKAGE_CONTACT "${GLYPHBENCH_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for Atari 8-bit character sets")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Glyphbench draws the 8 x 8 pixel fonts of the Atari 8-bit computers in hi-res and\n"
+    "multicolour, composes them into sets and screens, and exports them as source\n"
+    "text for assemblers, Action!, Atari BASIC and MadPascal or as BMP and PNG\n"
+    "pictures. glyphbench-cli does the same conversions in build scripts without\n"
+    "a display.")
+string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GLYPHBENCH_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+# The libraries the executables link are found by dpkg-shlibdeps (dpkg-dev).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt loads its window-system plugin at run time, so no linked library names it.
+if(TARGET glyphbench)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+endif()
+
+include(CPack)
