@@ -40,12 +40,47 @@ void BuildGlyphRows(GlyphRows& rows, int font, bool gfx) {
   }
 }
 
+// What is drawn over the cells: the set preview (left -1: none) and the grid.
+struct Overlay {
+  int left, top;
+  bool grid;
+};
+
+// One canvas row of the set preview, cut by the buffer.
+void PaintPreviewRow(Pixel* line, int y, const GlyphRows& rows, const Overlay& o) {
+  const int setRow = (y - o.top) / kCell, glyphRow = (y - o.top) % kCell / 2;
+  for (int k = 0; k < 5; ++k) {
+    const int code = SetTable[CurrentSet][5 * setRow + k];
+    if (!IsCharCode(code)) continue;
+    const int left = o.left + kCell * k;
+    const int x0 = std::max(left, 0), x1 = std::min(left + kCell, kViewMapWidth);
+    if (x0 < x1)
+      std::memcpy(line + x0, rows.px[code][glyphRow] + (x0 - left), sizeof(Pixel) * std::size_t(x1 - x0));
+  }
+}
+
+void PaintGridRow(Pixel* line, int y) {
+  if (y % kCell == 0 && y > 0) {
+    std::fill_n(line, kViewMapWidth, kGridGrey);
+    return;
+  }
+  for (int x = kCell; x < kViewMapWidth; x += kCell) line[x] = kGridGrey;
+}
+
+// Draws the overlays on a row while it is still in the cache.
+void FinishRow(PixelBuffer& buf, int y, const GlyphRows& rows, const Overlay& o) {
+  Pixel* line = buf.Row(y);
+  if (o.left != -1 && y >= o.top && y < o.top + 5 * kCell) PaintPreviewRow(line, y, rows, o);
+  if (o.grid) PaintGridRow(line, y);
+}
+
 // Builds each canvas row once from the glyph rows and doubles it, since a
 // character pixel is two canvas rows high.
-void PaintCells(PixelBuffer& buf, const GlyphRows& rows, bool fontOk) {
+void PaintMap(PixelBuffer& buf, const GlyphRows& rows, bool fontOk, const Overlay& o) {
   for (int r = 0; r < kMapRows; ++r)
     for (int y = 0; y < 8; ++y) {
-      Pixel* line = buf.Row(kCell * r + 2 * y);
+      const int top = kCell * r + 2 * y;
+      Pixel* line = buf.Row(top);
       for (int c = 0; c < kMapColumns; ++c) {
         const int code = ViewMap[c][r];
         Pixel* dst = line + kCell * c;
@@ -54,34 +89,10 @@ void PaintCells(PixelBuffer& buf, const GlyphRows& rows, bool fontOk) {
         else
           std::fill(dst, dst + kCell, kBlack);
       }
-      std::memcpy(buf.Row(kCell * r + 2 * y + 1), line, sizeof(Pixel) * kViewMapWidth);
+      std::memcpy(buf.Row(top + 1), line, sizeof(Pixel) * kViewMapWidth);
+      FinishRow(buf, top, rows, o);
+      FinishRow(buf, top + 1, rows, o);
     }
-}
-
-// One character at (left, top), cut by the buffer.
-void PaintClippedGlyph(PixelBuffer& buf, const GlyphRows& rows, int code, int left, int top) {
-  const int x0 = std::max(left, 0), x1 = std::min(left + kCell, buf.Width());
-  const int y0 = std::max(top, 0), y1 = std::min(top + kCell, buf.Height());
-  if (x0 >= x1) return;
-  for (int ty = y0; ty < y1; ++ty)
-    std::memcpy(buf.Row(ty) + x0, rows.px[code][(ty - top) / 2] + (x0 - left),
-                sizeof(Pixel) * std::size_t(x1 - x0));
-}
-
-void PaintSetPreview(PixelBuffer& buf, const GlyphRows& rows, int left, int top) {
-  if (CurrentSet < 1 || CurrentSet > kSetCount) return;
-  for (int n = 0; n < kSetCells; ++n) {
-    const int code = SetTable[CurrentSet][n];
-    if (IsCharCode(code)) PaintClippedGlyph(buf, rows, code, left + kCell * (n % 5), top + kCell * (n / 5));
-  }
-}
-
-void PaintGrid(PixelBuffer& buf) {
-  for (int i = 1; i < kMapRows; ++i) std::fill_n(buf.Row(kCell * i), kViewMapWidth, kGridGrey);
-  for (int y = 0; y < kViewMapHeight; ++y) {
-    Pixel* line = buf.Row(y);
-    for (int x = kCell; x < kViewMapWidth; x += kCell) line[x] = kGridGrey;
-  }
 }
 
 }  // namespace
@@ -94,8 +105,9 @@ void DrawViewMap(int previewX, int previewY) {
   const bool fontOk = CurrentFont >= 1 && CurrentFont <= kFontCount;
   const bool gfx = GfxMode == 1;
   if (fontOk) BuildGlyphRows(rows, CurrentFont, gfx);
-  PaintCells(buf, rows, fontOk);
-  if (gfx && fontOk && previewX != -1) PaintSetPreview(buf, rows, previewX, previewY);
-  if (ViewGrid == 1) PaintGrid(buf);
+  // The preview is drawn in GFX mode only.
+  const bool preview = gfx && fontOk && previewX != -1 && CurrentSet >= 1 && CurrentSet <= kSetCount;
+  const Overlay overlay{preview ? previewX : -1, previewY, ViewGrid == 1};
+  PaintMap(buf, rows, fontOk, overlay);
   TheUi().CanvasPainted(Canvas::ViewMap);
 }
