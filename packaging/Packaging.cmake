@@ -44,3 +44,16 @@ if(TARGET glyphbench)
 endif()
 
 include(CPack)
+
+# What `cmake --install` puts in place, checked in a scratch prefix.
+if(GLYPHBENCH_TESTS AND NOT GLYPHBENCH_FUZZ AND TARGET glyphbench-cli)
+  if(TARGET glyphbench)
+    set(with_editor ON)
+  else()
+    set(with_editor OFF)
+  endif()
+  add_test(NAME install_layout
+           COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+                   -DPREFIX=${CMAKE_BINARY_DIR}/install-check -DWITH_EDITOR=${with_editor}
+                   -P ${CMAKE_CURRENT_LIST_DIR}/CheckInstall.cmake)
+endif()
