@@ -40,39 +40,50 @@ void MaskPalette::RowColors(uint64_t cur, uint64_t next, int y, Pixel out[8]) co
     out[x] = out[x + 1] = OnBlack(hasMask ? PairOf(next, x, y) : 0, PairOf(cur, x, y));
 }
 
-void DrawMaskCrosses(PixelBuffer& buf, const MaskPalette& palette, uint64_t cur, uint64_t next,
-                     int left, int top, int scale, const CrossEnds& ends) {
-  if (!palette.hasMask || scale < 1 || scale > 32) return;
-  const int w = 2 * scale, h = scale;
-  // Both diagonals of a cell relative to its corner: the points inside it,
-  // and the end points one past its right or bottom edge.
-  struct Point { int dx, dy; };
-  Point inside[2 * (2 * 32 + 1)], past[2 * (2 * 32 + 1)];
-  int insideCount = 0, pastCount = 0;
+Pixel CrossEnds::At(int, int) const { return kCross; }
+
+CrossShape::CrossShape(int scale, int bufferWidth) : w(2 * std::clamp(scale, 1, 32)), h(w / 2) {
   auto add = [&](int dx, int dy) {
-    if (dx < w && dy < h)
-      inside[insideCount++] = {dx, dy};
-    else
+    if (dx < w && dy < h) {
+      insidePoint[insideCount] = {dx, dy};
+      inside[insideCount++] = long(dy) * bufferWidth + dx;
+    } else {
       past[pastCount++] = {dx, dy};
+    }
   };
   WalkLine(0, 0, w, h, add);
   WalkLine(0, h, w, 0, add);
+}
 
+void DrawMaskCrosses(PixelBuffer& buf, const MaskPalette& palette, const CrossShape& shape,
+                     uint64_t cur, uint64_t next, int left, int top, const CrossEnds& ends) {
+  if (!palette.hasMask) return;
+  const int scale = shape.h;
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; x += 2) {
       if (PairOf(next, x, y) == 0) continue;
       const int cx = left + scale * x, cy = top + scale * y;
       // A coloured current pair covers its own cross.
       if (PairOf(cur, x, y) == 0) {
-        const bool whole = cx >= 0 && cy >= 0 && cx + w <= buf.Width() && cy + h <= buf.Height();
-        for (int k = 0; k < insideCount; ++k) {
-          const int px = cx + inside[k].dx, py = cy + inside[k].dy;
-          if (whole || buf.Contains(px, py)) buf.Row(py)[px] = palette.crossOnBak;
+        if (cx >= 0 && cy >= 0 && cx + shape.w <= buf.Width() && cy + shape.h <= buf.Height()) {
+          Pixel* corner = buf.Row(cy) + cx;
+          for (int k = 0; k < shape.insideCount; ++k) corner[shape.inside[k]] = palette.crossOnBak;
+        } else {
+          for (int k = 0; k < shape.insideCount; ++k) {
+            const int px = cx + shape.insidePoint[k].dx, py = cy + shape.insidePoint[k].dy;
+            if (buf.Contains(px, py)) buf.Row(py)[px] = palette.crossOnBak;
+          }
         }
       }
-      for (int k = 0; k < pastCount; ++k) {
-        const int px = cx + past[k].dx, py = cy + past[k].dy;
-        if (buf.Contains(px, py)) buf.Row(py)[px] = ends.At(px, py);
+      for (int k = 0; k < shape.pastCount; ++k) {
+        const auto [dx, dy] = shape.past[k];
+        const int px = cx + dx, py = cy + dy;
+        if (!buf.Contains(px, py)) continue;
+        // The cell reached: right, below or below right of this one.
+        const int nx = x + (dx == shape.w ? 2 : 0), ny = y + (dy == shape.h ? 1 : 0);
+        buf.Row(py)[px] = nx < 8 && ny < 8
+                              ? palette.OverCrossEnd(PairOf(next, nx, ny), PairOf(cur, nx, ny))
+                              : ends.At(px, py);
       }
     }
 }

@@ -34,19 +34,33 @@ struct MaskPalette {
 constexpr int PairOf(uint64_t bits, int x, int y) { return int(bits >> (8 * y + 6 - x)) & 3; }
 
 // What a canvas finally shows at (x, y) where a cross's end point reaches
-// past its own cell: the later cell that blends over it, or the grey itself.
+// past the character: the cell of a later character that blends over it, or
+// the grey itself (this default).
 class CrossEnds {
  public:
   virtual ~CrossEnds() = default;
-  virtual Pixel At(int x, int y) const = 0;
+  virtual Pixel At(int x, int y) const;
 };
 
-// The crosses of a character (cur and next: GlyphBits of the current and the
-// next font) whose cells were already painted on black with
-// MaskPalette::RowColors: each drawn where the current pair is BAK, each end
-// point past its cell given its final colour by ends.
-void DrawMaskCrosses(PixelBuffer& buf, const MaskPalette& palette, uint64_t cur, uint64_t next,
-                     int left, int top, int scale, const CrossEnds& ends);
+// The two diagonals of a cell of 2 scale x scale, end points included, for a
+// buffer of the given width: the points inside the cell as offsets from its
+// corner, and the end points one past its right or bottom edge.
+struct CrossShape {
+  CrossShape(int scale, int bufferWidth);
+  struct Point { int dx, dy; };
+  int w, h;
+  int insideCount = 0, pastCount = 0;
+  long inside[2 * (2 * 32 + 1)];
+  Point insidePoint[2 * (2 * 32 + 1)];
+  Point past[2 * (2 * 32 + 1)];
+};
+
+// The crosses of a character at (left, top) (cur and next: GlyphBits of the
+// current and the next font) whose cells were already painted on black with
+// MaskPalette::RowColors: drawn where the current pair is BAK, with each end
+// point given what the cell it reaches into finally shows there.
+void DrawMaskCrosses(PixelBuffer& buf, const MaskPalette& palette, const CrossShape& shape,
+                     uint64_t cur, uint64_t next, int left, int top, const CrossEnds& ends);
 
 // Mask drawing blended over whatever the buffer holds, cell after cell.
 void PaintMaskGlyph(PixelBuffer& buf, int code, int left, int top, int scale);

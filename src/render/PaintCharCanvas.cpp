@@ -12,22 +12,6 @@ constexpr Pixel kDot = MakePixel(64, 64, 64);
 
 bool MaskDrawing() { return GfxMode == 1 && DisplayMode == 2; }
 
-// The editor shows one character, so every end point past a cell lies in a
-// later cell of the same character (or off the canvas).
-class EditorCrossEnds : public CrossEnds {
- public:
-  EditorCrossEnds(const MaskPalette& palette, uint64_t cur, uint64_t next)
-      : palette_(palette), cur_(cur), next_(next) {}
-  Pixel At(int x, int y) const override {
-    const int pairX = 2 * (x / (2 * kCharScale)), row = y / kCharScale;
-    return palette_.OverCrossEnd(PairOf(next_, pairX, row), PairOf(cur_, pairX, row));
-  }
-
- private:
-  const MaskPalette& palette_;
-  uint64_t cur_, next_;
-};
-
 // Each character row is built once and copied to the 29 screen rows below it.
 void PaintCharacter(PixelBuffer& buf) {
   const bool mask = MaskDrawing();
@@ -44,8 +28,9 @@ void PaintCharacter(PixelBuffer& buf) {
     ExpandRow(rowColors, kCharScale, buf.Row(kCharScale * y));
     CopyRow(buf, kCharScale * y, kCharScale * y + 1, kCharScale - 1);
   }
+  // End points past the character lie off the canvas.
   if (mask)
-    DrawMaskCrosses(buf, palette, bits, next, 0, 0, kCharScale, EditorCrossEnds(palette, bits, next));
+    DrawMaskCrosses(buf, palette, CrossShape(kCharScale, buf.Width()), bits, next, 0, 0, CrossEnds());
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ struct SetCells {
   uint64_t cur[kSetCells], next[kSetCells];
 };
 
-// An end point past its cell lies in a later tile, or in an empty tile where
-// it stays grey.
+// An end point past a tile lies in a later tile, or in an empty tile where it
+// stays grey.
 class SetCrossEnds : public CrossEnds {
  public:
   SetCrossEnds(const MaskPalette& palette, const SetCells& cells) : palette_(palette), cells_(cells) {}
@@ -117,10 +117,11 @@ void PaintSetCanvas() {
   for (int r = 0; r < 5; ++r) PaintTileRows(buf, r, cells, palette);
   if (crosses) {
     const SetCrossEnds ends(palette, cells);
+    const CrossShape shape(kSetScale, buf.Width());
     for (int n = 0; n < kSetCells; ++n)
       if (cells.code[n] >= 0)
-        DrawMaskCrosses(buf, palette, cells.cur[n], cells.next[n], kTile * (n % 5), kTile * (n / 5),
-                        kSetScale, ends);
+        DrawMaskCrosses(buf, palette, shape, cells.cur[n], cells.next[n], kTile * (n % 5),
+                        kTile * (n / 5), ends);
     if (EditorGrid == 1) DrawGrid(buf);
   }
   TheUi().CanvasPainted(Canvas::SetCanvas);
