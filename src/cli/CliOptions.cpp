@@ -18,7 +18,16 @@ bool ParseNumber(const std::string& text, int low, int high, int& value) {
 bool EndsWithNoCase(const std::string& text, const std::string& tail) {
   if (text.size() < tail.size()) return false;
   return std::equal(tail.begin(), tail.end(), text.end() - std::ptrdiff_t(tail.size()),
-                    [](char a, char b) { return std::tolower((unsigned char)a) == std::tolower((unsigned char)b); });
+                    [](char a, char b) {
+                      return std::tolower(static_cast<unsigned char>(a)) ==
+                             std::tolower(static_cast<unsigned char>(b));
+                    });
+}
+
+std::string FormatList() {
+  std::string all;
+  for (const std::string& n : TextFormatNames()) all += (all.empty() ? "" : "|") + n;
+  return all;
 }
 
 // Walks the arguments of one command; options may be "--name value" or "--name=value".
@@ -30,10 +39,13 @@ class ArgWalker {
   std::string Run();
 
  private:
-  std::string Option(const std::string& name, const std::string& inlineValue, bool hasInline);
-  std::string TakeValue(const std::string& name, const std::string& inlineValue, bool hasInline,
-                        std::string& value);
+  bool IsFlag(const std::string& name) const;
+  bool TakesValue(const std::string& name) const;
+  std::string Option(const std::string& name, const std::string* inlineValue);
+  void SetFlag(const std::string& name);
+  std::string SetValue(const std::string& name, const std::string& value);
   std::string Check() const;
+  bool Seen(const char* name) const { return seen_.count(name) > 0; }
 
   const std::vector<std::string>& args_;
   CliRequest& request_;
@@ -54,11 +66,10 @@ std::string ArgWalker::Run() {
       onlyPositional = true;
       continue;
     }
-    const std::size_t eq = arg.find('=');
-    const bool hasInline = arg.rfind("--", 0) == 0 && eq != std::string::npos;
-    const std::string name = hasInline ? arg.substr(0, eq) : arg;
-    if (!seen_.insert(name).second) return "option " + name + " given twice";
-    const std::string error = Option(name, hasInline ? arg.substr(eq + 1) : "", hasInline);
+    const std::size_t eq = arg.rfind("--", 0) == 0 ? arg.find('=') : std::string::npos;
+    const std::string name = arg.substr(0, eq);
+    const std::string inlineValue = eq == std::string::npos ? "" : arg.substr(eq + 1);
+    const std::string error = Option(name, eq == std::string::npos ? nullptr : &inlineValue);
     if (!error.empty()) return error;
   }
   if (positional_.empty()) return "missing input file";
@@ -67,84 +78,82 @@ std::string ArgWalker::Run() {
   return Check();
 }
 
-std::string ArgWalker::TakeValue(const std::string& name, const std::string& inlineValue,
-                                 bool hasInline, std::string& value) {
-  if (hasInline) {
-    value = inlineValue;
-  } else if (next_ + 1 < args_.size()) {
-    value = args_[++next_];
-  } else {
-    return "option " + name + " needs a value";
+bool ArgWalker::IsFlag(const std::string& name) const {
+  switch (request_.command) {
+    case CliCommand::Image: return name == "--gfx";
+    case CliCommand::Extract: return name == "--sets" || name == "--colors" || name == "--view";
+    default: return false;
   }
-  return value.empty() ? "option " + name + " needs a value" : "";
 }
 
-std::string ArgWalker::Option(const std::string& name, const std::string& inlineValue,
-                              bool hasInline) {
+bool ArgWalker::TakesValue(const std::string& name) const {
   const CliCommand cmd = request_.command;
-  std::string value;
-  auto take = [&]() { return TakeValue(name, inlineValue, hasInline, value); };
-  const bool flag = !hasInline;
-  std::string error;
+  return name == "-o" || name == "--output" || (name == "--font" && cmd != CliCommand::Info) ||
+         (name == "--format" && cmd == CliCommand::Text) ||
+         ((name == "--scale" || name == "--colors") && cmd == CliCommand::Image);
+}
 
+std::string ArgWalker::Option(const std::string& name, const std::string* inlineValue) {
+  const bool flag = IsFlag(name);
+  if ((!flag && !TakesValue(name)) || (flag && inlineValue)) return "unknown option '" + name + "'";
+  const std::string canonical = name == "--output" ? "-o" : name;
+  if (!seen_.insert(canonical).second) return "option " + canonical + " given twice";
+  if (flag) {
+    SetFlag(name);
+    return "";
+  }
+  std::string value;
+  if (inlineValue) value = *inlineValue;
+  else if (next_ + 1 < args_.size()) value = args_[++next_];
+  if (value.empty()) return "option " + name + " needs a value";
+  return SetValue(name, value);
+}
+
+void ArgWalker::SetFlag(const std::string& name) {
+  if (name == "--gfx") request_.gfx = true;
+  else if (name == "--sets") request_.part = ExtractPart::Sets;
+  else if (name == "--colors") request_.part = ExtractPart::Colors;
+  else if (name == "--view") request_.part = ExtractPart::View;
+}
+
+std::string ArgWalker::SetValue(const std::string& name, const std::string& value) {
+  CliRequest& r = request_;
   if (name == "-o" || name == "--output") {
-    if (!(error = take()).empty()) return error;
-    request_.output = value;
-  } else if (name == "--format" && cmd == CliCommand::Text) {
-    if (!(error = take()).empty()) return error;
+    r.output = value;
+  } else if (name == "--format") {
     const auto& names = TextFormatNames();
     const auto it = std::find(names.begin(), names.end(), value);
-    if (it == names.end()) return "unknown format '" + value + "'";
-    request_.format = int(it - names.begin());
-  } else if (name == "--font" && cmd != CliCommand::Info) {
-    if (!(error = take()).empty()) return error;
-    if (!ParseNumber(value, 1, 10, request_.font)) return "font number must be 1 to 10, not '" + value + "'";
-    if (cmd == CliCommand::Extract) request_.part = ExtractPart::Font;
-  } else if (name == "--scale" && cmd == CliCommand::Image) {
-    if (!(error = take()).empty()) return error;
-    if (!ParseNumber(value, 1, 4, request_.scale)) return "scale must be 1 to 4, not '" + value + "'";
-  } else if (name == "--gfx" && cmd == CliCommand::Image && flag) {
-    request_.gfx = true;
-  } else if (name == "--colors" && cmd == CliCommand::Image) {
-    if (!(error = take()).empty()) return error;
-    request_.colorsPath = value;
-  } else if (cmd == CliCommand::Extract && flag &&
-             (name == "--sets" || name == "--colors" || name == "--view")) {
-    request_.part = name == "--sets" ? ExtractPart::Sets
-                  : name == "--colors" ? ExtractPart::Colors
-                                       : ExtractPart::View;
-  } else {
-    return "unknown option '" + name + "'";
+    if (it == names.end()) return "unknown format '" + value + "' (" + FormatList() + ")";
+    r.format = int(it - names.begin());
+  } else if (name == "--font") {
+    if (!ParseNumber(value, 1, 10, r.font)) return "font number must be 1 to 10, not '" + value + "'";
+    if (r.command == CliCommand::Extract) r.part = ExtractPart::Font;
+  } else if (name == "--scale") {
+    if (!ParseNumber(value, 1, 4, r.scale)) return "scale must be 1 to 4, not '" + value + "'";
+  } else if (name == "--colors") {
+    r.colorsPath = value;
   }
   return "";
 }
 
 std::string ArgWalker::Check() const {
   const CliRequest& r = request_;
-  const bool outputOption = seen_.count("-o") || seen_.count("--output");
-  if (seen_.count("-o") && seen_.count("--output")) return "option -o given twice";
   switch (r.command) {
     case CliCommand::Text:
-      if (r.format < 0) return "missing --format (" + [] {
-        std::string all;
-        for (const auto& n : TextFormatNames()) all += (all.empty() ? "" : "|") + n;
-        return all;
-      }() + ")";
+      if (r.format < 0) return "missing --format (" + FormatList() + ")";
       break;
     case CliCommand::Image:
-      if (!outputOption) return "missing -o OUT.png or -o OUT.bmp";
+      if (!Seen("-o")) return "missing -o OUT.png or -o OUT.bmp";
       if (r.output != "-" && !EndsWithNoCase(r.output, ".png") && !EndsWithNoCase(r.output, ".bmp"))
         return "the picture's name must end in .png or .bmp, not '" + r.output + "'";
       break;
-    case CliCommand::Extract: {
-      const int parts = int(seen_.count("--font") + seen_.count("--sets") +
-                            seen_.count("--colors") + seen_.count("--view"));
-      if (parts != 1) return "extract needs exactly one of --font N, --sets, --colors, --view";
-      if (!outputOption) return "missing -o OUT";
+    case CliCommand::Extract:
+      if (Seen("--font") + Seen("--sets") + Seen("--colors") + Seen("--view") != 1)
+        return "extract needs exactly one of --font N, --sets, --colors, --view";
+      if (!Seen("-o")) return "missing -o OUT";
       break;
-    }
     case CliCommand::Info:
-      if (outputOption) return "info writes to standard output only";
+      if (Seen("-o")) return "info writes to standard output only";
       break;
     default:
       break;
@@ -176,15 +185,12 @@ ParsedArgs ParseCliArgs(const std::vector<std::string>& args) {
     return parsed;
   }
   const std::string& cmd = args[0];
+  if (cmd == "help") return parsed;
   if (cmd == "text") r.command = CliCommand::Text;
   else if (cmd == "image") r.command = CliCommand::Image;
   else if (cmd == "extract") r.command = CliCommand::Extract;
   else if (cmd == "info") r.command = CliCommand::Info;
-  else if (cmd == "help") return parsed;
-  else {
-    parsed.error = "unknown command '" + cmd + "'";
-    return parsed;
-  }
-  parsed.error = ArgWalker(args, r).Run();
+  else parsed.error = "unknown command '" + cmd + "'";
+  if (parsed.error.empty()) parsed.error = ArgWalker(args, r).Run();
   return parsed;
 }
