@@ -74,6 +74,10 @@ std::vector<std::string> Differences(const EditorPicture& a, const EditorPicture
   if (a.map != b.map) changed.push_back("view map");
   if (a.selection != b.selection) changed.push_back("selection");
   if (a.projectPath != b.projectPath) changed.push_back("project path " + b.projectPath);
-  if (a.status != b.status) changed.push_back("status texts");
+  for (const auto& [field, text] : b.status) {
+    const auto was = a.status.find(field);
+    if (was == a.status.end() || was->second != text)
+      changed.push_back("status field " + std::to_string(field) + " " + text);
+  }
   return changed;
 }

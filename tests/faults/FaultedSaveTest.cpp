@@ -30,6 +30,8 @@ const Fault kFaults[] = {
     {"FullDevice", FaultKind::FullDevice, ENOSPC},
 };
 
+void PrintTo(const Fault& fault, std::ostream* os) { *os << fault.label; }
+
 // Bytes a previous save left, which a failed save must keep.
 const std::vector<unsigned char> kOldBytes = {'o', 'l', 'd', ' ', 'f', 'i', 'l', 'e', 0, 255, 1, 2};
 
@@ -61,7 +63,7 @@ class FaultedSave : public SaveFixture,
  protected:
   std::optional<TinyDevice> device;  // declared after dir: unmounted before dir goes
 
-  // The folder the target goes into, ready for the fault; empty after a skip.
+  // The folder the target goes into, ready for the fault (a device may refuse to mount).
   fs::path PrepareFolder(FaultKind kind) {
     if (kind == FaultKind::MissingFolder) return dir.Path() / "missing";
     if (kind == FaultKind::SizeLimit) return dir.Path();

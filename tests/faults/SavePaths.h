@@ -2,6 +2,7 @@
 // Every way the editor writes a file, each driven through the handlers as a
 // user would: the menu item or button, then the file dialog answered.
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,3 +21,6 @@ struct SavePath {
 };
 
 const std::vector<SavePath>& SavePaths();
+
+// Test names and failures show the label, not the bytes.
+inline void PrintTo(const SavePath& save, std::ostream* os) { *os << save.label; }
