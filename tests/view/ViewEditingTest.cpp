@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <random>
 
 #include "ViewTestKit.h"
 #include "app/State.h"
 #include "color/Colors.h"
+#include "support/Invariants.h"
 #include "support/ScriptedUi.h"
 #include "view/ViewEditor.h"
 
@@ -204,6 +206,31 @@ TEST_F(MapEditing, DamagedSetCellsAreNotStamped) {
   EXPECT_EQ(Cell(0, 0), -1);
   EXPECT_EQ(Cell(1, 0), -1);
   EXPECT_EQ(Cell(2, 0), 3);
+}
+
+TEST_F(MapEditing, AnyRunOfEventsKeepsTheTablesSound) {
+  std::mt19937 random(3);
+  const Gadget gadgets[] = {Gadget::ViewMapCanvas, Gadget::ViewClearButton, Gadget::ViewGridCheck,
+                            Gadget::ViewSetDrawCheck, Gadget::ViewOnTopCheck};
+  for (int n = 0; n < 25; ++n) SetTable[CurrentSet][n] = int(random() % 129) - 1;
+  for (int i = 0; i < 400; ++i) {
+    const Gadget g = gadgets[random() % 5 == 0 ? 1 + random() % 4 : 0];
+    if (random() % 50 == 0) {
+      GfxMode = 1 - GfxMode;
+      SwitchButtonColors(GfxMode);
+    }
+    PickedChar = int(random() % 128);
+    if (g == Gadget::ViewMapCanvas) {
+      const int x = int(random() % 1100) - 50, y = int(random() % 800) - 50;
+      HandleViewEvent(MapMouse(x, y, int(random() % 8)));
+    } else {
+      editor.ui.checks[g] = random() % 2;
+      HandleViewEvent(Event::Press(g));
+    }
+    ASSERT_EQ(CheckModelInvariants(), "") << "after event " << i;
+  }
+  EXPECT_EQ(CheckCanvasColors(), "");
+  EXPECT_EQ(ViewEditorOpen, 1);
 }
 
 }  // namespace

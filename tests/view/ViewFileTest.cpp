@@ -9,6 +9,7 @@
 
 #include "app/State.h"
 #include "files/ColorFile.h"
+#include "support/Invariants.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 #include "view/ViewEditor.h"
@@ -177,6 +178,8 @@ TEST_F(ViewFile, CellsOutsideTheCharacterCodesReadAsEmpty) {
   for (int i = 0; i < 10; ++i) EXPECT_EQ(ViewMap[i][0], expected[i]) << values[i];
   EXPECT_EQ(ViewMap[60][0], 0);
   EXPECT_EQ(ViewMap[0][40], 0);
+  EXPECT_EQ(CheckModelInvariants(), "");
+  EXPECT_EQ(CheckCanvasColors(), "");
 }
 
 TEST_F(ViewFile, UnreadableFileRedrawsTheMapUnchanged) {
