@@ -23,6 +23,8 @@ const std::array<FileKindInfo, 8> kKinds = {{
 }};
 
 // Where each part sits in a file kind; -1 where the kind does not hold it.
+// The loaders turn damaged values into empty cells, so finding them needs the
+// raw bytes at these places.
 struct Layout {
   int fontsAt = -1, fontCount = 0;
   int setsAt = -1, setCount = 0;
@@ -116,7 +118,7 @@ void DescribeSets(const std::vector<uint8_t>& b, const Layout& l, FileReport& r)
     for (int i = 0; i < 25; ++i) {
       const uint8_t v = ByteAt(b, std::size_t(l.setsAt + 25 * s + i));
       if (v <= 127) ++filled, used = true;
-      if (v >= 128 && v <= 254)
+      if (v != 0xFF && SetCellOfByte(v) == -1)
         damage.Add((l.setCount > 1 ? "set " + std::to_string(s + 1) + " " : "") + "cell " +
                    std::to_string(i) + ": byte " + std::to_string(v) +
                    " is no character code and not the empty mark 255; it loads as empty");
@@ -151,7 +153,7 @@ void DescribeMap(const std::vector<uint8_t>& b, const Layout& l, FileReport& r) 
     for (int col = 0; col < 60; ++col) {
       const int32_t v = int32_t(U32At(b, std::size_t(l.mapAt + 4 * (60 * row + col))));
       if (v >= 0 && v <= 127) ++filled;
-      if (v < -1 || v > 127)
+      if (v != -1 && MapCellOfValue(v) == -1)
         damage.Add("map cell column " + std::to_string(col) + " row " + std::to_string(row) +
                    ": " + std::to_string(v) + " is no character code and not -1; it loads as empty");
     }
