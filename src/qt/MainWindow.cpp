@@ -129,7 +129,12 @@ QAction* MainWindow::MenuAction(int menuId) const {
 
 int MainWindow::Dispatch(const Event& event) {
   if (finished_) return 0;
+  // While the handler waits in a message box or dialog it started, events of
+  // this window that still slip through (a canvas's exit, say) are dropped.
+  if (dispatching_) return 1;
+  dispatching_ = true;
   const int goOn = HandleMainEvent(event);
+  dispatching_ = false;
   if (goOn == 0) {
     finished_ = true;
     if (!inCloseEvent_) close();  // from closeEvent, accepting the event closes

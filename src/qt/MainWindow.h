@@ -31,8 +31,9 @@ class MainWindow : public QMainWindow {
   // The client area below the menu bar: the gadgets above the status bar.
   QWidget* GadgetArea() const { return centralWidget(); }
 
-  // Hands one event to the handler; closes the window and quits the
-  // application when the handler says the program ends. Returns its answer.
+  // Hands one event to the handler, unless it is still busy with another;
+  // closes the window and quits the application when the handler says the
+  // program ends. Returns its answer.
   int Dispatch(const Event& event);
 
  protected:
@@ -54,5 +55,6 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<QtUi> ui_;
   bool finished_ = false;
   bool inCloseEvent_ = false;
+  bool dispatching_ = false;
   bool centred_ = false;
 };

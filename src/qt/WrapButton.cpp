@@ -9,7 +9,11 @@ void WrapButton::paintEvent(QPaintEvent*) {
   initStyleOption(&option);
   option.text.clear();
   painter.drawControl(QStyle::CE_PushButton, option);
-  const QRect textArea = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-  painter.setPen(palette().color(QPalette::ButtonText));
-  painter.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, text());
+  // Use the whole face: the style's content margins leave too little room
+  // for a second line in these small buttons.
+  const QRect textArea = rect().adjusted(2, 1, -2, -1);
+  const bool fits = fontMetrics().horizontalAdvance(text()) <= textArea.width();
+  painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                 QPalette::ButtonText));
+  painter.drawText(textArea, Qt::AlignCenter | (fits ? 0 : Qt::TextWordWrap), text());
 }

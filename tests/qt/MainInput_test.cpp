@@ -291,4 +291,21 @@ TEST_F(MainInputTest, KeypadDigitsAreNotRowKeys) {
   EXPECT_EQ(PickedChar, 65);
 }
 
+TEST_F(MainInputTest, EventsWhileTheHandlerAsksAQuestionAreDropped) {
+  int asked = 0;
+  QtUi::messageHook = [&](const std::string&, const std::string&, MessageButtons) {
+    ++asked;
+    ClickStrip(65);
+    QTest::keyClick(KeyTarget(), Qt::Key_D);
+    return MessageResult::No;
+  };
+  window->MenuAction(4)->trigger();  // Exit: "Exit ?"
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(CurrentChar, -1);
+  EXPECT_EQ(DrawOnSet, 1);
+  EXPECT_TRUE(window->isVisible());
+  ClickStrip(65);  // and the window takes events again once answered
+  EXPECT_EQ(CurrentChar, 65);
+}
+
 }  // namespace
