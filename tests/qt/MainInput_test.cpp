@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstring>
+#include <filesystem>
+#include <vector>
 #include <memory>
 
 #include "CanvasWidget.h"
@@ -17,6 +19,7 @@
 #include "app/State.h"
 #include "font/CharOps.h"
 #include "render/Canvases.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -291,6 +294,27 @@ TEST_F(MainInputTest, KeypadDigitsAreNotRowKeys) {
   EXPECT_EQ(PickedChar, 65);
 }
 
+TEST_F(MainInputTest, HoveringOverTheStripShowsTheCodeOnly) {
+  CanvasWidget* strip = Canvas_(Gadget::FontStrip);
+  QMouseEvent move(QEvent::MouseMove, StripPoint(65 + 128), strip->mapToGlobal(StripPoint(65 + 128)),
+                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(strip, &move);
+  EXPECT_EQ(window->StatusField(0)->text().toStdString(), "Char: $41 (65)");
+  EXPECT_EQ(CurrentChar, -1);
+  EXPECT_EQ(LabelText(Gadget::CharCode).toStdString(), "");
+}
+
+TEST_F(MainInputTest, F5SavesTheProjectOnlyOnceItHasAName) {
+  TempDir dir;
+  QtUi::fileDialogHook = [](bool, const std::string&, const std::string&) { return FileChoice{}; };
+  QTest::keyClick(KeyTarget(), Qt::Key_F5);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+  ProjectPath = dir.File("work.proj");
+  QTest::keyClick(KeyTarget(), Qt::Key_F5);
+  EXPECT_TRUE(std::filesystem::exists(ProjectPath));
+  QtUi::fileDialogHook = nullptr;
+}
+
 TEST_F(MainInputTest, EventsWhileTheHandlerAsksAQuestionAreDropped) {
   int asked = 0;
   QtUi::messageHook = [&](const std::string&, const std::string&, MessageButtons) {
@@ -306,6 +330,65 @@ TEST_F(MainInputTest, EventsWhileTheHandlerAsksAQuestionAreDropped) {
   EXPECT_TRUE(window->isVisible());
   ClickStrip(65);  // and the window takes events again once answered
   EXPECT_EQ(CurrentChar, 65);
+}
+
+// What a bare canvas reports for a few mouse gestures.
+struct Gesture {
+  const char* name;
+  Qt::MouseButton button;
+  QPoint releaseAt;
+  std::vector<CanvasEventType> reported;
+};
+
+class CanvasGestureTest : public ::testing::TestWithParam<Gesture> {};
+
+TEST_P(CanvasGestureTest, ReportsPressReleaseAndClicks) {
+  PixelBuffer buffer(20, 20);
+  CanvasWidget canvas(&buffer, true);
+  canvas.resize(24, 24);
+  struct Report { CanvasEventType type; int x, y, buttons; };
+  std::vector<Report> reports;
+  canvas.SetListener([&](CanvasEventType t, int x, int y, int b) { reports.push_back({t, x, y, b}); });
+  const Gesture& g = GetParam();
+  QTest::mousePress(&canvas, g.button, Qt::NoModifier, QPoint(7, 9));
+  QTest::mouseRelease(&canvas, g.button, Qt::NoModifier, g.releaseAt);
+  std::vector<CanvasEventType> types;
+  for (const Report& r : reports) types.push_back(r.type);
+  EXPECT_EQ(types, g.reported);
+  ASSERT_FALSE(reports.empty());
+  // Drawing-area coordinates, inside the 2-pixel border, and the buttons held.
+  EXPECT_EQ(reports[0].x, 5);
+  EXPECT_EQ(reports[0].y, 7);
+  EXPECT_EQ(reports[0].buttons, CanvasWidget::ButtonBits(g.button));
+  EXPECT_EQ(reports[1].buttons, 0);
+}
+
+using T = CanvasEventType;
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, CanvasGestureTest,
+    ::testing::Values(
+        Gesture{"LeftInside", Qt::LeftButton, {12, 12}, {T::Press, T::Release, T::LeftClick}},
+        Gesture{"RightInside", Qt::RightButton, {12, 12}, {T::Press, T::Release, T::RightClick}},
+        Gesture{"MiddleInside", Qt::MiddleButton, {12, 12}, {T::Press, T::Release}},
+        Gesture{"LeftOutside", Qt::LeftButton, {40, 12}, {T::Press, T::Release}},
+        Gesture{"RightOutside", Qt::RightButton, {12, -3}, {T::Press, T::Release}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CanvasWidget, ReportsBothButtonsWhileBothAreHeld) {
+  PixelBuffer buffer(10, 10);
+  CanvasWidget canvas(&buffer);
+  canvas.resize(10, 10);
+  std::vector<int> buttons;
+  canvas.SetListener([&](CanvasEventType t, int, int, int b) {
+    if (t == CanvasEventType::Move) buttons.push_back(b);
+  });
+  QTest::mousePress(&canvas, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+  QTest::mousePress(&canvas, Qt::RightButton, Qt::NoModifier, QPoint(1, 1));
+  QTest::mouseMove(&canvas, QPoint(3, 3));
+  QTest::mouseRelease(&canvas, Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
+  QTest::mouseMove(&canvas, QPoint(4, 4));
+  QTest::mouseRelease(&canvas, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+  EXPECT_EQ(buttons, (std::vector<int>{kLeftButton | kRightButton, kLeftButton}));
 }
 
 }  // namespace
