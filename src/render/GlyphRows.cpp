@@ -106,8 +106,17 @@ void PutSpan(PixelBuffer& buf, int x, int y, const Pixel* span, int length) {
 }
 
 void CopyRow(PixelBuffer& buf, int from, int to, int count) {
-  for (int k = 0; k < count; ++k)
-    std::memcpy(buf.Row(to + k), buf.Row(from), sizeof(Pixel) * buf.Width());
+  const std::size_t rowBytes = sizeof(Pixel) * std::size_t(buf.Width());
+  if (to != from + 1) {
+    for (int k = 0; k < count; ++k) std::memcpy(buf.Row(to + k), buf.Row(from), rowBytes);
+    return;
+  }
+  // Rows lie one after the other: double the block of equal rows each time.
+  for (int done = 1; done <= count;) {
+    const int chunk = std::min(done, count + 1 - done);
+    std::memcpy(buf.Row(from + done), buf.Row(from), rowBytes * std::size_t(chunk));
+    done += chunk;
+  }
 }
 
 void PaintGlyph(PixelBuffer& buf, int font, int code, int left, int top, int scale,

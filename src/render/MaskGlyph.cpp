@@ -1,6 +1,7 @@
 #include "render/MaskGlyph.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "app/State.h"
 #include "color/Colors.h"
@@ -42,48 +43,63 @@ void MaskPalette::RowColors(uint64_t cur, uint64_t next, int y, Pixel out[8]) co
 
 Pixel CrossEnds::At(int, int) const { return kCross; }
 
-CrossShape::CrossShape(int scale, int bufferWidth) : w(2 * std::clamp(scale, 1, 32)), h(w / 2) {
+CrossShape::CrossShape(int scale) : w(2 * std::clamp(scale, 1, 32)), h(w / 2) {
   auto add = [&](int dx, int dy) {
-    if (dx < w && dy < h) {
-      insidePoint[insideCount] = {dx, dy};
-      inside[insideCount++] = long(dy) * bufferWidth + dx;
-    } else {
+    if (dx >= w || dy >= h) {
       past[pastCount++] = {dx, dy};
+    } else if (!OnCross(dx, dy) && rowCount[dy] < 8) {
+      rowDx[dy][rowCount[dy]++] = dx;
     }
   };
   WalkLine(0, 0, w, h, add);
   WalkLine(0, h, w, 0, add);
 }
 
-void DrawMaskCrosses(PixelBuffer& buf, const MaskPalette& palette, const CrossShape& shape,
-                     uint64_t cur, uint64_t next, int left, int top, const CrossEnds& ends) {
+bool CrossShape::OnCross(int dx, int dy) const {
+  for (int k = 0; k < rowCount[dy]; ++k)
+    if (rowDx[dy][k] == dx) return true;
+  return false;
+}
+
+void RepeatRowWithCrosses(PixelBuffer& buf, int top, const CrossShape& shape, const int lefts[],
+                          int count, Pixel crossOnBak) {
+  const std::size_t rowBytes = sizeof(Pixel) * std::size_t(buf.Width());
+  const int rows = std::min(shape.h, buf.Height() - top);
+  // Row top last: the others are copies of it.
+  for (int dy = rows - 1; dy >= 0; --dy) {
+    Pixel* row = buf.Row(top + dy);
+    if (dy > 0) std::memcpy(row, buf.Row(top), rowBytes);
+    for (int c = 0; c < count; ++c)
+      for (int k = 0; k < shape.rowCount[dy]; ++k) {
+        const int x = lefts[c] + shape.rowDx[dy][k];
+        if (x >= 0 && x < buf.Width()) row[x] = crossOnBak;
+      }
+  }
+}
+
+Pixel CellOverCrossEnd(const MaskPalette& palette, const CrossShape& shape, uint64_t cur,
+                       uint64_t next, int pairX, int row, int dx, int dy) {
+  const int maskV = palette.hasMask ? PairOf(next, pairX, row) : 0, curV = PairOf(cur, pairX, row);
+  // The cell's own cross, drawn after its fill, covers the end point.
+  if (curV == 0 && maskV != 0 && shape.OnCross(dx, dy)) return palette.crossOnBak;
+  return palette.OverCrossEnd(maskV, curV);
+}
+
+void DrawCrossEnds(PixelBuffer& buf, const MaskPalette& palette, const CrossShape& shape,
+                   uint64_t cur, uint64_t next, int left, int top, const CrossEnds& ends) {
   if (!palette.hasMask) return;
-  const int scale = shape.h;
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; x += 2) {
       if (PairOf(next, x, y) == 0) continue;
-      const int cx = left + scale * x, cy = top + scale * y;
-      // A coloured current pair covers its own cross.
-      if (PairOf(cur, x, y) == 0) {
-        if (cx >= 0 && cy >= 0 && cx + shape.w <= buf.Width() && cy + shape.h <= buf.Height()) {
-          Pixel* corner = buf.Row(cy) + cx;
-          for (int k = 0; k < shape.insideCount; ++k) corner[shape.inside[k]] = palette.crossOnBak;
-        } else {
-          for (int k = 0; k < shape.insideCount; ++k) {
-            const int px = cx + shape.insidePoint[k].dx, py = cy + shape.insidePoint[k].dy;
-            if (buf.Contains(px, py)) buf.Row(py)[px] = palette.crossOnBak;
-          }
-        }
-      }
       for (int k = 0; k < shape.pastCount; ++k) {
         const auto [dx, dy] = shape.past[k];
-        const int px = cx + dx, py = cy + dy;
+        const int px = left + shape.h * x + dx, py = top + shape.h * y + dy;
         if (!buf.Contains(px, py)) continue;
         // The cell reached: right, below or below right of this one.
         const int nx = x + (dx == shape.w ? 2 : 0), ny = y + (dy == shape.h ? 1 : 0);
-        buf.Row(py)[px] = nx < 8 && ny < 8
-                              ? palette.OverCrossEnd(PairOf(next, nx, ny), PairOf(cur, nx, ny))
-                              : ends.At(px, py);
+        buf.Row(py)[px] = nx < 8 && ny < 8 ? CellOverCrossEnd(palette, shape, cur, next, nx, ny,
+                                                               dx % shape.w, dy % shape.h)
+                                           : ends.At(px, py);
       }
     }
 }

@@ -33,6 +33,33 @@ struct MaskPalette {
 // of GlyphBits.
 constexpr int PairOf(uint64_t bits, int x, int y) { return int(bits >> (8 * y + 6 - x)) & 3; }
 
+// The two diagonals of a cell of 2 scale x scale (scale 1..32), end points
+// included: the points inside the cell row by row, and the end points one
+// past its right or bottom edge, relative to its corner.
+struct CrossShape {
+  explicit CrossShape(int scale);
+  bool OnCross(int dx, int dy) const;
+  struct Point { int dx, dy; };
+  int w, h;
+  int rowCount[32] = {};
+  int rowDx[32][8];
+  int pastCount = 0;
+  Point past[16];
+};
+
+// Copies screen row top, the first row of a character row already painted on
+// black, to the rows below it, and draws the inside of the crosses of the
+// cells whose corners are at x = lefts[0..count-1] (cells with a cross over a
+// BAK pair) into every row while it is fresh.
+void RepeatRowWithCrosses(PixelBuffer& buf, int top, const CrossShape& shape, const int lefts[],
+                          int count, Pixel crossOnBak);
+
+// What pair cell (pairX, row) of a character (cur, next: GlyphBits of the
+// current and next font) finally shows at (dx, dy) inside it where an
+// earlier cross's grey end point lay.
+Pixel CellOverCrossEnd(const MaskPalette& palette, const CrossShape& shape, uint64_t cur,
+                       uint64_t next, int pairX, int row, int dx, int dy);
+
 // What a canvas finally shows at (x, y) where a cross's end point reaches
 // past the character: the cell of a later character that blends over it, or
 // the grey itself (this default).
@@ -42,25 +69,10 @@ class CrossEnds {
   virtual Pixel At(int x, int y) const;
 };
 
-// The two diagonals of a cell of 2 scale x scale, end points included, for a
-// buffer of the given width: the points inside the cell as offsets from its
-// corner, and the end points one past its right or bottom edge.
-struct CrossShape {
-  CrossShape(int scale, int bufferWidth);
-  struct Point { int dx, dy; };
-  int w, h;
-  int insideCount = 0, pastCount = 0;
-  long inside[2 * (2 * 32 + 1)];
-  Point insidePoint[2 * (2 * 32 + 1)];
-  Point past[2 * (2 * 32 + 1)];
-};
-
-// The crosses of a character at (left, top) (cur and next: GlyphBits of the
-// current and the next font) whose cells were already painted on black with
-// MaskPalette::RowColors: drawn where the current pair is BAK, with each end
-// point given what the cell it reaches into finally shows there.
-void DrawMaskCrosses(PixelBuffer& buf, const MaskPalette& palette, const CrossShape& shape,
-                     uint64_t cur, uint64_t next, int left, int top, const CrossEnds& ends);
+// The end points of the crosses of a character at (left, top) whose cells
+// and crosses are drawn: each takes what the cell it reaches into shows.
+void DrawCrossEnds(PixelBuffer& buf, const MaskPalette& palette, const CrossShape& shape,
+                   uint64_t cur, uint64_t next, int left, int top, const CrossEnds& ends);
 
 // Mask drawing blended over whatever the buffer holds, cell after cell.
 void PaintMaskGlyph(PixelBuffer& buf, int code, int left, int top, int scale);

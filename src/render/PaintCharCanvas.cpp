@@ -19,18 +19,25 @@ void PaintCharacter(PixelBuffer& buf) {
   const MaskPalette palette;
   const uint64_t bits = GlyphBits(CurrentFont, CurrentChar);
   const uint64_t next = palette.hasMask ? GlyphBits(CurrentFont + 1, CurrentChar) : 0;
+  const CrossShape shape(kCharScale);
   Pixel rowColors[8];
   for (int y = 0; y < 8; ++y) {
-    if (mask)
-      palette.RowColors(bits, next, y, rowColors);
-    else
+    if (!mask) {
       RowColors(RowByte(bits, y), colors, rowColors);
+      ExpandRow(rowColors, kCharScale, buf.Row(kCharScale * y));
+      CopyRow(buf, kCharScale * y, kCharScale * y + 1, kCharScale - 1);
+      continue;
+    }
+    palette.RowColors(bits, next, y, rowColors);
     ExpandRow(rowColors, kCharScale, buf.Row(kCharScale * y));
-    CopyRow(buf, kCharScale * y, kCharScale * y + 1, kCharScale - 1);
+    int crossed[4], count = 0;
+    for (int x = 0; x < 8; x += 2)
+      if (palette.hasMask && PairOf(next, x, y) != 0 && PairOf(bits, x, y) == 0)
+        crossed[count++] = kCharScale * x;
+    RepeatRowWithCrosses(buf, kCharScale * y, shape, crossed, count, palette.crossOnBak);
   }
   // End points past the character lie off the canvas.
-  if (mask)
-    DrawMaskCrosses(buf, palette, CrossShape(kCharScale, buf.Width()), bits, next, 0, 0, CrossEnds());
+  if (mask) DrawCrossEnds(buf, palette, shape, bits, next, 0, 0, CrossEnds());
 }
 
 }  // namespace

@@ -34,27 +34,33 @@ struct SetCells {
 // stays grey.
 class SetCrossEnds : public CrossEnds {
  public:
-  SetCrossEnds(const MaskPalette& palette, const SetCells& cells) : palette_(palette), cells_(cells) {}
+  SetCrossEnds(const MaskPalette& palette, const CrossShape& shape, const SetCells& cells)
+      : palette_(palette), shape_(shape), cells_(cells) {}
   Pixel At(int x, int y) const override {
     const int n = 5 * (y / kTile) + x / kTile;
     if (cells_.code[n] < 0) return kCrossEnd;
-    const int pairX = 2 * ((x % kTile) / (2 * kSetScale)), row = (y % kTile) / kSetScale;
-    return palette_.OverCrossEnd(PairOf(cells_.next[n], pairX, row), PairOf(cells_.cur[n], pairX, row));
+    const int dx = x % kTile, dy = y % kTile;
+    return CellOverCrossEnd(palette_, shape_, cells_.cur[n], cells_.next[n], 2 * (dx / shape_.w),
+                            dy / shape_.h, dx % shape_.w, dy % shape_.h);
   }
 
  private:
   const MaskPalette& palette_;
+  const CrossShape& shape_;
   const SetCells& cells_;
 };
 
 // Row y of every tile in tile row r, built once into screen row 80r + 10y and
 // copied to the nine rows below it; with the grid, its vertical lines go into
 // the row before the copies and the dots or the tile line onto the first row.
-void PaintTileRows(PixelBuffer& buf, int r, const SetCells& cells, const MaskPalette& palette) {
+void PaintTileRows(PixelBuffer& buf, int r, const SetCells& cells, const MaskPalette& palette,
+                   const CrossShape& shape) {
   const bool mask = MaskDrawing(), grid = EditorGrid == 1;
   const GlyphColors colors = CurrentGlyphColors();
   Pixel rowColors[8];
+  int crossed[5 * 4];
   for (int y = 0; y < 8; ++y) {
+    int crossedCount = 0;
     const int top = kTile * r + kSetScale * y;
     Pixel* row = buf.Row(top);
     for (int c = 0; c < 5; ++c) {
@@ -63,15 +69,21 @@ void PaintTileRows(PixelBuffer& buf, int r, const SetCells& cells, const MaskPal
         FillPixels(row + kTile * c, kTile, kEmptyTile);
         continue;
       }
-      if (mask)
+      if (mask) {
         palette.RowColors(cells.cur[n], cells.next[n], y, rowColors);
-      else
+        for (int x = 0; x < 8; x += 2)
+          if (palette.hasMask && PairOf(cells.next[n], x, y) != 0 && PairOf(cells.cur[n], x, y) == 0)
+            crossed[crossedCount++] = kTile * c + kSetScale * x;
+      } else
         RowColors(RowByte(cells.cur[n], y), colors, rowColors);
       ExpandRow(rowColors, kSetScale, row + kTile * c);
     }
     if (grid)
       for (int k = 1; k < 5; ++k) row[kTile * k] = kTileLine;
-    CopyRow(buf, top, top + 1, kSetScale - 1);
+    if (mask)
+      RepeatRowWithCrosses(buf, top, shape, crossed, crossedCount, palette.crossOnBak);
+    else
+      CopyRow(buf, top, top + 1, kSetScale - 1);
     if (!grid || top == 0) continue;
     if (top % kTile == 0) {
       FillPixels(row, kSetCanvasSize, kTileLine);
@@ -107,21 +119,21 @@ void PaintSetTile(int code, int left, int top) {
 
 // Gives what filling the canvas black, the empty tiles grey, then each filled
 // tile with PaintSetTile and the grid over all would give, a tile row at a
-// time. Mask drawing's crosses come after all tiles: their end points reach
-// into later tiles, which blend over them; the grid then goes over again.
+// time. The end points of Mask drawing's crosses come after all tiles: they
+// reach into later tiles, which blend over them; the grid then goes over again.
 void PaintSetCanvas() {
   PixelBuffer& buf = CanvasBuffer(Canvas::SetCanvas);
   const MaskPalette palette;
   const bool crosses = MaskDrawing() && palette.hasMask;
   const SetCells cells(crosses);
-  for (int r = 0; r < 5; ++r) PaintTileRows(buf, r, cells, palette);
+  const CrossShape shape(kSetScale);
+  for (int r = 0; r < 5; ++r) PaintTileRows(buf, r, cells, palette, shape);
   if (crosses) {
-    const SetCrossEnds ends(palette, cells);
-    const CrossShape shape(kSetScale, buf.Width());
+    const SetCrossEnds ends(palette, shape, cells);
     for (int n = 0; n < kSetCells; ++n)
       if (cells.code[n] >= 0)
-        DrawMaskCrosses(buf, palette, shape, cells.cur[n], cells.next[n], kTile * (n % 5),
-                        kTile * (n / 5), ends);
+        DrawCrossEnds(buf, palette, shape, cells.cur[n], cells.next[n], kTile * (n % 5),
+                      kTile * (n / 5), ends);
     if (EditorGrid == 1) DrawGrid(buf);
   }
   TheUi().CanvasPainted(Canvas::SetCanvas);
