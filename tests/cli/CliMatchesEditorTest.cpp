@@ -73,10 +73,27 @@ INSTANTIATE_TEST_SUITE_P(Fonts, TextLikeTheDialog,
                                   std::to_string(std::get<1>(info.param));
                          });
 
+// Colour files, index 0 being none: the default colours then stay.
+Bytes ColourFile(int which) {
+  switch (which) {
+    case 1:
+      return EditorColorFile({40, 2, 0x1A, 0x88, 0xC4, 0xFE},
+                             {0x00FFFFFF, 0x00102030, 0x0000FF00, 0x00FF0000, 0x000000FF, 0x00808080});
+    case 2:
+      return EditorColorFile({0, 0x0F, 0x34, 0x56, 0x78, 0x9A},
+                             {0x00000000, 0x00FEFEFE, 0x00123456, 0x00654321, 0x00ABCDEF, 0x00FEDCBA});
+    default: {
+      // Cut short after PF0's display colour: the editor reads the rest as 0.
+      const Bytes whole = ColourFile(1);
+      return Bytes(whole.begin(), whole.begin() + 21);
+    }
+  }
+}
+
 struct PictureCase {
   const char* name;
   int font;        // index into kFonts
-  int colors;      // 0: none; 1: a colour file of its own
+  int colors;      // 0: none; else the colour file of that number
   int scale;       // 1..4
   bool gfx, bmp;
 };
@@ -86,9 +103,12 @@ const PictureCase kPictures[] = {
     {"BuiltInGfxBmp", 0, 0, 1, true, true},
     {"PatternScale2ColorsPng", 1, 1, 2, false, false},
     {"PatternScale4GfxColorsBmp", 1, 1, 4, true, true},
+    {"PatternInverseColoursGfxPng", 1, 2, 1, true, false},
     {"FullScale3GfxPng", 2, 0, 3, true, false},
+    {"FullShortColourFileBmp", 2, 3, 2, true, true},
+    {"BuiltInShortColourFileHiResPng", 0, 3, 1, false, false},
     {"ProjectColoursGfxPng", 3, 0, 2, true, false},
-    {"ProjectWithColourFileBmp", 4, 1, 1, false, true},
+    {"ProjectWithColourFileBmp", 4, 2, 1, false, true},
 };
 
 class PictureLikeTheDialog : public ::testing::TestWithParam<PictureCase> {};
@@ -100,9 +120,7 @@ TEST_P(PictureLikeTheDialog, BytesAreTheSame) {
   std::string colors;
   if (c.colors) {
     colors = dir.File("mine.col");
-    WriteBytes(colors, EditorColorFile({40, 2, 0x1A, 0x88, 0xC4, 0xFE},
-                                       {0x00FFFFFF, 0x00102030, 0x0000FF00, 0x00FF0000,
-                                        0x000000FF, 0x00808080}));
+    WriteBytes(colors, ColourFile(c.colors));
   }
   const Bytes expected = DialogPicture(in, colors, c.scale - 1, c.gfx, c.bmp, dir);
   ASSERT_FALSE(expected.empty());
@@ -211,6 +229,46 @@ TEST(TextOfTheBuiltInFont, ReadsAsAtariBasic) {
   EXPECT_NE(run.out.find("\r\n10020 DATA 0,24,24,24,24,0,24,0\r\n"), std::string::npos);
   EXPECT_EQ(run.out.substr(run.out.size() - 2), "\r\n");
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 129);
+}
+
+}  // namespace
+
+namespace {
+
+// The colour of pixel (x, y) of a 24-bit bottom-up BMP, as red, green, blue.
+std::vector<int> BmpPixel(const Bytes& bmp, int x, int y) {
+  const int width = bmp[18] | bmp[19] << 8, height = bmp[22] | bmp[23] << 8;
+  const std::size_t stride = (std::size_t(width) * 3 + 3) / 4 * 4;
+  const std::size_t at = 54 + std::size_t(height - 1 - y) * stride + std::size_t(x) * 3;
+  return {bmp[at + 2], bmp[at + 1], bmp[at]};
+}
+
+// Every pixel of the full font is set: the normal half shows LUM (hi-res) or
+// PF2 (GFX), the inverse half BAK or PF3.
+TEST(PictureColours, ComeFromColourFileElseProjectElseDefaults) {
+  TempDir dir;
+  WriteBytes(dir.File("full.fnt"), FullFontFile());
+  WriteBytes(dir.File("work.proj"), EditorProjectFile(PatternFontFile(1)));
+  WriteBytes(dir.File("mine.col"), ColourFile(1));
+  auto bmp = [&](std::vector<std::string> args) {
+    const CliRun run = Cli(std::vector<std::string>{"image"} + args +
+                           std::vector<std::string>{"-o", dir.File("p.bmp")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    return ReadBytes(dir.File("p.bmp"));
+  };
+  const Bytes defaults = bmp({dir.File("full.fnt")});
+  EXPECT_EQ(BmpPixel(defaults, 0, 0), (std::vector<int>{255, 255, 255}));
+  EXPECT_EQ(BmpPixel(defaults, 0, 32), (std::vector<int>{0, 0, 0}));
+
+  const Bytes mine = bmp({dir.File("full.fnt"), "--colors", dir.File("mine.col")});
+  EXPECT_EQ(BmpPixel(mine, 255, 63), (std::vector<int>{0x30, 0x20, 0x10}));  // BAK 0x102030
+
+  const Bytes project = bmp({dir.File("work.proj"), "--font", "10", "--gfx"});
+  EXPECT_EQ(BmpPixel(project, 0, 0), (std::vector<int>{44, 119, 207}));      // default PF2
+  EXPECT_EQ(BmpPixel(project, 0, 32), (std::vector<int>{0xDD, 0xEE, 0xFF}));  // the project's PF3
+
+  const Bytes both = bmp({dir.File("work.proj"), "--font", "10", "--gfx", "--colors", dir.File("mine.col")});
+  EXPECT_EQ(BmpPixel(both, 0, 32), (std::vector<int>{0x80, 0x80, 0x80}));  // the file's PF3
 }
 
 }  // namespace
