@@ -34,7 +34,11 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow() {
   qApp->removeEventFilter(this);
-  SetUi(nullptr);
+  // The gadgets outlive this object's members by a little; let none of them
+  // reach the handler any more.
+  for (QWidget* gadget : gadgets_)
+    if (auto* canvas = qobject_cast<CanvasWidget*>(gadget)) canvas->SetListener(nullptr);
+  if (&TheUi() == ui_.get()) SetUi(nullptr);
 }
 
 void MainWindow::BuildGadgets() {
