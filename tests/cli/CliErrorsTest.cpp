@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include "CliTestKit.h"
+#include "cli/RunCli.h"
 
 namespace {
 
@@ -90,6 +92,15 @@ TEST_P(CliErrors, GiveTheirStatusAndReason) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CliErrors, ::testing::ValuesIn(kErrors),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FailedConversion, OfStandardOutputIsReported) {
+  TempDir dir;
+  WriteInputs(dir);
+  std::ostream closed(nullptr);  // every write fails, as on a full disk or closed pipe
+  std::ostringstream err;
+  EXPECT_EQ(RunCli({"text", dir.File("font.fnt"), "--format", "basic"}, closed, err), 1);
+  EXPECT_EQ(err.str().rfind("glyphbench-cli: standard output: ", 0), 0u) << err.str();
+}
 
 TEST(FailedConversion, LeavesAnExistingOutputAsItWas) {
   TempDir dir;
