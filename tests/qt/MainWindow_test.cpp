@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QValidator>
 #include <memory>
 #include <string>
@@ -389,6 +390,18 @@ TEST_P(MainWindowExitTest, CloseBoxAndExitAskFirst) {
     EXPECT_EQ(window->isVisible(), GetParam().stillOpen);
     if (!GetParam().stillOpen) window.reset();
   }
+}
+
+TEST_F(MainWindowTest, AYesToExitEndsTheEventLoopWithStatusZero) {
+  QtUi::messageHook = [](const std::string&, const std::string&, MessageButtons) {
+    return MessageResult::Yes;
+  };
+  QTimer::singleShot(0, window.get(), [this] {
+    window->close();
+    if (window->isVisible()) QCoreApplication::exit(99);  // never left hanging
+  });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(window->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, MainWindowExitTest,
