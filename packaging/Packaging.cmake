@@ -14,6 +14,18 @@ if(TARGET glyphbench)
   endforeach()
 endif()
 
+# Manual pages, compressed as Debian keeps them.
+set(man_pages glyphbench-cli)
+if(TARGET glyphbench)
+  list(APPEND man_pages glyphbench)
+endif()
+foreach(page ${man_pages})
+  set(page_file ${CMAKE_BINARY_DIR}/man/${page}.1)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/man/${page}.1.in ${page_file} @ONLY)
+  file(ARCHIVE_CREATE OUTPUT ${page_file}.gz PATHS ${page_file} FORMAT raw COMPRESSION GZip)
+  install(FILES ${page_file}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+
 set(GLYPHBENCH_MAINTAINER "Glyphbench maintainers <maintainers@glyphbench.invalid>"
     CACHE STRING "Maintainer named in the Debian package")
 
