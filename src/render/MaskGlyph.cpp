@@ -1,6 +1,7 @@
 #include "render/MaskGlyph.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "app/State.h"
@@ -46,13 +47,14 @@ Pixel CrossEnds::At(int, int) const { return kCross; }
 CrossShape::CrossShape(int scale) : w(2 * std::clamp(scale, 1, 32)), h(w / 2) {
   auto add = [&](int dx, int dy) {
     if (dx >= w || dy >= h) {
-      past[pastCount++] = {dx, dy};
+      if (pastCount < 16) past[pastCount++] = {dx, dy, dx >= w ? 2 : 0, dy >= h ? 1 : 0, false};
     } else if (!OnCross(dx, dy) && rowCount[dy] < 8) {
       rowDx[dy][rowCount[dy]++] = dx;
     }
   };
   WalkLine(0, 0, w, h, add);
   WalkLine(0, h, w, 0, add);
+  for (int k = 0; k < pastCount; ++k) past[k].onCross = OnCross(past[k].dx % w, past[k].dy % h);
 }
 
 bool CrossShape::OnCross(int dx, int dy) const {
@@ -88,20 +90,25 @@ Pixel CellOverCrossEnd(const MaskPalette& palette, const CrossShape& shape, uint
 void DrawCrossEnds(PixelBuffer& buf, const MaskPalette& palette, const CrossShape& shape,
                    uint64_t cur, uint64_t next, int left, int top, const CrossEnds& ends) {
   if (!palette.hasMask) return;
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; x += 2) {
-      if (PairOf(next, x, y) == 0) continue;
-      for (int k = 0; k < shape.pastCount; ++k) {
-        const auto [dx, dy] = shape.past[k];
-        const int px = left + shape.h * x + dx, py = top + shape.h * y + dy;
-        if (!buf.Contains(px, py)) continue;
-        // The cell reached: right, below or below right of this one.
-        const int nx = x + (dx == shape.w ? 2 : 0), ny = y + (dy == shape.h ? 1 : 0);
-        buf.Row(py)[px] = nx < 8 && ny < 8 ? CellOverCrossEnd(palette, shape, cur, next, nx, ny,
-                                                               dx % shape.w, dy % shape.h)
-                                           : ends.At(px, py);
+  // One bit per pair that has colour in the next font: bit 8y + 6 - x.
+  for (uint64_t pairs = (next | next >> 1) & 0x5555555555555555ull; pairs != 0; pairs &= pairs - 1) {
+    const int bit = std::countr_zero(pairs), y = bit / 8, x = 6 - bit % 8;
+    for (int k = 0; k < shape.pastCount; ++k) {
+      const CrossShape::End& end = shape.past[k];
+      const int px = left + shape.h * x + end.dx, py = top + shape.h * y + end.dy;
+      if (!buf.Contains(px, py)) continue;
+      const int nx = x + end.right, ny = y + end.down;
+      Pixel value;
+      if (nx < 8 && ny < 8) {
+        const int maskV = PairOf(next, nx, ny), curV = PairOf(cur, nx, ny);
+        value = curV == 0 && maskV != 0 && end.onCross ? palette.crossOnBak
+                                                      : palette.OverCrossEnd(maskV, curV);
+      } else {
+        value = ends.At(px, py);
       }
+      buf.Row(py)[px] = ends.Over(px, py, value);
     }
+  }
 }
 
 namespace {

@@ -39,12 +39,14 @@ constexpr int PairOf(uint64_t bits, int x, int y) { return int(bits >> (8 * y + 
 struct CrossShape {
   explicit CrossShape(int scale);
   bool OnCross(int dx, int dy) const;
-  struct Point { int dx, dy; };
+  // An end point, the cell it reaches (2 pairs right, 1 row down or both)
+  // and whether it lies on that cell's own cross.
+  struct End { int dx, dy, right, down; bool onCross; };
   int w, h;
   int rowCount[32] = {};
   int rowDx[32][8];
   int pastCount = 0;
-  Point past[16];
+  End past[16];
 };
 
 // Copies screen row top, the first row of a character row already painted on
@@ -67,6 +69,8 @@ class CrossEnds {
  public:
   virtual ~CrossEnds() = default;
   virtual Pixel At(int x, int y) const;
+  // What the rest of the canvas's painting leaves of value at (x, y).
+  virtual Pixel Over(int, int, Pixel value) const { return value; }
 };
 
 // The end points of the crosses of a character at (left, top) whose cells

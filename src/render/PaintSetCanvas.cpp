@@ -43,12 +43,26 @@ class SetCrossEnds : public CrossEnds {
     return CellOverCrossEnd(palette_, shape_, cells_.cur[n], cells_.next[n], 2 * (dx / shape_.w),
                             dy / shape_.h, dx % shape_.w, dy % shape_.h);
   }
+  Pixel Over(int x, int y, Pixel value) const override {
+    if (EditorGrid != 1) return value;
+    if ((x % kTile == 0 && x > 0) || (y % kTile == 0 && y > 0)) return kTileLine;
+    return x % kSetScale == 0 && y % kSetScale == 0 && y > 0 ? kDot : value;
+  }
 
  private:
   const MaskPalette& palette_;
   const CrossShape& shape_;
   const SetCells& cells_;
 };
+
+// The grid's part of the first screen row of a character row: the tile line,
+// or the dots and the vertical lines (which Mask crosses may have covered).
+void DrawGridOnFirstRow(Pixel* row, int top) {
+  if (top % kTile == 0 && top > 0) return FillPixels(row, kSetCanvasSize, kTileLine);
+  if (top > 0)
+    for (int i = 0; i < 40; ++i) row[kSetScale * i] = kDot;
+  for (int k = 1; k < 5; ++k) row[kTile * k] = kTileLine;
+}
 
 // Row y of every tile in tile row r, built once into screen row 80r + 10y and
 // copied to the nine rows below it; with the grid, its vertical lines go into
@@ -84,26 +98,7 @@ void PaintTileRows(PixelBuffer& buf, int r, const SetCells& cells, const MaskPal
       RepeatRowWithCrosses(buf, top, shape, crossed, crossedCount, palette.crossOnBak);
     else
       CopyRow(buf, top, top + 1, kSetScale - 1);
-    if (!grid || top == 0) continue;
-    if (top % kTile == 0) {
-      FillPixels(row, kSetCanvasSize, kTileLine);
-    } else {
-      for (int i = 0; i < 40; ++i)
-        if (i % 8 != 0) row[kSetScale * i] = kDot;
-      row[0] = kDot;
-    }
-  }
-}
-
-void DrawGrid(PixelBuffer& buf) {
-  for (int j = 1; j < 40; ++j) {
-    Pixel* row = buf.Row(kSetScale * j);
-    for (int i = 0; i < 40; ++i) row[kSetScale * i] = kDot;
-  }
-  for (int k = 1; k < 5; ++k) FillPixels(buf.Row(kTile * k), kSetCanvasSize, kTileLine);
-  for (int y = 0; y < kSetCanvasSize; ++y) {
-    Pixel* row = buf.Row(y);
-    for (int k = 1; k < 5; ++k) row[kTile * k] = kTileLine;
+    if (grid) DrawGridOnFirstRow(row, top);
   }
 }
 
@@ -120,7 +115,7 @@ void PaintSetTile(int code, int left, int top) {
 // Gives what filling the canvas black, the empty tiles grey, then each filled
 // tile with PaintSetTile and the grid over all would give, a tile row at a
 // time. The end points of Mask drawing's crosses come after all tiles: they
-// reach into later tiles, which blend over them; the grid then goes over again.
+// reach into later tiles, which blend over them, and the grid goes over all.
 void PaintSetCanvas() {
   PixelBuffer& buf = CanvasBuffer(Canvas::SetCanvas);
   const MaskPalette palette;
@@ -134,7 +129,6 @@ void PaintSetCanvas() {
       if (cells.code[n] >= 0)
         DrawCrossEnds(buf, palette, shape, cells.cur[n], cells.next[n], kTile * (n % 5),
                       kTile * (n / 5), ends);
-    if (EditorGrid == 1) DrawGrid(buf);
   }
   TheUi().CanvasPainted(Canvas::SetCanvas);
 }
