@@ -1,11 +1,11 @@
 #include "cli/Commands.h"
 
 #include "app/State.h"
-#include "cli/CliInput.h"
-#include "cli/CliInputs.h"
 #include "cli/CliMessages.h"
 #include "cli/CliOutput.h"
 #include "cli/HeadlessEditor.h"
+#include "cli/InputFile.h"
+#include "cli/LoadInputs.h"
 #include "export/ImageEncoders.h"
 #include "export/ImageExport.h"
 #include "export/TextExport.h"

@@ -1,9 +1,9 @@
-#include "cli/CliInputs.h"
+#include "cli/LoadInputs.h"
 
 #include "app/State.h"
-#include "cli/CliInput.h"
 #include "cli/CliMessages.h"
 #include "cli/HeadlessEditor.h"
+#include "cli/InputFile.h"
 #include "files/ColorFile.h"
 #include "files/FontFile.h"
 #include "files/ProjectFile.h"

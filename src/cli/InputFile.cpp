@@ -1,4 +1,4 @@
-#include "cli/CliInput.h"
+#include "cli/InputFile.h"
 
 #include <cerrno>
 #include <cstring>
