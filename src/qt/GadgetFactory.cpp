@@ -23,67 +23,67 @@ constexpr struct { Gadget gadget; Canvas canvas; } kCanvases[] = {
     {Gadget::Pf3Swatch, Canvas::Pf3Swatch},
 };
 
-QWidget* MakeCanvas(const GadgetSpec& spec, QWidget* parent) {
+QWidget* MakeCanvas(const GadgetSpec& row, QWidget* parent) {
   Canvas canvas;
-  const PixelBuffer* buffer = CanvasOfGadget(spec.id, &canvas) ? &CanvasBuffer(canvas) : nullptr;
-  auto* widget = new CanvasWidget(buffer, spec.options & kSunken, parent);
-  widget->SetTakesFocus(spec.options & kTakesFocus);
+  const PixelBuffer* buffer = CanvasOfGadget(row.id, &canvas) ? &CanvasBuffer(canvas) : nullptr;
+  auto* widget = new CanvasWidget(buffer, row.options & kSunken, parent);
+  widget->SetTakesFocus(row.options & kTakesFocus);
   return widget;
 }
 
-QWidget* MakeButton(const GadgetSpec& spec, QWidget* parent) {
-  const QString text = QString::fromUtf8(spec.text);
-  QPushButton* button = spec.options & kWrap ? new WrapButton(text, parent)
+QWidget* MakeButton(const GadgetSpec& row, QWidget* parent) {
+  const QString text = QString::fromUtf8(row.text);
+  QPushButton* button = row.options & kWrap ? new WrapButton(text, parent)
                                              : new QPushButton(text, parent);
   button->setAutoDefault(false);
   return button;
 }
 
-QWidget* MakeLabel(const GadgetSpec& spec, QWidget* parent) {
-  auto* label = new QLabel(QString::fromUtf8(spec.text), parent);
-  if (spec.options & kSunken) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  label->setAlignment(spec.options & kCentred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-  if (spec.background >= 0) {
+QWidget* MakeLabel(const GadgetSpec& row, QWidget* parent) {
+  auto* label = new QLabel(QString::fromUtf8(row.text), parent);
+  if (row.options & kSunken) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  label->setAlignment(row.options & kCentred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+  if (row.background >= 0) {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(QRgb(spec.background)));
+    palette.setColor(QPalette::Window, QColor::fromRgb(QRgb(row.background)));
     label->setPalette(palette);
     label->setAutoFillBackground(true);
   }
   return label;
 }
 
-QWidget* MakeFrame(const GadgetSpec& spec, QWidget* parent) {
-  auto* frame = new QGroupBox(QString::fromUtf8(spec.text), parent);
+QWidget* MakeFrame(const GadgetSpec& row, QWidget* parent) {
+  auto* frame = new QGroupBox(QString::fromUtf8(row.text), parent);
   // A frame only draws around the gadgets created before or after it.
   frame->setAttribute(Qt::WA_TransparentForMouseEvents);
   return frame;
 }
 
-QWidget* MakeTextField(const GadgetSpec& spec, QWidget* parent) {
-  auto* field = new QLineEdit(QString::fromUtf8(spec.text), parent);
-  if (spec.options & kDigitsOnly)
+QWidget* MakeTextField(const GadgetSpec& row, QWidget* parent) {
+  auto* field = new QLineEdit(QString::fromUtf8(row.text), parent);
+  if (row.options & kDigitsOnly)
     field->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), field));
   return field;
 }
 
-QWidget* MakeWidget(const GadgetSpec& spec, QWidget* parent) {
-  const QString text = QString::fromUtf8(spec.text);
-  switch (spec.kind) {
-    case GadgetKind::Canvas: return MakeCanvas(spec, parent);
-    case GadgetKind::Button: return MakeButton(spec, parent);
-    case GadgetKind::Label: return MakeLabel(spec, parent);
-    case GadgetKind::Frame: return MakeFrame(spec, parent);
+QWidget* MakeWidget(const GadgetSpec& row, QWidget* parent) {
+  const QString text = QString::fromUtf8(row.text);
+  switch (row.kind) {
+    case GadgetKind::Canvas: return MakeCanvas(row, parent);
+    case GadgetKind::Button: return MakeButton(row, parent);
+    case GadgetKind::Label: return MakeLabel(row, parent);
+    case GadgetKind::Frame: return MakeFrame(row, parent);
     case GadgetKind::CheckBox: {
       auto* box = new QCheckBox(text, parent);
-      box->setChecked(spec.options & kTicked);
+      box->setChecked(row.options & kTicked);
       return box;
     }
     case GadgetKind::OptionButton: {
       auto* option = new QRadioButton(text, parent);
-      option->setChecked(spec.options & kSelected);
+      option->setChecked(row.options & kSelected);
       return option;
     }
-    case GadgetKind::TextField: return MakeTextField(spec, parent);
+    case GadgetKind::TextField: return MakeTextField(row, parent);
   }
   return nullptr;
 }
@@ -99,11 +99,11 @@ bool CanvasOfGadget(Gadget g, Canvas* canvas) {
   return false;
 }
 
-QWidget* MakeGadget(const GadgetSpec& spec, QWidget* parent) {
-  QWidget* widget = MakeWidget(spec, parent);
-  widget->setObjectName(QStringLiteral("gadget%1").arg(static_cast<int>(spec.id)));
-  widget->setGeometry(spec.x, spec.y, spec.w, spec.h);
-  if (spec.toolTip) widget->setToolTip(QString::fromUtf8(spec.toolTip));
-  if (spec.options & kDisabled) widget->setEnabled(false);
+QWidget* MakeGadget(const GadgetSpec& row, QWidget* parent) {
+  QWidget* widget = MakeWidget(row, parent);
+  widget->setObjectName(QStringLiteral("gadget%1").arg(static_cast<int>(row.id)));
+  widget->setGeometry(row.x, row.y, row.w, row.h);
+  if (row.toolTip) widget->setToolTip(QString::fromUtf8(row.toolTip));
+  if (row.options & kDisabled) widget->setEnabled(false);
   return widget;
 }

@@ -8,7 +8,7 @@ class CanvasWidget;
 
 // A canvas shows the model's buffer of the same name; the inert AnimCanvas
 // has none and shows black.
-QWidget* MakeGadget(const GadgetSpec& spec, QWidget* parent);
+QWidget* MakeGadget(const GadgetSpec& row, QWidget* parent);
 
 // The model's canvas a canvas gadget shows, if it has one.
 bool CanvasOfGadget(Gadget g, Canvas* canvas);

@@ -50,19 +50,19 @@ void MainWindow::BuildGadgets() {
   area->setFont(small);
   setCentralWidget(area);
   QButtonGroup* options = nullptr;
-  for (const GadgetSpec& spec : MainGadgets()) {
-    QWidget* widget = MakeGadget(spec, area);
-    gadgets_[static_cast<int>(spec.id)] = widget;
+  for (const GadgetSpec& row : MainGadgets()) {
+    QWidget* widget = MakeGadget(row, area);
+    gadgets_[static_cast<int>(row.id)] = widget;
     if (auto* option = qobject_cast<QRadioButton*>(widget)) {
-      if (spec.options & kFirstOfGroup || !options) options = new QButtonGroup(area);
+      if (row.options & kFirstOfGroup || !options) options = new QButtonGroup(area);
       options->addButton(option);
     }
-    ConnectGadget(spec, widget);
+    ConnectGadget(row, widget);
   }
 }
 
-void MainWindow::ConnectGadget(const GadgetSpec& spec, QWidget* widget) {
-  const Gadget g = spec.id;
+void MainWindow::ConnectGadget(const GadgetSpec& row, QWidget* widget) {
+  const Gadget g = row.id;
   if (auto* canvas = qobject_cast<CanvasWidget*>(widget)) {
     canvas->SetListener([this, g](CanvasEventType type, int x, int y, int buttons) {
       Dispatch(Event::Mouse(g, type, x, y, buttons));
@@ -90,9 +90,9 @@ void MainWindow::BuildStatusBar() {
 }
 
 void MainWindow::BuildMenus() {
-  for (const MenuSpec& menuSpec : MainMenus()) {
-    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(menuSpec.title));
-    for (const MenuItem& item : menuSpec.items) {
+  for (const MenuSpec& menuEntry : MainMenus()) {
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(menuEntry.title));
+    for (const MenuItem& item : menuEntry.items) {
       if (item.id < 0) {
         menu->addSeparator();
         continue;
@@ -114,10 +114,10 @@ QWidget* MainWindow::GadgetWidget(Gadget g) const {
 }
 
 CanvasWidget* MainWindow::CanvasView(Canvas c) const {
-  for (const GadgetSpec& spec : MainGadgets()) {
+  for (const GadgetSpec& row : MainGadgets()) {
     Canvas shown;
-    if (CanvasOfGadget(spec.id, &shown) && shown == c)
-      return qobject_cast<CanvasWidget*>(GadgetWidget(spec.id));
+    if (CanvasOfGadget(row.id, &shown) && shown == c)
+      return qobject_cast<CanvasWidget*>(GadgetWidget(row.id));
   }
   return nullptr;
 }

@@ -43,7 +43,7 @@ class MainWindow : public QMainWindow {
 
  private:
   void BuildGadgets();
-  void ConnectGadget(const GadgetSpec& spec, QWidget* widget);
+  void ConnectGadget(const GadgetSpec& row, QWidget* widget);
   void BuildStatusBar();
   void BuildMenus();
   bool ForwardKey(QObject* watched, QEvent* event);

@@ -190,7 +190,9 @@ TEST_P(ShortcutTest, FiresItsOperationOnTheCurrentCharacter) {
   }
   QTest::keyClick(KeyTarget(), k.key, k.modifiers);
   EXPECT_EQ(GlyphOf(1, 10), expected);
-  if (k.op != 0) EXPECT_NE(GlyphOf(1, 10), Lopsided());
+  if (k.op != 0) {
+    EXPECT_NE(GlyphOf(1, 10), Lopsided());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -94,11 +94,11 @@ TEST_F(MainWindowTest, EveryGadgetExistsInCreationOrderAtItsPlace) {
     if (child->objectName().startsWith("gadget")) built.push_back(child->objectName());
   ASSERT_EQ(built.size(), std::size_t(kMainGadgetCount));
   for (std::size_t i = 0; i < built.size(); ++i) {
-    const GadgetSpec& spec = MainGadgets()[i];
-    SCOPED_TRACE(spec.text);
-    EXPECT_EQ(built[i], QString("gadget%1").arg(static_cast<int>(spec.id)));
-    EXPECT_EQ(Gadget_(spec.id)->geometry(), QRect(spec.x, spec.y, spec.w, spec.h));
-    EXPECT_LE(spec.y + spec.h, 590);
+    const GadgetSpec& row = MainGadgets()[i];
+    SCOPED_TRACE(row.text);
+    EXPECT_EQ(built[i], QString("gadget%1").arg(static_cast<int>(row.id)));
+    EXPECT_EQ(Gadget_(row.id)->geometry(), QRect(row.x, row.y, row.w, row.h));
+    EXPECT_LE(row.y + row.h, 590);
   }
 }
 
@@ -219,18 +219,6 @@ TEST_F(MainWindowTest, LabelsShowTheirBackgrounds) {
     const QImage shot = label->grab().toImage();
     EXPECT_EQ(QColor(shot.pixel(3, 3)), b.color);  // inside the border, clear of any text
   }
-}
-
-struct MenuLine {
-  int id;  // -1: separator
-  const char* text;
-};
-
-std::vector<MenuLine> LinesOf(QMenu* menu) {
-  std::vector<MenuLine> lines;
-  for (QAction* a : menu->actions())
-    lines.push_back({a->isSeparator() ? -1 : a->data().toInt(), qPrintable(a->text())});
-  return lines;
 }
 
 TEST_F(MainWindowTest, MenusHoldTheirItemsIdsAndShortcutTexts) {
