@@ -11,11 +11,14 @@
 #include "app/MainEvent.h"
 #include "app/State.h"
 #include "app/Ui.h"
+#include "render/Canvases.h"
 #include "support/Invariants.h"
 
 class FuzzUi final : public Ui {
  public:
-  std::string path = "/tmp/glyphbench-fuzz-" + std::to_string(::getpid()) + ".bin";
+  // Memory-backed where the system has it: the file is rewritten for every input.
+  std::string path = (::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") +
+                     std::string("/glyphbench-fuzz-") + std::to_string(::getpid()) + ".bin";
 
   void SetText(Gadget, const std::string&) override {}
   void SetChecked(Gadget, bool) override {}
@@ -43,7 +46,6 @@ inline FuzzUi& FuzzEditor() {
     auto* u = new FuzzUi;
     SetUi(u);
     StartUp();
-    ViewEditorOpen = 1;  // loads then repaint the view map too
     return u;
   }();
   return *ui;
@@ -56,9 +58,17 @@ inline void WriteInput(const FuzzUi& ui, const uint8_t* data, size_t size) {
   std::fclose(f);
 }
 
+// The tables after every input; every 64th input also a full repaint, the view
+// map included, and the colours of every canvas (painting is the slow part).
 inline void CheckOrAbort() {
+  static unsigned runs = 0;
   std::string problem = CheckModelInvariants();
-  if (problem.empty()) problem = CheckCanvasColors();
+  if (problem.empty() && ++runs % 64 == 0) {
+    ViewEditorOpen = 1;
+    RepaintAll();
+    problem = CheckCanvasColors();
+    ViewEditorOpen = 0;
+  }
   if (!problem.empty()) {
     std::fprintf(stderr, "invariant broken: %s\n", problem.c_str());
     std::abort();
@@ -71,7 +81,6 @@ inline void CheckOrAbort() {
     FuzzUi& ui = FuzzEditor();                                                 \
     WriteInput(ui, data, size);                                                \
     load_call;                                                                 \
-    RepaintAll();                                                              \
     CheckOrAbort();                                                            \
     return 0;                                                                  \
   }

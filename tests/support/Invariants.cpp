@@ -17,18 +17,18 @@ std::string Fail(const std::string& what, int value) {
 
 }  // namespace
 
+// The unused slots of the tables keep their start values, so whole tables are
+// scanned flat, which keeps the check cheap enough to run after every event.
 std::string CheckModelInvariants() {
-  for (int f = 1; f <= kFontCount; ++f)
-    for (int c = 0; c < kCharCount; ++c)
-      for (int x = 0; x < 8; ++x)
-        for (int y = 0; y < 8; ++y)
-          if (FontBank[f][c][x][y] > 1) return Fail("a font pixel", FontBank[f][c][x][y]);
-  for (int s = 1; s <= kSetCount; ++s)
-    for (int n = 0; n < kSetCells; ++n)
-      if (!In(SetTable[s][n], -1, 127)) return Fail("a set cell", SetTable[s][n]);
-  for (int c = 0; c < kMapColumns; ++c)
-    for (int r = 0; r < kMapRows; ++r)
-      if (!In(ViewMap[c][r], -1, 127)) return Fail("a map cell", ViewMap[c][r]);
+  const uint8_t* pixels = &FontBank[0][0][0][0];
+  for (std::size_t i = 0; i < sizeof FontBank; ++i)
+    if (pixels[i] > 1) return Fail("a font pixel", pixels[i]);
+  const int32_t* cells = &SetTable[0][0];
+  for (std::size_t i = 0; i < sizeof SetTable / sizeof cells[0]; ++i)
+    if (!In(cells[i], -1, 127)) return Fail("a set cell", cells[i]);
+  const int32_t* map = &ViewMap[0][0];
+  for (std::size_t i = 0; i < sizeof ViewMap / sizeof map[0]; ++i)
+    if (!In(map[i], -1, 127)) return Fail("a map cell", map[i]);
   for (int n = 0; n < kSetCells; ++n)
     if (SetClipboard[n][0][0] != -1)
       for (int x = 0; x < 8; ++x)
