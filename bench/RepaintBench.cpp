@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "app/State.h"
@@ -68,9 +69,34 @@ void BM_PlainFill(benchmark::State& state, Mode mode, bool viewOpen) {
   }
 }
 
+// Both, taking turns in batches, so that a busy machine slows both alike; the
+// best batch of each gives the figures and their ratio.
+void BM_RepaintToFill(benchmark::State& state, Mode mode, bool viewOpen) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kBatch = 20;
+  SetUpEditor(mode, viewOpen);
+  const std::vector<Canvas> canvases = RepaintedCanvases(viewOpen);
+  double bestRepaint = 1e30, bestFill = 1e30;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    for (int k = 0; k < kBatch; ++k) RepaintAll();
+    benchmark::ClobberMemory();
+    const auto painted = Clock::now();
+    for (int k = 0; k < kBatch; ++k) FillAll(canvases, MakePixel(k, 2, 3));
+    benchmark::ClobberMemory();
+    const auto filled = Clock::now();
+    bestRepaint = std::min(bestRepaint, std::chrono::duration<double, std::micro>(painted - start).count());
+    bestFill = std::min(bestFill, std::chrono::duration<double, std::micro>(filled - painted).count());
+  }
+  state.counters["repaint_us"] = bestRepaint / kBatch;
+  state.counters["fill_us"] = bestFill / kBatch;
+  state.counters["ratio"] = bestRepaint / bestFill;
+}
+
 #define REPAINT_PAIR(name, mode, view)                                       \
   BENCHMARK_CAPTURE(BM_RepaintAll, name, mode, view)->Unit(benchmark::kMicrosecond); \
-  BENCHMARK_CAPTURE(BM_PlainFill, name, mode, view)->Unit(benchmark::kMicrosecond)
+  BENCHMARK_CAPTURE(BM_PlainFill, name, mode, view)->Unit(benchmark::kMicrosecond); \
+  BENCHMARK_CAPTURE(BM_RepaintToFill, name, mode, view)->Unit(benchmark::kMicrosecond)
 
 REPAINT_PAIR(Hires, kHires, false);
 REPAINT_PAIR(Gfx, kGfx, false);

@@ -105,18 +105,10 @@ void PutSpan(PixelBuffer& buf, int x, int y, const Pixel* span, int length) {
   if (from < to) std::memcpy(buf.Row(y) + x + from, span + from, sizeof(Pixel) * (to - from));
 }
 
-void CopyRow(PixelBuffer& buf, int from, int to, int count) {
+void PutRows(PixelBuffer& buf, int top, int count, const Pixel* row) {
   const std::size_t rowBytes = sizeof(Pixel) * std::size_t(buf.Width());
-  if (to != from + 1) {
-    for (int k = 0; k < count; ++k) std::memcpy(buf.Row(to + k), buf.Row(from), rowBytes);
-    return;
-  }
-  // Rows lie one after the other: double the block of equal rows each time.
-  for (int done = 1; done <= count;) {
-    const int chunk = std::min(done, count + 1 - done);
-    std::memcpy(buf.Row(from + done), buf.Row(from), rowBytes * std::size_t(chunk));
-    done += chunk;
-  }
+  for (int y = std::max(top, 0); y < std::min(top + count, buf.Height()); ++y)
+    std::memcpy(buf.Row(y), row, rowBytes);
 }
 
 void PaintGlyph(PixelBuffer& buf, int font, int code, int left, int top, int scale,

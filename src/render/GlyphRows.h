@@ -48,8 +48,10 @@ class DoubleWidthRows {
 // Writes a run of pixels of row y from x on, clipped to the buffer.
 void PutSpan(PixelBuffer& buf, int x, int y, const Pixel* span, int length);
 
-// Copies screen row from to the rows to..to + count - 1.
-void CopyRow(PixelBuffer& buf, int from, int to, int count);
+// Copies a whole screen row, built beforehand in a small buffer of its own, to
+// rows top..top + count - 1 (those inside the buffer). Building rows apart
+// and copying them keeps the canvas written in wide stores.
+void PutRows(PixelBuffer& buf, int top, int count, const Pixel* row);
 
 // A character at scale x scale screen pixels per pixel (scale 1..32), its
 // top-left corner at (left, top), clipped to the buffer.

@@ -55,6 +55,17 @@ CrossShape::CrossShape(int scale) : w(2 * std::clamp(scale, 1, 32)), h(w / 2) {
   WalkLine(0, 0, w, h, add);
   WalkLine(0, h, w, 0, add);
   for (int k = 0; k < pastCount; ++k) past[k].onCross = OnCross(past[k].dx % w, past[k].dy % h);
+  for (int dy = 0; dy < h; ++dy) {
+    int* first = rowDx[dy];
+    std::sort(first, first + rowCount[dy]);
+    for (int k = 0; k < rowCount[dy]; ++k) {
+      Run* last = runCount[dy] > 0 ? &runs[dy][runCount[dy] - 1] : nullptr;
+      if (last && last->dx + last->length == first[k])
+        ++last->length;
+      else
+        runs[dy][runCount[dy]++] = {first[k], 1};
+    }
+  }
 }
 
 bool CrossShape::OnCross(int dx, int dy) const {
@@ -63,19 +74,27 @@ bool CrossShape::OnCross(int dx, int dy) const {
   return false;
 }
 
-void RepeatRowWithCrosses(PixelBuffer& buf, int top, const CrossShape& shape, const int lefts[],
-                          int count, Pixel crossOnBak) {
+void PutRowsWithCrosses(PixelBuffer& buf, int top, const Pixel* row, const CrossShape& shape,
+                        const int lefts[], int count, Pixel crossOnBak) {
   const std::size_t rowBytes = sizeof(Pixel) * std::size_t(buf.Width());
-  const int rows = std::min(shape.h, buf.Height() - top);
-  // Row top last: the others are copies of it.
-  for (int dy = rows - 1; dy >= 0; --dy) {
-    Pixel* row = buf.Row(top + dy);
-    if (dy > 0) std::memcpy(row, buf.Row(top), rowBytes);
-    for (int c = 0; c < count; ++c)
-      for (int k = 0; k < shape.rowCount[dy]; ++k) {
-        const int x = lefts[c] + shape.rowDx[dy][k];
-        if (x >= 0 && x < buf.Width()) row[x] = crossOnBak;
+  const Pixel pair[2] = {crossOnBak, crossOnBak};
+  for (int dy = 0; dy < shape.h; ++dy) {
+    if (top + dy < 0 || top + dy >= buf.Height()) continue;
+    Pixel* out = buf.Row(top + dy);
+    std::memcpy(out, row, rowBytes);
+    for (int c = 0; c < count; ++c) {
+      const bool whole = lefts[c] >= 0 && lefts[c] + shape.w <= buf.Width();
+      for (int k = 0; k < shape.runCount[dy]; ++k) {
+        const auto [dx, length] = shape.runs[dy][k];
+        const int x = lefts[c] + dx;
+        if (whole && length == 2) {
+          std::memcpy(out + x, pair, sizeof pair);
+          continue;
+        }
+        for (int i = x; i < x + length; ++i)
+          if (i >= 0 && i < buf.Width()) out[i] = crossOnBak;
       }
+    }
   }
 }
 
@@ -100,9 +119,11 @@ void DrawCrossEnds(PixelBuffer& buf, const MaskPalette& palette, const CrossShap
       const int nx = x + end.right, ny = y + end.down;
       Pixel value;
       if (nx < 8 && ny < 8) {
-        const int maskV = PairOf(next, nx, ny), curV = PairOf(cur, nx, ny);
-        value = curV == 0 && maskV != 0 && end.onCross ? palette.crossOnBak
-                                                      : palette.OverCrossEnd(maskV, curV);
+        // A coloured pair, or a BAK pair's own cross, already shows what
+        // covers the end point: only a plain BAK pair blends over it.
+        const int maskV = PairOf(next, nx, ny);
+        if (PairOf(cur, nx, ny) != 0 || (maskV != 0 && end.onCross)) continue;
+        value = palette.OverCrossEnd(maskV, 0);
       } else {
         value = ends.At(px, py);
       }

@@ -42,19 +42,23 @@ struct CrossShape {
   // An end point, the cell it reaches (2 pairs right, 1 row down or both)
   // and whether it lies on that cell's own cross.
   struct End { int dx, dy, right, down; bool onCross; };
+  // Runs of neighbouring points in a row: the lines are twice as wide as high.
+  struct Run { int dx, length; };
   int w, h;
   int rowCount[32] = {};
   int rowDx[32][8];
+  int runCount[32] = {};
+  Run runs[32][8];
   int pastCount = 0;
   End past[16];
 };
 
-// Copies screen row top, the first row of a character row already painted on
-// black, to the rows below it, and draws the inside of the crosses of the
-// cells whose corners are at x = lefts[0..count-1] (cells with a cross over a
-// BAK pair) into every row while it is fresh.
-void RepeatRowWithCrosses(PixelBuffer& buf, int top, const CrossShape& shape, const int lefts[],
-                          int count, Pixel crossOnBak);
+// Copies a screen row of characters painted on black (built apart, see
+// PutRows) to the scale rows from top on, and draws into each, while it is
+// fresh, the inside of the crosses of the cells whose corners are at
+// x = lefts[0..count-1]: the cells with a cross over a BAK pair.
+void PutRowsWithCrosses(PixelBuffer& buf, int top, const Pixel* row, const CrossShape& shape,
+                        const int lefts[], int count, Pixel crossOnBak);
 
 // What pair cell (pairX, row) of a character (cur, next: GlyphBits of the
 // current and next font) finally shows at (dx, dy) inside it where an

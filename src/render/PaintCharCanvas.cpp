@@ -12,31 +12,33 @@ constexpr Pixel kDot = MakePixel(64, 64, 64);
 
 bool MaskDrawing() { return GfxMode == 1 && DisplayMode == 2; }
 
-// Each character row is built once and copied to the 29 screen rows below it.
+// Each character row is built once and copied to its 30 screen rows; in Mask
+// drawing the crosses go into each copy. The end points past the character
+// lie off the canvas.
 void PaintCharacter(PixelBuffer& buf) {
   const bool mask = MaskDrawing();
   const GlyphColors colors = CurrentGlyphColors();
   const MaskPalette palette;
+  const CrossShape shape(kCharScale);
   const uint64_t bits = GlyphBits(CurrentFont, CurrentChar);
   const uint64_t next = palette.hasMask ? GlyphBits(CurrentFont + 1, CurrentChar) : 0;
-  const CrossShape shape(kCharScale);
-  Pixel rowColors[8];
+  Pixel rowColors[8], row[kCharCanvasSize];
   for (int y = 0; y < 8; ++y) {
+    const int top = kCharScale * y;
     if (!mask) {
       RowColors(RowByte(bits, y), colors, rowColors);
-      ExpandRow(rowColors, kCharScale, buf.Row(kCharScale * y));
-      CopyRow(buf, kCharScale * y, kCharScale * y + 1, kCharScale - 1);
+      ExpandRow(rowColors, kCharScale, row);
+      PutRows(buf, top, kCharScale, row);
       continue;
     }
     palette.RowColors(bits, next, y, rowColors);
-    ExpandRow(rowColors, kCharScale, buf.Row(kCharScale * y));
+    ExpandRow(rowColors, kCharScale, row);
     int crossed[4], count = 0;
     for (int x = 0; x < 8; x += 2)
       if (palette.hasMask && PairOf(next, x, y) != 0 && PairOf(bits, x, y) == 0)
         crossed[count++] = kCharScale * x;
-    RepeatRowWithCrosses(buf, kCharScale * y, shape, crossed, count, palette.crossOnBak);
+    PutRowsWithCrosses(buf, top, row, shape, crossed, count, palette.crossOnBak);
   }
-  // End points past the character lie off the canvas.
   if (mask) DrawCrossEnds(buf, palette, shape, bits, next, 0, 0, CrossEnds());
 }
 

@@ -18,17 +18,18 @@ int ThumbCode(int n) {
 
 }  // namespace
 
-// Each screen row of a cell row is built once and doubled; the lines go over.
+// Each screen row of a cell row is built once, with the vertical lines, and
+// doubled; the horizontal lines cover the first screen row of cell rows 1..4.
 void PaintSetThumb() {
   PixelBuffer& buf = CanvasBuffer(Canvas::SetThumb);
   const DoubleWidthRows rows(CurrentGlyphColors());
   uint64_t bits[kSetCells] = {};
   for (int n = 0; n < kSetCells; ++n)
     if (ThumbCode(n) >= 0) bits[n] = GlyphBits(CurrentFont, ThumbCode(n));
+  Pixel lineRow[kThumbSize], row[kThumbSize];
+  FillPixels(lineRow, kThumbSize, kThumbLine);
   for (int r = 0; r < 5; ++r)
     for (int y = 0; y < 8; ++y) {
-      const int top = kThumbCell * r + 2 * y;
-      Pixel* row = buf.Row(top);
       for (int c = 0; c < 5; ++c) {
         const int n = 5 * r + c;
         if (ThumbCode(n) < 0)
@@ -36,11 +37,12 @@ void PaintSetThumb() {
         else
           rows.Put(RowByte(bits[n], y), row + kThumbCell * c);
       }
-      CopyRow(buf, top, top + 1, 1);
+      for (int k = 1; k < 5; ++k) row[kThumbCell * k] = kThumbLine;
+      const int top = kThumbCell * r + 2 * y;
+      const bool lineOver = y == 0 && r > 0;
+      PutRows(buf, top, 1, lineOver ? lineRow : row);
+      PutRows(buf, top + 1, 1, row);
     }
-  for (int k = 1; k < 5; ++k) FillPixels(buf.Row(kThumbCell * k), kThumbSize, kThumbLine);
-  for (int y = 0; y < kThumbSize; ++y)
-    for (int k = 1; k < 5; ++k) buf.Row(y)[kThumbCell * k] = kThumbLine;
   TheUi().CanvasPainted(Canvas::SetThumb);
 }
 

@@ -64,19 +64,17 @@ void DrawGridOnFirstRow(Pixel* row, int top) {
   for (int k = 1; k < 5; ++k) row[kTile * k] = kTileLine;
 }
 
-// Row y of every tile in tile row r, built once into screen row 80r + 10y and
-// copied to the nine rows below it; with the grid, its vertical lines go into
-// the row before the copies and the dots or the tile line onto the first row.
+// Row y of every tile in tile row r, built once and copied to its ten screen
+// rows 80r + 10y..80r + 10y + 9; with the grid, its vertical lines go into the
+// row before the copies and the dots or the tile line onto the first row.
 void PaintTileRows(PixelBuffer& buf, int r, const SetCells& cells, const MaskPalette& palette,
                    const CrossShape& shape) {
   const bool mask = MaskDrawing(), grid = EditorGrid == 1;
   const GlyphColors colors = CurrentGlyphColors();
-  Pixel rowColors[8];
+  Pixel rowColors[8], row[kSetCanvasSize];
   int crossed[5 * 4];
   for (int y = 0; y < 8; ++y) {
     int crossedCount = 0;
-    const int top = kTile * r + kSetScale * y;
-    Pixel* row = buf.Row(top);
     for (int c = 0; c < 5; ++c) {
       const int n = 5 * r + c;
       if (cells.code[n] < 0) {
@@ -88,17 +86,19 @@ void PaintTileRows(PixelBuffer& buf, int r, const SetCells& cells, const MaskPal
         for (int x = 0; x < 8; x += 2)
           if (palette.hasMask && PairOf(cells.next[n], x, y) != 0 && PairOf(cells.cur[n], x, y) == 0)
             crossed[crossedCount++] = kTile * c + kSetScale * x;
-      } else
+      } else {
         RowColors(RowByte(cells.cur[n], y), colors, rowColors);
+      }
       ExpandRow(rowColors, kSetScale, row + kTile * c);
     }
     if (grid)
       for (int k = 1; k < 5; ++k) row[kTile * k] = kTileLine;
+    const int top = kTile * r + kSetScale * y;
     if (mask)
-      RepeatRowWithCrosses(buf, top, shape, crossed, crossedCount, palette.crossOnBak);
+      PutRowsWithCrosses(buf, top, row, shape, crossed, crossedCount, palette.crossOnBak);
     else
-      CopyRow(buf, top, top + 1, kSetScale - 1);
-    if (grid) DrawGridOnFirstRow(row, top);
+      PutRows(buf, top, kSetScale, row);
+    if (grid) DrawGridOnFirstRow(buf.Row(top), top);
   }
 }
 

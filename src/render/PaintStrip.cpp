@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <cstring>
-
 #include "app/State.h"
 #include "app/Ui.h"
 #include "render/Canvases.h"
@@ -17,17 +14,14 @@ void DrawColumnLines(Pixel* row) {
   for (int c = 1; c < kColumns; ++c) row[kPitch * c] = kGridLine;
 }
 
-// Screen rows 2y and 2y + 1 of strip row r: row y of 32 characters, the gap
-// column after each, and the vertical grid lines over them.
-void PaintCharacterRow(PixelBuffer& buf, int r, int y, const uint64_t bits[],
-                       const DoubleWidthRows& rows) {
-  Pixel* row = buf.Row(kPitch * r + 2 * y);
+// Row y of the 32 characters of strip row r, the gap column after each, and
+// the vertical grid lines over them.
+void BuildCharacterRow(Pixel* row, int r, int y, const uint64_t bits[], const DoubleWidthRows& rows) {
   for (int c = 0; c < kColumns; ++c) {
     rows.Put(RowByte(bits[kColumns * (r % 4) + c], y), row + kPitch * c);
     if (kPitch * c + 16 < kStripWidth) row[kPitch * c + 16] = kBlack;
   }
   DrawColumnLines(row);
-  CopyRow(buf, kPitch * r + 2 * y, kPitch * r + 2 * y + 1, 1);
 }
 
 }  // namespace
@@ -42,15 +36,25 @@ void PaintFontStrip() {
   uint64_t bits[kCharCount];
   for (int c = 0; c < kCharCount; ++c) bits[c] = GlyphBits(CurrentFont, c);
   const DoubleWidthRows normal(CurrentGlyphColors(false)), inverse(CurrentGlyphColors(true));
-  // Rows 0..3 the characters, rows 4..7 the same characters inverse.
+  Pixel gridRow[kStripWidth], gapRow[kStripWidth], row[kStripWidth];
+  FillPixels(gridRow, kStripWidth, kGridLine);
+  FillPixels(gapRow, kStripWidth, kBlack);
+  DrawColumnLines(gapRow);
+  // Rows 0..3 the characters, rows 4..7 the same characters inverse; a
+  // character pixel is two screen rows high, and the horizontal grid line
+  // covers the first screen row of strip rows 1..7.
   for (int r = 0; r < 8; ++r) {
-    for (int y = 0; y < 8; ++y) PaintCharacterRow(buf, r, y, bits, r < 4 ? normal : inverse);
-    if (r > 0) FillPixels(buf.Row(kPitch * r), kStripWidth, kGridLine);
-    const int gap = kPitch * r + 16;
-    if (gap < kStripHeight) {
-      FillPixels(buf.Row(gap), kStripWidth, kBlack);
-      DrawColumnLines(buf.Row(gap));
+    for (int y = 0; y < 8; ++y) {
+      BuildCharacterRow(row, r, y, bits, r < 4 ? normal : inverse);
+      const int top = kPitch * r + 2 * y;
+      if (y == 0 && r > 0) {
+        PutRows(buf, top, 1, gridRow);
+        PutRows(buf, top + 1, 1, row);
+      } else {
+        PutRows(buf, top, 2, row);
+      }
     }
+    PutRows(buf, kPitch * r + 16, 1, gapRow);
   }
   TheUi().CanvasPainted(Canvas::FontStrip);
 }
