@@ -41,12 +41,16 @@ constexpr uint64_t OnesOf(uint64_t v) {
 }  // namespace
 
 uint64_t GlyphBits(int font, int code) {
-  uint64_t bits = 0;
+  uint64_t columns[8], bits = 0, stray = 0;
   for (int x = 0; x < 8; ++x) {
-    uint64_t column;  // pixels (x, 0..7), one per byte
-    std::memcpy(&column, FontBank[font][code][x], sizeof column);
-    bits |= OnesOf(column) << (7 - x);
+    std::memcpy(&columns[x], FontBank[font][code][x], sizeof columns[x]);  // pixels (x, 0..7)
+    bits |= (columns[x] & 0x0101010101010101ull) << (7 - x);
+    stray |= columns[x] & 0xFEFEFEFEFEFEFEFEull;
   }
+  if (stray == 0) return bits;
+  // A value other than 0 and 1 is no set pixel.
+  bits = 0;
+  for (int x = 0; x < 8; ++x) bits |= OnesOf(columns[x]) << (7 - x);
   return bits;
 }
 

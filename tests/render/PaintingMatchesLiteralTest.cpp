@@ -28,6 +28,8 @@ void FillBank(uint32_t seed) {
         for (int y = 0; y < 8; ++y) {
           seed = seed * 1664525u + 1013904223u;
           FontBank[f][c][x][y] = (seed >> 28) & 1;
+          // Now and then a damaged value, which shows as a clear pixel.
+          if ((seed & 0x3FF) == 7) FontBank[f][c][x][y] = (seed & 0x400) ? 2 : 255;
         }
   for (int n = 0; n < kSetCells; ++n) {
     seed = seed * 1664525u + 1013904223u;
