@@ -14,14 +14,19 @@ void DrawColumnLines(Pixel* row) {
   for (int c = 1; c < kColumns; ++c) row[kPitch * c] = kGridLine;
 }
 
-// Row y of the 32 characters of strip row r, the gap column after each, and
-// the vertical grid lines over them.
-void BuildCharacterRow(Pixel* row, int r, int y, const uint64_t bits[], const DoubleWidthRows& rows) {
+// Row y of the 32 characters of strip row r into two screen rows at once
+// (a character pixel is two rows high), the gap column after each, and the
+// vertical grid lines over them.
+void PaintCharacterRow(Pixel* first, Pixel* second, int r, int y, const uint64_t bits[],
+                       const DoubleWidthRows& rows) {
   for (int c = 0; c < kColumns; ++c) {
-    rows.Put(RowByte(bits[kColumns * (r % 4) + c], y), row + kPitch * c);
-    if (kPitch * c + 16 < kStripWidth) row[kPitch * c + 16] = kBlack;
+    const uint8_t row = RowByte(bits[kColumns * (r % 4) + c], y);
+    rows.Put(row, first + kPitch * c);
+    rows.Put(row, second + kPitch * c);
+    if (kPitch * c + 16 < kStripWidth) first[kPitch * c + 16] = second[kPitch * c + 16] = kBlack;
   }
-  DrawColumnLines(row);
+  DrawColumnLines(first);
+  DrawColumnLines(second);
 }
 
 }  // namespace
@@ -36,7 +41,7 @@ void PaintFontStrip() {
   uint64_t bits[kCharCount];
   for (int c = 0; c < kCharCount; ++c) bits[c] = GlyphBits(CurrentFont, c);
   const DoubleWidthRows normal(CurrentGlyphColors(false)), inverse(CurrentGlyphColors(true));
-  Pixel gridRow[kStripWidth], gapRow[kStripWidth], row[kStripWidth];
+  Pixel gridRow[kStripWidth], gapRow[kStripWidth];
   FillPixels(gridRow, kStripWidth, kGridLine);
   FillPixels(gapRow, kStripWidth, kBlack);
   DrawColumnLines(gapRow);
@@ -45,15 +50,10 @@ void PaintFontStrip() {
   // covers the first screen row of strip rows 1..7.
   for (int r = 0; r < 8; ++r) {
     for (int y = 0; y < 8; ++y) {
-      BuildCharacterRow(row, r, y, bits, r < 4 ? normal : inverse);
       const int top = kPitch * r + 2 * y;
-      if (y == 0 && r > 0) {
-        PutRows(buf, top, 1, gridRow);
-        PutRows(buf, top + 1, 1, row);
-      } else {
-        PutRows(buf, top, 2, row);
-      }
+      PaintCharacterRow(buf.Row(top), buf.Row(top + 1), r, y, bits, r < 4 ? normal : inverse);
     }
+    if (r > 0) PutRows(buf, kPitch * r, 1, gridRow);
     PutRows(buf, kPitch * r + 16, 1, gapRow);
   }
   TheUi().CanvasPainted(Canvas::FontStrip);
