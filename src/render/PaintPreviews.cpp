@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/State.h"
 #include "app/Ui.h"
 #include "render/Canvases.h"
@@ -18,30 +20,32 @@ int ThumbCode(int n) {
 
 }  // namespace
 
-// Each screen row of a cell row is built once, with the vertical lines, and
-// doubled; the horizontal lines cover the first screen row of cell rows 1..4.
+// Each row of the cells goes into both screen rows of a pixel, with the
+// vertical lines; the horizontal lines cover the first screen row of cell
+// rows 1..4.
 void PaintSetThumb() {
   PixelBuffer& buf = CanvasBuffer(Canvas::SetThumb);
   const DoubleWidthRows rows(CurrentGlyphColors());
+  int codes[kSetCells];
   uint64_t bits[kSetCells] = {};
-  for (int n = 0; n < kSetCells; ++n)
-    if (ThumbCode(n) >= 0) bits[n] = GlyphBits(CurrentFont, ThumbCode(n));
-  Pixel lineRow[kThumbSize], row[kThumbSize];
-  FillPixels(lineRow, kThumbSize, kThumbLine);
+  for (int n = 0; n < kSetCells; ++n) {
+    codes[n] = ThumbCode(n);
+    if (codes[n] >= 0) bits[n] = GlyphBits(CurrentFont, codes[n]);
+  }
   for (int r = 0; r < 5; ++r)
     for (int y = 0; y < 8; ++y) {
-      for (int c = 0; c < 5; ++c) {
-        const int n = 5 * r + c;
-        if (ThumbCode(n) < 0)
-          FillPixels(row + kThumbCell * c, kThumbCell, kEmptyCell);
-        else
-          rows.Put(RowByte(bits[n], y), row + kThumbCell * c);
+      Pixel* pair[2] = {buf.Row(kThumbCell * r + 2 * y), buf.Row(kThumbCell * r + 2 * y + 1)};
+      for (Pixel* row : pair) {
+        for (int c = 0; c < 5; ++c) {
+          const int n = 5 * r + c;
+          if (codes[n] < 0)
+            std::fill_n(row + kThumbCell * c, kThumbCell, kEmptyCell);
+          else
+            rows.Put(RowByte(bits[n], y), row + kThumbCell * c);
+        }
+        for (int k = 1; k < 5; ++k) row[kThumbCell * k] = kThumbLine;
       }
-      for (int k = 1; k < 5; ++k) row[kThumbCell * k] = kThumbLine;
-      const int top = kThumbCell * r + 2 * y;
-      const bool lineOver = y == 0 && r > 0;
-      PutRows(buf, top, 1, lineOver ? lineRow : row);
-      PutRows(buf, top + 1, 1, row);
+      if (y == 0 && r > 0) std::fill_n(pair[0], kThumbSize, kThumbLine);
     }
   TheUi().CanvasPainted(Canvas::SetThumb);
 }
