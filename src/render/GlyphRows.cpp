@@ -111,8 +111,15 @@ void PutSpan(PixelBuffer& buf, int x, int y, const Pixel* span, int length) {
 
 void PutRows(PixelBuffer& buf, int top, int count, const Pixel* row) {
   const std::size_t rowBytes = sizeof(Pixel) * std::size_t(buf.Width());
-  for (int y = std::max(top, 0); y < std::min(top + count, buf.Height()); ++y)
-    std::memcpy(buf.Row(y), row, rowBytes);
+  const int first = std::max(top, 0), end = std::min(top + count, buf.Height());
+  if (first >= end) return;
+  std::memcpy(buf.Row(first), row, rowBytes);
+  // The rows lie one after the other: double the block of copies each time.
+  for (int done = 1; first + done < end;) {
+    const int chunk = std::min(done, end - first - done);
+    std::memcpy(buf.Row(first + done), buf.Row(first), rowBytes * std::size_t(chunk));
+    done += chunk;
+  }
 }
 
 void PaintGlyph(PixelBuffer& buf, int font, int code, int left, int top, int scale,
