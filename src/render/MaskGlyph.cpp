@@ -101,9 +101,10 @@ void PutRowsWithCrosses(PixelBuffer& buf, int top, const Pixel* row, const Cross
 Pixel CellOverCrossEnd(const MaskPalette& palette, const CrossShape& shape, uint64_t cur,
                        uint64_t next, int pairX, int row, int dx, int dy) {
   const int maskV = palette.hasMask ? PairOf(next, pairX, row) : 0, curV = PairOf(cur, pairX, row);
-  // The cell's own cross, drawn after its fill, covers the end point.
-  if (curV == 0 && maskV != 0 && shape.OnCross(dx, dy)) return palette.crossOnBak;
-  return palette.OverCrossEnd(maskV, curV);
+  // A coloured pair, or a BAK pair's own cross drawn after its fill, covers
+  // the end point: only a plain BAK pair blends over it.
+  if (curV != 0 || (maskV != 0 && shape.OnCross(dx, dy))) return kAsPainted;
+  return palette.OverCrossEnd(maskV, 0);
 }
 
 void DrawCrossEnds(PixelBuffer& buf, const MaskPalette& palette, const CrossShape& shape,
@@ -119,13 +120,13 @@ void DrawCrossEnds(PixelBuffer& buf, const MaskPalette& palette, const CrossShap
       const int nx = x + end.right, ny = y + end.down;
       Pixel value;
       if (nx < 8 && ny < 8) {
-        // A coloured pair, or a BAK pair's own cross, already shows what
-        // covers the end point: only a plain BAK pair blends over it.
+        // As CellOverCrossEnd, with the cross test known for the shape.
         const int maskV = PairOf(next, nx, ny);
         if (PairOf(cur, nx, ny) != 0 || (maskV != 0 && end.onCross)) continue;
         value = palette.OverCrossEnd(maskV, 0);
       } else {
         value = ends.At(px, py);
+        if (value == kAsPainted) continue;
       }
       buf.Row(py)[px] = ends.Over(px, py, value);
     }

@@ -62,13 +62,15 @@ void PutRowsWithCrosses(PixelBuffer& buf, int top, const Pixel* row, const Cross
 
 // What pair cell (pairX, row) of a character (cur, next: GlyphBits of the
 // current and next font) finally shows at (dx, dy) inside it where an
-// earlier cross's grey end point lay.
+// earlier cross's grey end point lay; kAsPainted where that is what the
+// cell and its own cross already show.
+constexpr Pixel kAsPainted = 0;  // no colour the canvases use: they are opaque
 Pixel CellOverCrossEnd(const MaskPalette& palette, const CrossShape& shape, uint64_t cur,
                        uint64_t next, int pairX, int row, int dx, int dy);
 
 // What a canvas finally shows at (x, y) where a cross's end point reaches
-// past the character: the cell of a later character that blends over it, or
-// the grey itself (this default).
+// past the character: the cell of a later character that blends over it (or
+// kAsPainted), or the grey itself (this default).
 class CrossEnds {
  public:
   virtual ~CrossEnds() = default;
