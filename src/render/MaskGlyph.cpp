@@ -76,12 +76,11 @@ bool CrossShape::OnCross(int dx, int dy) const {
 
 void PutRowsWithCrosses(PixelBuffer& buf, int top, const Pixel* row, const CrossShape& shape,
                         const int lefts[], int count, Pixel crossOnBak) {
-  const std::size_t rowBytes = sizeof(Pixel) * std::size_t(buf.Width());
+  PutRows(buf, top, shape.h, row);
   const Pixel pair[2] = {crossOnBak, crossOnBak};
   for (int dy = 0; dy < shape.h; ++dy) {
     if (top + dy < 0 || top + dy >= buf.Height()) continue;
     Pixel* out = buf.Row(top + dy);
-    std::memcpy(out, row, rowBytes);
     for (int c = 0; c < count; ++c) {
       const bool whole = lefts[c] >= 0 && lefts[c] + shape.w <= buf.Width();
       for (int k = 0; k < shape.runCount[dy]; ++k) {

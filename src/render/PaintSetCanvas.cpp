@@ -121,7 +121,7 @@ void PaintSetCanvas() {
   const MaskPalette palette;
   const bool crosses = MaskDrawing() && palette.hasMask;
   const SetCells cells(crosses);
-  const CrossShape shape(kSetScale);
+  static const CrossShape shape(kSetScale);
   for (int r = 0; r < 5; ++r) PaintTileRows(buf, r, cells, palette, shape);
   if (crosses) {
     const SetCrossEnds ends(palette, shape, cells);
