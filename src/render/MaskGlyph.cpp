@@ -109,26 +109,34 @@ Pixel CellOverCrossEnd(const MaskPalette& palette, const CrossShape& shape, uint
 void DrawCrossEnds(PixelBuffer& buf, const MaskPalette& palette, const CrossShape& shape,
                    uint64_t cur, uint64_t next, int left, int top, const CrossEnds& ends) {
   if (!palette.hasMask) return;
-  // One bit per pair that has colour in the next font: bit 8y + 6 - x.
-  for (uint64_t pairs = (next | next >> 1) & 0x5555555555555555ull; pairs != 0; pairs &= pairs - 1) {
-    const int bit = std::countr_zero(pairs), y = bit / 8, x = 6 - bit % 8;
-    for (int k = 0; k < shape.pastCount; ++k) {
-      const CrossShape::End& end = shape.past[k];
-      const int px = left + shape.h * x + end.dx, py = top + shape.h * y + end.dy;
-      if (!buf.Contains(px, py)) continue;
-      const int nx = x + end.right, ny = y + end.down;
-      Pixel value;
-      if (nx < 8 && ny < 8) {
-        // As CellOverCrossEnd, with the cross test known for the shape.
-        const int maskV = PairOf(next, nx, ny);
-        if (PairOf(cur, nx, ny) != 0 || (maskV != 0 && end.onCross)) continue;
-        value = palette.OverCrossEnd(maskV, 0);
-      } else {
-        value = ends.At(px, py);
-        if (value == kAsPainted) continue;
-      }
-      buf.Row(py)[px] = ends.Over(px, py, value);
+  // One bit per pair, pair x of row y at bit 8y + 6 - x: the pair to its right
+  // is two bits lower, the pair below it eight bits higher.
+  constexpr uint64_t kPairs = 0x5555555555555555ull;
+  constexpr uint64_t kNotLastPair = 0x5454545454545454ull, kNotLastRow = 0x00FFFFFFFFFFFFFFull;
+  const uint64_t crossed = (next | next >> 1) & kPairs;
+  const uint64_t bak = ~(cur | cur >> 1) & kPairs;
+  auto put = [&](int bit, const CrossShape::End& end, bool inside) {
+    const int y = bit / 8, x = 6 - bit % 8;
+    const int px = left + shape.h * x + end.dx, py = top + shape.h * y + end.dy;
+    if (!buf.Contains(px, py)) return;
+    const Pixel value = inside ? palette.OverCrossEnd(PairOf(next, x + end.right, y + end.down), 0)
+                               : ends.At(px, py);
+    if (value != kAsPainted) buf.Row(py)[px] = ends.Over(px, py, value);
+  };
+  for (int k = 0; k < shape.pastCount; ++k) {
+    const CrossShape::End& end = shape.past[k];
+    // Only a BAK pair blends over the end point, and not where its own cross lies.
+    uint64_t reached = end.onCross ? bak & ~crossed : bak, inside = kPairs;
+    if (end.right) {
+      reached <<= 2;
+      inside &= kNotLastPair;
     }
+    if (end.down) {
+      reached >>= 8;
+      inside &= kNotLastRow;
+    }
+    for (uint64_t b = crossed & inside & reached; b != 0; b &= b - 1) put(std::countr_zero(b), end, true);
+    for (uint64_t b = crossed & ~inside; b != 0; b &= b - 1) put(std::countr_zero(b), end, false);
   }
 }
 
