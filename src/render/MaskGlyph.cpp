@@ -30,11 +30,10 @@ MaskPalette::MaskPalette()
     seen[v] = BlendPixel(BlendPixel(kBlack, pal[v], kMaskAlpha), pal[0], kClearAlpha);
   bakAlone = BlendPixel(kBlack, pal[0], kClearAlpha);
   crossOnBak = BlendPixel(kCross, pal[0], kClearAlpha);
-  for (int maskV = 0; maskV < 4; ++maskV)
-    for (int curV = 0; curV < 4; ++curV) {
-      const Pixel masked = hasMask ? BlendPixel(kCross, pal[maskV], kMaskAlpha) : kCross;
-      overEnd[maskV][curV] = curV != 0 ? pal[curV] : BlendPixel(masked, pal[0], kClearAlpha);
-    }
+  for (int v = 0; v < 4; ++v) {
+    const Pixel masked = hasMask ? BlendPixel(kCross, pal[v], kMaskAlpha) : kCross;
+    bakOverEnd[v] = BlendPixel(masked, pal[0], kClearAlpha);
+  }
 }
 
 void MaskPalette::RowColors(uint64_t cur, uint64_t next, int y, Pixel out[8]) const {
@@ -103,7 +102,7 @@ Pixel CellOverCrossEnd(const MaskPalette& palette, const CrossShape& shape, uint
   // A coloured pair, or a BAK pair's own cross drawn after its fill, covers
   // the end point: only a plain BAK pair blends over it.
   if (curV != 0 || (maskV != 0 && shape.OnCross(dx, dy))) return kAsPainted;
-  return palette.OverCrossEnd(maskV, 0);
+  return palette.bakOverEnd[maskV];
 }
 
 void DrawCrossEnds(PixelBuffer& buf, const MaskPalette& palette, const CrossShape& shape,
@@ -119,7 +118,7 @@ void DrawCrossEnds(PixelBuffer& buf, const MaskPalette& palette, const CrossShap
     const int y = bit / 8, x = 6 - bit % 8;
     const int px = left + shape.h * x + end.dx, py = top + shape.h * y + end.dy;
     if (!buf.Contains(px, py)) return;
-    const Pixel value = inside ? palette.OverCrossEnd(PairOf(next, x + end.right, y + end.down), 0)
+    const Pixel value = inside ? palette.bakOverEnd[PairOf(next, x + end.right, y + end.down)]
                                : ends.At(px, py);
     if (value != kAsPainted) buf.Row(py)[px] = ends.Over(px, py, value);
   };

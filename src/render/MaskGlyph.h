@@ -15,15 +15,13 @@ struct MaskPalette {
   Pixel seen[4];    // a BAK pair over next-font value v, on black
   Pixel bakAlone;   // a BAK pair with no mask layer, on black
   Pixel crossOnBak; // a BAK pair over its own cross
-  Pixel overEnd[4][4];  // [maskV][curV]: a pair over the grey end point of an earlier cross
+  Pixel bakOverEnd[4]; // a BAK pair over next-font value v, over the grey end point of an earlier cross
 
   // What a pair with current value curV over next-font value maskV shows on black.
   Pixel OnBlack(int maskV, int curV) const {
     if (curV != 0) return pal[curV];
     return hasMask ? seen[maskV] : bakAlone;
   }
-  // What it shows over the grey end point of an earlier cross.
-  Pixel OverCrossEnd(int maskV, int curV) const { return overEnd[maskV][curV]; }
   // The eight colours of row y of a character drawn on black (each pair twice);
   // cur and next are GlyphBits of the current and the next font.
   void RowColors(uint64_t cur, uint64_t next, int y, Pixel out[8]) const;
