@@ -18,10 +18,11 @@ bool MaskDrawing() { return GfxMode == 1 && DisplayMode == 2; }
 // The codes of the current set's cells, -1 for empty ones (or a set number or
 // code out of range), with the characters' rows in the current and next font.
 struct SetCells {
-  SetCells(bool withNext) {
+  explicit SetCells(bool withNext) {
     const bool setOk = CurrentSet >= 1 && CurrentSet <= kSetCount;
     for (int n = 0; n < kSetCells; ++n) {
-      code[n] = setOk && GlyphExists(CurrentFont, SetTable[CurrentSet][n]) ? SetTable[CurrentSet][n] : -1;
+      const int value = setOk ? SetTable[CurrentSet][n] : -1;
+      code[n] = GlyphExists(CurrentFont, value) ? value : -1;
       cur[n] = code[n] >= 0 ? GlyphBits(CurrentFont, code[n]) : 0;
       next[n] = code[n] >= 0 && withNext ? GlyphBits(CurrentFont + 1, code[n]) : 0;
     }
