@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "app/State.h"
 #include "app/Ui.h"
 #include "render/Canvases.h"
@@ -14,19 +16,18 @@ void DrawColumnLines(Pixel* row) {
   for (int c = 1; c < kColumns; ++c) row[kPitch * c] = kGridLine;
 }
 
-// Row y of the 32 characters of strip row r into two screen rows at once
-// (a character pixel is two rows high), the gap column after each, and the
-// vertical grid lines over them.
-void PaintCharacterRow(Pixel* first, Pixel* second, int r, int y, const uint64_t bits[],
+// Row y of the 32 characters of strip row r, the gap column after each, and
+// the vertical grid lines over them, into the first screen row of the pixel
+// row and copied to the second.
+void PaintCharacterRow(PixelBuffer& buf, int top, int r, int y, const uint64_t bits[],
                        const DoubleWidthRows& rows) {
+  Pixel* first = buf.Row(top);
   for (int c = 0; c < kColumns; ++c) {
-    const uint8_t row = RowByte(bits[kColumns * (r % 4) + c], y);
-    rows.Put(row, first + kPitch * c);
-    rows.Put(row, second + kPitch * c);
-    if (kPitch * c + 16 < kStripWidth) first[kPitch * c + 16] = second[kPitch * c + 16] = kBlack;
+    rows.Put(RowByte(bits[kColumns * (r % 4) + c], y), first + kPitch * c);
+    if (kPitch * c + 16 < kStripWidth) first[kPitch * c + 16] = kBlack;
   }
   DrawColumnLines(first);
-  DrawColumnLines(second);
+  std::memcpy(buf.Row(top + 1), first, sizeof(Pixel) * kStripWidth);
 }
 
 }  // namespace
@@ -51,7 +52,7 @@ void PaintFontStrip() {
   for (int r = 0; r < 8; ++r) {
     for (int y = 0; y < 8; ++y) {
       const int top = kPitch * r + 2 * y;
-      PaintCharacterRow(buf.Row(top), buf.Row(top + 1), r, y, bits, r < 4 ? normal : inverse);
+      PaintCharacterRow(buf, top, r, y, bits, r < 4 ? normal : inverse);
     }
     if (r > 0) PutRows(buf, kPitch * r, 1, gridRow);
     PutRows(buf, kPitch * r + 16, 1, gapRow);
