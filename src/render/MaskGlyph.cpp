@@ -55,14 +55,14 @@ CrossShape::CrossShape(int scale) : w(2 * std::clamp(scale, 1, 32)), h(w / 2) {
   WalkLine(0, h, w, 0, add);
   for (int k = 0; k < pastCount; ++k) past[k].onCross = OnCross(past[k].dx % w, past[k].dy % h);
   for (int dy = 0; dy < h; ++dy) {
-    int* first = rowDx[dy];
-    std::sort(first, first + rowCount[dy]);
+    int* dx = rowDx[dy];
+    std::sort(dx, dx + rowCount[dy]);
     for (int k = 0; k < rowCount[dy]; ++k) {
-      Run* last = runCount[dy] > 0 ? &runs[dy][runCount[dy] - 1] : nullptr;
-      if (last && last->dx + last->length == first[k])
-        ++last->length;
-      else
-        runs[dy][runCount[dy]++] = {first[k], 1};
+      if (k + 1 < rowCount[dy] && dx[k + 1] == dx[k] + 1 && pairCount[dy] < 4) {
+        pairDx[dy][pairCount[dy]++] = dx[k++];
+      } else {
+        singleDx[dy][singleCount[dy]++] = dx[k];
+      }
     }
   }
 }
@@ -76,22 +76,25 @@ bool CrossShape::OnCross(int dx, int dy) const {
 void PutRowsWithCrosses(PixelBuffer& buf, int top, const Pixel* row, const CrossShape& shape,
                         const int lefts[], int count, Pixel crossOnBak) {
   PutRows(buf, top, shape.h, row);
+  bool whole = top >= 0 && top + shape.h <= buf.Height();
+  for (int c = 0; c < count; ++c) whole = whole && lefts[c] >= 0 && lefts[c] + shape.w <= buf.Width();
+  if (!whole) {
+    for (int dy = 0; dy < shape.h; ++dy)
+      for (int c = 0; c < count; ++c)
+        for (int k = 0; k < shape.rowCount[dy]; ++k) {
+          const int x = lefts[c] + shape.rowDx[dy][k];
+          if (buf.Contains(x, top + dy)) buf.Row(top + dy)[x] = crossOnBak;
+        }
+    return;
+  }
   const Pixel pair[2] = {crossOnBak, crossOnBak};
   for (int dy = 0; dy < shape.h; ++dy) {
-    if (top + dy < 0 || top + dy >= buf.Height()) continue;
     Pixel* out = buf.Row(top + dy);
+    const int pairs = shape.pairCount[dy], singles = shape.singleCount[dy];
     for (int c = 0; c < count; ++c) {
-      const bool whole = lefts[c] >= 0 && lefts[c] + shape.w <= buf.Width();
-      for (int k = 0; k < shape.runCount[dy]; ++k) {
-        const auto [dx, length] = shape.runs[dy][k];
-        const int x = lefts[c] + dx;
-        if (whole && length == 2) {
-          std::memcpy(out + x, pair, sizeof pair);
-          continue;
-        }
-        for (int i = x; i < x + length; ++i)
-          if (i >= 0 && i < buf.Width()) out[i] = crossOnBak;
-      }
+      Pixel* cell = out + lefts[c];
+      for (int k = 0; k < pairs; ++k) std::memcpy(cell + shape.pairDx[dy][k], pair, sizeof pair);
+      for (int k = 0; k < singles; ++k) cell[shape.singleDx[dy][k]] = crossOnBak;
     }
   }
 }

@@ -40,13 +40,13 @@ struct CrossShape {
   // An end point, the cell it reaches (2 pairs right, 1 row down or both)
   // and whether it lies on that cell's own cross.
   struct End { int dx, dy, right, down; bool onCross; };
-  // Runs of neighbouring points in a row: the lines are twice as wide as high.
-  struct Run { int dx, length; };
   int w, h;
   int rowCount[32] = {};
   int rowDx[32][8];
-  int runCount[32] = {};
-  Run runs[32][8];
+  // The same points of each row as pairs of neighbours (the lines are twice
+  // as wide as high) and the points left over.
+  int pairCount[32] = {}, singleCount[32] = {};
+  int pairDx[32][4], singleDx[32][8];
   int pastCount = 0;
   End past[16];
 };
