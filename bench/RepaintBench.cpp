@@ -50,7 +50,12 @@ void BM_RepaintAll(benchmark::State& state, Mode mode, bool viewOpen) {
 
 // Built for the widest stores the processor has, so the baseline is the
 // machine's own speed of writing pixels.
-__attribute__((target_clones("avx512f", "avx2", "default"))) void FillAll(
+#if defined(__x86_64__) && defined(__GNUC__)
+#define WIDEST_STORES __attribute__((target_clones("avx512f", "avx2", "default")))
+#else
+#define WIDEST_STORES
+#endif
+WIDEST_STORES void FillAll(
     const std::vector<Canvas>& canvases, Pixel color) {
   for (Canvas c : canvases) {
     PixelBuffer& b = CanvasBuffer(c);
