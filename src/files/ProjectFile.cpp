@@ -10,6 +10,7 @@
 #include "files/FontFile.h"
 #include "files/SetFile.h"
 #include "font/FontBank.h"
+#include "view/ViewFile.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ std::vector<uint8_t> ProjectBytes() {
   }
   WriteSetCells(out, 1, kSetCount);
   WriteColorValues(out);
-  for (int r = 0; r < kMapRows; ++r)
-    for (int c = 0; c < kMapColumns; ++c) out.U32(uint32_t(ViewMap[c][r]));
+  WriteViewCells(out);
   return out.Data();
 }
 
@@ -40,11 +40,6 @@ void ReadFonts(ByteReader& in) {
     for (int b = 0; b < kFontFileSize; ++b) ExportBuffer[b] = in.U8();
     UnpackFont(f);
   }
-}
-
-void ReadMap(ByteReader& in) {
-  for (int r = 0; r < kMapRows; ++r)
-    for (int c = 0; c < kMapColumns; ++c) ViewMap[c][r] = MapCellOfValue(in.I32());
 }
 
 }  // namespace
@@ -79,5 +74,5 @@ void LoadProject() {
   ReadSetCells(in, 1, kSetCount);
   ReadColorValues(in);
   PaintAllSwatches();
-  ReadMap(in);
+  ReadViewCells(in);
 }

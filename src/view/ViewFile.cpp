@@ -45,7 +45,7 @@ void LoadViewFile() {
   const FileChoice choice = TheUi().OpenFile("Load View Editor data (.ved)", kViewFilters);
   if (choice.name.empty()) return;
   std::vector<uint8_t> bytes;
-  if (ReadWholeFile(choice.name, bytes) && !ReadViewFileBytes(bytes)) {
+  if (ReadFileHead(choice.name, kViewFileSize, bytes) && !ReadViewFileBytes(bytes)) {
     TheUi().Message("Error...", "This file not View Editor data!", MessageButtons::Ok);
     return;
   }
