@@ -124,7 +124,9 @@ TEST_F(Soak, RandomEventsKeepEveryInvariant) {
     Event e;
     if (ViewEditorOpen == 1 && ui.Pick(3) == 0) {
       e = RandomViewEvent(ui);
-      if (HandleViewEvent(e) == 0) ASSERT_EQ(ViewEditorOpen, 0);
+      if (HandleViewEvent(e) == 0) {
+        ASSERT_EQ(ViewEditorOpen, 0);
+      }
     } else {
       e = RandomMainEvent(ui);
       if (e.kind == EventKind::Menu || e.kind == EventKind::Gadget) {
