@@ -26,9 +26,12 @@ struct Cell {
 MaskPalette::MaskPalette()
     : pal{DisplayPixel(kBak), DisplayPixel(kPf0), DisplayPixel(kPf1), DisplayPixel(kPf2)},
       hasMask(CurrentFont >= 1 && CurrentFont <= 8) {
-  for (int v = 0; v < 4; ++v)
-    seen[v] = BlendPixel(BlendPixel(kBlack, pal[v], kMaskAlpha), pal[0], kClearAlpha);
-  bakAlone = BlendPixel(kBlack, pal[0], kClearAlpha);
+  // Without a next font there is no mask layer: every next-font value acts as none.
+  for (int maskV = 0; maskV < 4; ++maskV) {
+    const Pixel masked = hasMask ? BlendPixel(kBlack, pal[maskV], kMaskAlpha) : kBlack;
+    onBlack[maskV][0] = BlendPixel(masked, pal[0], kClearAlpha);
+    for (int curV = 1; curV < 4; ++curV) onBlack[maskV][curV] = pal[curV];
+  }
   crossOnBak = BlendPixel(kCross, pal[0], kClearAlpha);
   for (int v = 0; v < 4; ++v) {
     const Pixel masked = hasMask ? BlendPixel(kCross, pal[v], kMaskAlpha) : kCross;
@@ -38,7 +41,7 @@ MaskPalette::MaskPalette()
 
 void MaskPalette::RowColors(uint64_t cur, uint64_t next, int y, Pixel out[8]) const {
   for (int x = 0; x < 8; x += 2)
-    out[x] = out[x + 1] = OnBlack(hasMask ? PairOf(next, x, y) : 0, PairOf(cur, x, y));
+    out[x] = out[x + 1] = onBlack[PairOf(next, x, y)][PairOf(cur, x, y)];
 }
 
 Pixel CrossEnds::At(int, int) const { return kCross; }

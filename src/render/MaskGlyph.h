@@ -12,16 +12,10 @@ struct MaskPalette {
   MaskPalette();
   Pixel pal[4];     // BAK, PF0, PF1, PF2
   bool hasMask;     // CurrentFont is 1..8
-  Pixel seen[4];    // a BAK pair over next-font value v, on black
-  Pixel bakAlone;   // a BAK pair with no mask layer, on black
-  Pixel crossOnBak; // a BAK pair over its own cross
+  Pixel onBlack[4][4];  // [next-font value][current value]: a pair drawn on black
+  Pixel crossOnBak;     // a BAK pair over its own cross
   Pixel bakOverEnd[4]; // a BAK pair over next-font value v, over the grey end point of an earlier cross
 
-  // What a pair with current value curV over next-font value maskV shows on black.
-  Pixel OnBlack(int maskV, int curV) const {
-    if (curV != 0) return pal[curV];
-    return hasMask ? seen[maskV] : bakAlone;
-  }
   // The eight colours of row y of a character drawn on black (each pair twice);
   // cur and next are GlyphBits of the current and the next font.
   void RowColors(uint64_t cur, uint64_t next, int y, Pixel out[8]) const;
