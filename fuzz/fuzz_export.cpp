@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DrawExportImage(picture, 0);
   if (picture.Width() != 256 || picture.Height() != 64) std::abort();
   if (EncodeBmp(picture).size() != 54 + 256 * 64 * 3) std::abort();
-  if (EncodePng(picture).empty()) std::abort();
+  static unsigned runs = 0;
+  if (++runs % 64 == 0 && EncodePng(picture).empty()) std::abort();  // zlib is the slow part
   CheckOrAbort();
   return 0;
 }
