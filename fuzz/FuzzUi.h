@@ -14,30 +14,16 @@
 #include "render/Canvases.h"
 #include "support/Invariants.h"
 
-class FuzzUi final : public Ui {
+class FuzzUi final : public QuietUi {
  public:
   // Memory-backed where the system has it: the file is rewritten for every input.
   std::string path = (::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") +
                      std::string("/glyphbench-fuzz-") + std::to_string(::getpid()) + ".bin";
 
-  void SetText(Gadget, const std::string&) override {}
-  void SetChecked(Gadget, bool) override {}
-  bool IsChecked(Gadget) override { return false; }
-  void SetBackground(Gadget, Pixel) override {}
-  void SetGeometry(Gadget, int, int, int, int) override {}
-  void SetStatusText(int, const std::string&) override {}
-  void CanvasPainted(Canvas) override {}
   MessageResult Message(const std::string&, const std::string&, MessageButtons b) override {
     return b == MessageButtons::Ok ? MessageResult::Ok : MessageResult::Yes;
   }
   FileChoice OpenFile(const std::string&, const std::string&) override { return {path, 0}; }
-  FileChoice SaveFile(const std::string&, const std::string&) override { return {}; }
-  void RunPalettePicker(PalettePicker&) override {}
-  void RunFontRangeDialog(FontRangeDialog&) override {}
-  void RunTextExportDialog(TextExportDialog&) override {}
-  void RunImageExportDialog(ImageExportDialog&) override {}
-  void OpenViewWindow() override {}
-  void SetViewOnTop(bool) override {}
 };
 
 // The editor once started, with the fuzzer's bytes in the file every load opens.

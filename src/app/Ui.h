@@ -52,6 +52,30 @@ class Ui {
   virtual void SetViewOnTop(bool onTop) = 0;
 };
 
-// The Ui in use; a silent one that cancels every question until SetUi is called.
+// A Ui that shows nothing and gives every question its cautious answer:
+// file dialogs cancelled, "No" to Yes/No boxes. Headless users derive from it.
+class QuietUi : public Ui {
+ public:
+  void SetText(Gadget, const std::string&) override {}
+  void SetChecked(Gadget, bool) override {}
+  bool IsChecked(Gadget) override { return false; }
+  void SetBackground(Gadget, Pixel) override {}
+  void SetGeometry(Gadget, int, int, int, int) override {}
+  void SetStatusText(int, const std::string&) override {}
+  void CanvasPainted(Canvas) override {}
+  MessageResult Message(const std::string&, const std::string&, MessageButtons b) override {
+    return b == MessageButtons::Ok ? MessageResult::Ok : MessageResult::No;
+  }
+  FileChoice OpenFile(const std::string&, const std::string&) override { return {}; }
+  FileChoice SaveFile(const std::string&, const std::string&) override { return {}; }
+  void RunPalettePicker(PalettePicker&) override {}
+  void RunFontRangeDialog(FontRangeDialog&) override {}
+  void RunTextExportDialog(TextExportDialog&) override {}
+  void RunImageExportDialog(ImageExportDialog&) override {}
+  void OpenViewWindow() override {}
+  void SetViewOnTop(bool) override {}
+};
+
+// The Ui in use; a QuietUi until SetUi is called.
 Ui& TheUi();
 void SetUi(Ui* ui);

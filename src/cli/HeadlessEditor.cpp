@@ -12,7 +12,7 @@
 namespace {
 
 // Answers every file dialog with one name and keeps the last message shown.
-class HeadlessUi final : public Ui {
+class HeadlessUi final : public QuietUi {
  public:
   explicit HeadlessUi(std::string answer) : answer_(std::move(answer)), previous_(&TheUi()) {
     SetUi(this);
@@ -20,13 +20,6 @@ class HeadlessUi final : public Ui {
   ~HeadlessUi() override { SetUi(previous_); }
   const std::string& LastMessage() const { return message_; }
 
-  void SetText(Gadget, const std::string&) override {}
-  void SetChecked(Gadget, bool) override {}
-  bool IsChecked(Gadget) override { return false; }
-  void SetBackground(Gadget, Pixel) override {}
-  void SetGeometry(Gadget, int, int, int, int) override {}
-  void SetStatusText(int, const std::string&) override {}
-  void CanvasPainted(Canvas) override {}
   MessageResult Message(const std::string&, const std::string& text,
                         MessageButtons buttons) override {
     message_ = text;
@@ -34,12 +27,6 @@ class HeadlessUi final : public Ui {
   }
   FileChoice OpenFile(const std::string&, const std::string&) override { return {answer_, 0}; }
   FileChoice SaveFile(const std::string&, const std::string&) override { return {answer_, 0}; }
-  void RunPalettePicker(PalettePicker&) override {}
-  void RunFontRangeDialog(FontRangeDialog&) override {}
-  void RunTextExportDialog(TextExportDialog&) override {}
-  void RunImageExportDialog(ImageExportDialog&) override {}
-  void OpenViewWindow() override {}
-  void SetViewOnTop(bool) override {}
 
  private:
   std::string answer_;

@@ -3,9 +3,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
-#include <QWindow>
 
 #include "Dialogs.h"
+#include "ModalDialog.h"
 #include "files/FontRange.h"
 
 namespace {
@@ -30,10 +30,7 @@ QComboBox* MakeList(QDialog& dialog, const Place& place, const char* name, int s
 // The close box goes through the logic like any other event.
 class RangeWindow : public QDialog {
  public:
-  explicit RangeWindow(FontRangeDialog& logic)
-      : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                             Qt::MSWindowsFixedSizeDialogHint),
-        logic_(logic) {}
+  explicit RangeWindow(FontRangeDialog& logic) : logic_(logic) {}
 
  protected:
   void closeEvent(QCloseEvent* event) override {
@@ -52,14 +49,8 @@ class RangeWindow : public QDialog {
 }  // namespace
 
 void RunFontRangeWindow(QWidget* mainWindow, FontRangeDialog& logic) {
-  // No parent and no explicit disabling of the main window: the file dialog and
-  // message boxes of a save open over the main window and must stay usable.
-  // Application modality keeps the main window from taking input meanwhile.
   RangeWindow dialog(logic);
-  dialog.setObjectName("fontRange");
-  dialog.setWindowTitle(QString::fromUtf8(FontRangeDialog::kTitle));
-  dialog.setWindowModality(Qt::ApplicationModal);
-  dialog.setFixedSize(logic.Width(), logic.Height());
+  PrepareModal(dialog, "fontRange", FontRangeDialog::kTitle, logic.Width(), logic.Height());
 
   QComboBox* from = MakeList(dialog, FontRangeDialog::kFromList, "rangeFrom", logic.From());
   auto* label = new QLabel(QString::fromUtf8(FontRangeDialog::kToText), &dialog);
@@ -79,12 +70,5 @@ void RunFontRangeWindow(QWidget* mainWindow, FontRangeDialog& logic) {
     if (logic.Closed()) dialog.accept();
   });
 
-  if (mainWindow) {
-    dialog.move(mainWindow->pos() + QPoint(logic.OffsetX(), logic.OffsetY()));
-    dialog.winId();
-    if (mainWindow->windowHandle())
-      dialog.windowHandle()->setTransientParent(mainWindow->windowHandle());
-  }
-  if (!logic.Closed()) dialog.exec();
-  if (mainWindow) mainWindow->activateWindow();
+  if (!logic.Closed()) RunModal(dialog, mainWindow, logic.OffsetX(), logic.OffsetY());
 }

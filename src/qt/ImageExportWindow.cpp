@@ -4,43 +4,31 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QWindow>
 
 #include "CanvasWidget.h"
 #include "Dialogs.h"
+#include "ModalDialog.h"
 #include "export/ImageExportDialog.h"
 
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-template <class W>
-W* Place(W* widget, const char* name, int x, int y, int w, int h) {
-  widget->setObjectName(name);
-  widget->setGeometry(x, y, w, h);
-  return widget;
-}
-
 }  // namespace
 
 void RunImageExportWindow(QWidget* mainWindow, ImageExportDialog& logic) {
-  // No parent: a disabled main window would disable its child windows too.
-  QDialog dialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                              Qt::MSWindowsFixedSizeDialogHint);
-  dialog.setObjectName("imageExport");
-  dialog.setWindowTitle(ImageExportDialog::kTitle);
-  dialog.setWindowModality(Qt::ApplicationModal);
-  dialog.setFixedSize(logic.Width(), logic.Height());
+  QDialog dialog;
+  PrepareModal(dialog, "imageExport", ImageExportDialog::kTitle, logic.Width(), logic.Height());
 
-  Place(new QLabel("Image scale:", &dialog), "imageScaleLabel", 20, 23, 70, 20);
-  auto* scales = Place(new QComboBox(&dialog), "imageScale", 100, 20, 40, 20);
+  PlaceGadget(new QLabel("Image scale:", &dialog), "imageScaleLabel", 20, 23, 70, 20);
+  auto* scales = PlaceGadget(new QComboBox(&dialog), "imageScale", 100, 20, 40, 20);
   for (const std::string& name : ImageExportDialog::ScaleNames()) scales->addItem(Q(name));
   scales->setCurrentIndex(logic.ScaleIndex());
-  auto* saveBmp = Place(new QPushButton("Save BMP", &dialog), "imageSaveBmp", 410, 20, 70, 20);
+  auto* saveBmp = PlaceGadget(new QPushButton("Save BMP", &dialog), "imageSaveBmp", 410, 20, 70, 20);
   auto* sizeLabel =
-      Place(new QLabel(Q(logic.SizeLabel()), &dialog), "imageSizeLabel", 260, 23, 130, 20);
-  auto* savePng = Place(new QPushButton("Save PNG", &dialog), "imageSavePng", 490, 20, 70, 20);
-  auto* scroll = Place(new QScrollArea(&dialog), "imageScroll", 10, 50, 550, 280);
+      PlaceGadget(new QLabel(Q(logic.SizeLabel()), &dialog), "imageSizeLabel", 260, 23, 130, 20);
+  auto* savePng = PlaceGadget(new QPushButton("Save PNG", &dialog), "imageSavePng", 490, 20, 70, 20);
+  auto* scroll = PlaceGadget(new QScrollArea(&dialog), "imageScroll", 10, 50, 550, 280);
   scroll->horizontalScrollBar()->setSingleStep(1);
   scroll->verticalScrollBar()->setSingleStep(1);
   auto* canvas = new CanvasWidget(&logic.Preview());
@@ -66,17 +54,6 @@ void RunImageExportWindow(QWidget* mainWindow, ImageExportDialog& logic) {
     closeIfDone();
   });
 
-  if (mainWindow) {
-    dialog.move(mainWindow->pos() + QPoint(logic.OffsetX(), logic.OffsetY()));
-    dialog.winId();
-    if (mainWindow->windowHandle())
-      dialog.windowHandle()->setTransientParent(mainWindow->windowHandle());
-    mainWindow->setEnabled(false);
-  }
-  dialog.exec();
+  RunModal(dialog, mainWindow, logic.OffsetX(), logic.OffsetY());
   logic.Close();
-  if (mainWindow) {
-    mainWindow->setEnabled(true);
-    mainWindow->activateWindow();
-  }
 }

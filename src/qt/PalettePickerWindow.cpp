@@ -2,10 +2,10 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
-#include <QWindow>
 
 #include "CanvasWidget.h"
 #include "Dialogs.h"
+#include "ModalDialog.h"
 #include "color/PalettePicker.h"
 
 namespace {
@@ -61,22 +61,11 @@ bool IsPictureEvent(CanvasEventType type) {
   return type != CanvasEventType::Exit && type != CanvasEventType::Wheel;
 }
 
-void PlaceBeside(QDialog& dialog, QWidget* mainWindow) {
-  dialog.move(mainWindow->pos() + QPoint(kPaletteOffsetX, kPaletteOffsetY));
-  dialog.winId();
-  if (mainWindow->windowHandle()) dialog.windowHandle()->setTransientParent(mainWindow->windowHandle());
-}
-
 }  // namespace
 
 void RunPalettePickerWindow(QWidget* mainWindow, PalettePicker& picker) {
-  // No parent: a disabled main window would disable its child windows too.
-  QDialog dialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  dialog.setObjectName("palettePicker");
-  dialog.setWindowTitle(QString::fromUtf8(kPaletteTitle));
-  dialog.setWindowModality(Qt::ApplicationModal);
-  dialog.setFixedSize(kPaletteWidth, kPaletteHeight);
+  QDialog dialog;
+  PrepareModal(dialog, "palettePicker", kPaletteTitle, kPaletteWidth, kPaletteHeight);
   const PickerGadgets gadgets = BuildGadgets(dialog, picker);
   ShowPicker(picker, gadgets);
 
@@ -90,14 +79,6 @@ void RunPalettePickerWindow(QWidget* mainWindow, PalettePicker& picker) {
     dialog.accept();
   });
 
-  if (mainWindow) {
-    PlaceBeside(dialog, mainWindow);
-    mainWindow->setEnabled(false);
-  }
-  dialog.exec();  // the close box rejects
+  RunModal(dialog, mainWindow, kPaletteOffsetX, kPaletteOffsetY);  // the close box rejects
   if (!picker.IsClosed()) picker.Close();
-  if (mainWindow) {
-    mainWindow->setEnabled(true);
-    mainWindow->activateWindow();
-  }
 }

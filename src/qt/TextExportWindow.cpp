@@ -5,21 +5,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
-#include <QWindow>
 
 #include "Dialogs.h"
+#include "ModalDialog.h"
 #include "export/TextExportDialog.h"
 
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-template <class W>
-W* Place(W* widget, const char* name, int x, int y, int w, int h) {
-  widget->setObjectName(name);
-  widget->setGeometry(x, y, w, h);
-  return widget;
-}
 
 void ShowLines(QPlainTextEdit* preview, const std::vector<std::string>& lines) {
   QStringList text;
@@ -40,23 +33,18 @@ std::vector<std::string> PreviewLines(const QPlainTextEdit* preview) {
 }  // namespace
 
 void RunTextExportWindow(QWidget* mainWindow, TextExportDialog& logic) {
-  // No parent: a disabled main window would disable its child windows too.
-  QDialog dialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                              Qt::MSWindowsFixedSizeDialogHint);
-  dialog.setObjectName("textExport");
-  dialog.setWindowTitle(TextExportDialog::kTitle);
-  dialog.setWindowModality(Qt::ApplicationModal);
-  dialog.setFixedSize(logic.Width(), logic.Height());
+  QDialog dialog;
+  PrepareModal(dialog, "textExport", TextExportDialog::kTitle, logic.Width(), logic.Height());
 
-  auto* preview = Place(new QPlainTextEdit(&dialog), "exportPreview", 10, 40, 400, 500);
+  auto* preview = PlaceGadget(new QPlainTextEdit(&dialog), "exportPreview", 10, 40, 400, 500);
   preview->setLineWrapMode(QPlainTextEdit::NoWrap);
   preview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   preview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   preview->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  auto* save = Place(new QPushButton("Save", &dialog), "exportSave", 230, 550, 80, 20);
-  auto* cancel = Place(new QPushButton("Cancel", &dialog), "exportCancel", 340, 550, 70, 20);
-  auto* formats = Place(new QComboBox(&dialog), "exportFormat", 70, 10, 340, 20);
-  Place(new QLabel("Export as..", &dialog), "exportAsLabel", 10, 10, 60, 20);
+  auto* save = PlaceGadget(new QPushButton("Save", &dialog), "exportSave", 230, 550, 80, 20);
+  auto* cancel = PlaceGadget(new QPushButton("Cancel", &dialog), "exportCancel", 340, 550, 70, 20);
+  auto* formats = PlaceGadget(new QComboBox(&dialog), "exportFormat", 70, 10, 340, 20);
+  PlaceGadget(new QLabel("Export as..", &dialog), "exportAsLabel", 10, 10, 60, 20);
   for (const std::string& name : logic.FormatNames()) formats->addItem(Q(name));
   formats->setCurrentIndex(logic.Format());
   ShowLines(preview, logic.Lines());
@@ -72,17 +60,6 @@ void RunTextExportWindow(QWidget* mainWindow, TextExportDialog& logic) {
     dialog.reject();
   });
 
-  if (mainWindow) {
-    dialog.move(mainWindow->pos() + QPoint(logic.OffsetX(), logic.OffsetY()));
-    dialog.winId();
-    if (mainWindow->windowHandle())
-      dialog.windowHandle()->setTransientParent(mainWindow->windowHandle());
-    mainWindow->setEnabled(false);
-  }
-  dialog.exec();
+  RunModal(dialog, mainWindow, logic.OffsetX(), logic.OffsetY());
   logic.Close();
-  if (mainWindow) {
-    mainWindow->setEnabled(true);
-    mainWindow->activateWindow();
-  }
 }
