@@ -9,20 +9,12 @@
 #include "app/MainEvent.h"
 #include "app/State.h"
 #include "color/Colors.h"
+#include "support/GlyphRows.h"
 #include "support/ScriptedUi.h"
 
 namespace {
 
-using Rows = std::array<uint8_t, 8>;
 using T = CanvasEventType;
-
-Rows GlyphRows(int font, int code) {
-  Rows rows{};
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x)
-      if (FontBank[font][code][x][y]) rows[y] |= uint8_t(0x80 >> x);
-  return rows;
-}
 
 // Points inside the cells of each canvas, in its drawing coordinates.
 Event Strip(int code, T type, int buttons = 0) {

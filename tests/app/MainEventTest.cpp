@@ -16,24 +16,10 @@
 #include "export/TextExportDialog.h"
 #include "files/FontRange.h"
 #include "font/FontBank.h"
+#include "support/GlyphRows.h"
 #include "support/ScriptedUi.h"
 
 namespace {
-
-using Rows = std::array<uint8_t, 8>;
-
-Rows GlyphRows(int font, int code) {
-  Rows rows{};
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x)
-      if (FontBank[font][code][x][y]) rows[y] |= uint8_t(0x80 >> x);
-  return rows;
-}
-
-void SetGlyph(int font, int code, const Rows& rows) {
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) FontBank[font][code][x][y] = (rows[y] >> (7 - x)) & 1;
-}
 
 bool Painted(const ScriptedUi& ui, Canvas c) {
   return std::find(ui.painted.begin(), ui.painted.end(), c) != ui.painted.end();

@@ -8,25 +8,10 @@
 #include "app/State.h"
 #include "font/CharOps.h"
 #include "font/FontBank.h"
+#include "support/GlyphRows.h"
 #include "support/ScriptedUi.h"
 
 namespace {
-
-// A glyph as eight row bytes, bit 7 the leftmost pixel, as the font files hold it.
-using Rows = std::array<uint8_t, 8>;
-
-Rows GlyphRows(int font, int code) {
-  Rows rows{};
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x)
-      if (FontBank[font][code][x][y]) rows[y] |= uint8_t(0x80 >> x);
-  return rows;
-}
-
-void SetGlyph(int font, int code, const Rows& rows) {
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) FontBank[font][code][x][y] = (rows[y] >> (7 - x)) & 1;
-}
 
 constexpr int kCode = 40;
 constexpr Rows kArrow = {0x10, 0x18, 0x1C, 0x1E, 0x1C, 0x18, 0x10, 0x00};

@@ -7,24 +7,10 @@
 
 #include "app/State.h"
 #include "font/Sets.h"
+#include "support/GlyphRows.h"
 #include "support/ScriptedUi.h"
 
 namespace {
-
-using Rows = std::array<uint8_t, 8>;
-
-Rows GlyphRows(int font, int code) {
-  Rows rows{};
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x)
-      if (FontBank[font][code][x][y]) rows[y] |= uint8_t(0x80 >> x);
-  return rows;
-}
-
-void SetGlyph(int font, int code, const Rows& rows) {
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) FontBank[font][code][x][y] = (rows[y] >> (7 - x)) & 1;
-}
 
 // Fills cells of a set: {cell, code} pairs.
 void Fill(int set, std::initializer_list<std::pair<int, int>> cells) {
