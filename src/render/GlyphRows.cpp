@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "app/State.h"
 #include "color/Colors.h"
+#include "render/WideStores.h"
 
 GlyphColors CurrentGlyphColors(bool inverse) {
   GlyphColors c;
@@ -62,36 +64,13 @@ void RowColors(uint8_t row, const GlyphColors& colors, Pixel out[8]) {
   }
 }
 
-namespace {
-
-// Runs of one colour in 16-byte stores; the last store of a run may overlap
-// the one before it.
-template <int Scale>
-void ExpandFixed(const Pixel colors[8], Pixel* out) {
-  static_assert(Scale >= 4);
+WIDEST_STORES void ExpandRow(const Pixel colors[8], int scale, Pixel* out) {
+  // Runs in order, each in 16-pixel blocks from its start: a block that runs
+  // past its run is overwritten by the next run.
   for (int x = 0; x < 8; ++x) {
-    const Pixel quad[4] = {colors[x], colors[x], colors[x], colors[x]};
-    Pixel* run = out + x * Scale;
-    for (int k = 0; k + 4 <= Scale; k += 4) std::memcpy(run + k, quad, sizeof quad);
-    if (Scale % 4 != 0) std::memcpy(run + Scale - 4, quad, sizeof quad);
-  }
-}
-
-template <>
-void ExpandFixed<2>(const Pixel colors[8], Pixel* out) {
-  for (int x = 0; x < 8; ++x) out[2 * x] = out[2 * x + 1] = colors[x];
-}
-
-}  // namespace
-
-void ExpandRow(const Pixel colors[8], int scale, Pixel* out) {
-  switch (scale) {
-    case 2: return ExpandFixed<2>(colors, out);
-    case 8: return ExpandFixed<8>(colors, out);
-    case 10: return ExpandFixed<10>(colors, out);
-    case 30: return ExpandFixed<30>(colors, out);
-    default:
-      for (int x = 0; x < 8; ++x) std::fill_n(out + x * scale, scale, colors[x]);
+    Pixel block[16];
+    std::fill_n(block, 16, colors[x]);
+    for (int k = 0; k < scale; k += 16) std::memcpy(out + x * scale + k, block, sizeof block);
   }
 }
 
@@ -109,17 +88,33 @@ void PutSpan(PixelBuffer& buf, int x, int y, const Pixel* span, int length) {
   if (from < to) std::memcpy(buf.Row(y) + x + from, span + from, sizeof(Pixel) * (to - from));
 }
 
+namespace {
+
+// The row in 64-byte stores, all but the first and last aligned; the last
+// may overlap the one before it. A loop rather than memcpy: the library's
+// copy turns to string instructions for rows of 2 KB and more, which are slow
+// on some processors.
+WIDEST_STORES void CopyToRows(Pixel* first, std::size_t stride, int count, const Pixel* row,
+                              std::size_t width) {
+  for (int k = 0; k < count; ++k) {
+    Pixel* out = first + stride * std::size_t(k);
+    if (width < 16) {
+      std::memcpy(out, row, sizeof(Pixel) * width);
+      continue;
+    }
+    std::memcpy(out, row, 64);
+    std::size_t i = 16 - reinterpret_cast<std::uintptr_t>(out) / sizeof(Pixel) % 16;
+    for (; i + 16 < width; i += 16) std::memcpy(out + i, row + i, 64);
+    std::memcpy(out + width - 16, row + width - 16, 64);
+  }
+}
+
+}  // namespace
+
 void PutRows(PixelBuffer& buf, int top, int count, const Pixel* row) {
-  const std::size_t rowBytes = sizeof(Pixel) * std::size_t(buf.Width());
   const int first = std::max(top, 0), end = std::min(top + count, buf.Height());
   if (first >= end) return;
-  std::memcpy(buf.Row(first), row, rowBytes);
-  // The rows lie one after the other: double the block of copies each time.
-  for (int done = 1; first + done < end;) {
-    const int chunk = std::min(done, end - first - done);
-    std::memcpy(buf.Row(first + done), buf.Row(first), rowBytes * std::size_t(chunk));
-    done += chunk;
-  }
+  CopyToRows(buf.Row(first), std::size_t(buf.Width()), end - first, row, std::size_t(buf.Width()));
 }
 
 void PaintGlyph(PixelBuffer& buf, int font, int code, int left, int top, int scale,
@@ -127,7 +122,7 @@ void PaintGlyph(PixelBuffer& buf, int font, int code, int left, int top, int sca
   if (!GlyphExists(font, code) || scale < 1 || scale > 32) return;
   const uint64_t bits = GlyphBits(font, code);
   Pixel colorsOfRow[8];
-  Pixel span[8 * 32];
+  Pixel span[8 * 32 + kRowSlack];
   for (int y = 0; y < 8; ++y) {
     RowColors(RowByte(bits, y), colors, colorsOfRow);
     ExpandRow(colorsOfRow, scale, span);

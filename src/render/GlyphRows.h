@@ -28,7 +28,10 @@ constexpr uint8_t RowByte(uint64_t bits, int y) { return uint8_t(bits >> (8 * y)
 // The colours of the eight pixels of one row.
 void RowColors(uint8_t row, const GlyphColors& colors, Pixel out[8]);
 
-// Writes the eight colours, each scale pixels wide: 8 x scale pixels.
+// Writes the eight colours, each scale pixels wide: 8 x scale pixels, in
+// 64-byte stores that may run up to kRowSlack pixels past them (row buffers
+// leave room for that).
+constexpr int kRowSlack = 16;
 void ExpandRow(const Pixel colors[8], int scale, Pixel* out);
 
 // Rows at two screen pixels per pixel, from a table of the 16 half rows.
@@ -49,8 +52,8 @@ class DoubleWidthRows {
 void PutSpan(PixelBuffer& buf, int x, int y, const Pixel* span, int length);
 
 // Copies a whole screen row, built beforehand in a small buffer of its own, to
-// rows top..top + count - 1 (those inside the buffer). Building rows apart
-// and copying them keeps the canvas written in wide stores.
+// rows top..top + count - 1 (those inside the buffer). The row buffer stays in
+// the cache and the canvas is written in the widest aligned stores.
 void PutRows(PixelBuffer& buf, int top, int count, const Pixel* row);
 
 // A character at scale x scale screen pixels per pixel (scale 1..32), its

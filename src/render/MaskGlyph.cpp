@@ -44,8 +44,6 @@ void MaskPalette::RowColors(uint64_t cur, uint64_t next, int y, Pixel out[8]) co
     out[x] = out[x + 1] = onBlack[PairOf(next, x, y)][PairOf(cur, x, y)];
 }
 
-Pixel CrossEnds::At(int, int) const { return kCross; }
-
 CrossShape::CrossShape(int scale) : w(2 * std::clamp(scale, 1, 32)), h(w / 2) {
   auto add = [&](int dx, int dy) {
     if (dx >= w || dy >= h) {
@@ -93,55 +91,41 @@ void PutRowsWithCrosses(PixelBuffer& buf, int top, const Pixel* row, const Cross
   const Pixel pair[2] = {crossOnBak, crossOnBak};
   for (int dy = 0; dy < shape.h; ++dy) {
     Pixel* out = buf.Row(top + dy);
-    const int pairs = shape.pairCount[dy], singles = shape.singleCount[dy];
-    for (int c = 0; c < count; ++c) {
-      Pixel* cell = out + lefts[c];
-      for (int k = 0; k < pairs; ++k) std::memcpy(cell + shape.pairDx[dy][k], pair, sizeof pair);
-      for (int k = 0; k < singles; ++k) cell[shape.singleDx[dy][k]] = crossOnBak;
+    for (int k = 0; k < shape.pairCount[dy]; ++k) {
+      Pixel* at = out + shape.pairDx[dy][k];
+      for (int c = 0; c < count; ++c) std::memcpy(at + lefts[c], pair, sizeof pair);
+    }
+    for (int k = 0; k < shape.singleCount[dy]; ++k) {
+      Pixel* at = out + shape.singleDx[dy][k];
+      for (int c = 0; c < count; ++c) at[lefts[c]] = crossOnBak;
     }
   }
 }
 
-Pixel CellOverCrossEnd(const MaskPalette& palette, const CrossShape& shape, uint64_t cur,
-                       uint64_t next, int pairX, int row, int dx, int dy) {
-  const int maskV = palette.hasMask ? PairOf(next, pairX, row) : 0, curV = PairOf(cur, pairX, row);
-  // A coloured pair, or a BAK pair's own cross drawn after its fill, covers
-  // the end point: only a plain BAK pair blends over it.
-  if (curV != 0 || (maskV != 0 && shape.OnCross(dx, dy))) return kAsPainted;
-  return palette.bakOverEnd[maskV];
+void MaskCellRow::Add(int k, uint64_t cur, uint64_t next, int x, int y, bool hasMask) {
+  const int maskV = hasMask ? PairOf(next, x, y) : 0;
+  maskValue[k] = uint8_t(maskV);
+  if (maskV != 0) crossed |= 1u << k;
+  if (PairOf(cur, x, y) == 0) bak |= 1u << k;
 }
 
-void DrawCrossEnds(PixelBuffer& buf, const MaskPalette& palette, const CrossShape& shape,
-                   uint64_t cur, uint64_t next, int left, int top, const CrossEnds& ends) {
-  if (!palette.hasMask) return;
-  // One bit per pair, pair x of row y at bit 8y + 6 - x: the pair to its right
-  // is two bits lower, the pair below it eight bits higher.
-  constexpr uint64_t kPairs = 0x5555555555555555ull;
-  constexpr uint64_t kNotLastPair = 0x5454545454545454ull, kNotLastRow = 0x00FFFFFFFFFFFFFFull;
-  const uint64_t crossed = (next | next >> 1) & kPairs;
-  const uint64_t bak = ~(cur | cur >> 1) & kPairs;
-  auto put = [&](int bit, const CrossShape::End& end, bool inside) {
-    const int y = bit / 8, x = 6 - bit % 8;
-    const int px = left + shape.h * x + end.dx, py = top + shape.h * y + end.dy;
-    if (!buf.Contains(px, py)) return;
-    const Pixel value = inside ? palette.bakOverEnd[PairOf(next, x + end.right, y + end.down)]
-                               : ends.At(px, py);
-    if (value != kAsPainted) buf.Row(py)[px] = ends.Over(px, py, value);
-  };
+void DrawCrossEnds(PixelBuffer& buf, int top, const CrossShape& shape, const MaskPalette& palette,
+                   const MaskCellRow& above, const MaskCellRow& row, int count, Pixel onEmpty) {
+  const uint32_t onCanvas = count >= 32 ? ~0u : (1u << count) - 1;
   for (int k = 0; k < shape.pastCount; ++k) {
     const CrossShape::End& end = shape.past[k];
-    // Only a BAK pair blends over the end point, and not where its own cross lies.
-    uint64_t reached = end.onCross ? bak & ~crossed : bak, inside = kPairs;
-    if (end.right) {
-      reached <<= 2;
-      inside &= kNotLastPair;
+    const uint32_t from = (end.down ? above : row).crossed;
+    const uint32_t reached = (end.right ? from << 1 : from) & onCanvas;
+    // A coloured pair covers the end point, and so does a BAK pair's own cross.
+    const uint32_t blends = row.bak & ~row.empty & (end.onCross ? ~row.crossed : ~0u);
+    const int y = top + end.dy % shape.h;
+    if (reached == 0 || y < 0 || y >= buf.Height()) continue;
+    Pixel* out = buf.Row(y) + end.dx % shape.w;
+    for (uint32_t b = reached & blends; b != 0; b &= b - 1) {
+      const int cell = std::countr_zero(b);
+      out[shape.w * cell] = palette.bakOverEnd[row.maskValue[cell]];
     }
-    if (end.down) {
-      reached >>= 8;
-      inside &= kNotLastRow;
-    }
-    for (uint64_t b = crossed & inside & reached; b != 0; b &= b - 1) put(std::countr_zero(b), end, true);
-    for (uint64_t b = crossed & ~inside; b != 0; b &= b - 1) put(std::countr_zero(b), end, false);
+    for (uint32_t b = reached & row.empty; b != 0; b &= b - 1) out[shape.w * std::countr_zero(b)] = onEmpty;
   }
 }
 

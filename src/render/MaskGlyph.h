@@ -52,29 +52,24 @@ struct CrossShape {
 void PutRowsWithCrosses(PixelBuffer& buf, int top, const Pixel* row, const CrossShape& shape,
                         const int lefts[], int count, Pixel crossOnBak);
 
-// What pair cell (pairX, row) of a character (cur, next: GlyphBits of the
-// current and next font) finally shows at (dx, dy) inside it where an
-// earlier cross's grey end point lay; kAsPainted where that is what the
-// cell and its own cross already show.
-constexpr Pixel kAsPainted = 0;  // no colour the canvases use: they are opaque
-Pixel CellOverCrossEnd(const MaskPalette& palette, const CrossShape& shape, uint64_t cur,
-                       uint64_t next, int pairX, int row, int dx, int dy);
-
-// What a canvas finally shows at (x, y) where a cross's end point reaches
-// past the character: the cell of a later character that blends over it (or
-// kAsPainted), or the grey itself (this default).
-class CrossEnds {
- public:
-  virtual ~CrossEnds() = default;
-  virtual Pixel At(int x, int y) const;
-  // What the rest of the canvas's painting leaves of value at (x, y).
-  virtual Pixel Over(int, int, Pixel value) const { return value; }
+// A row of pair cells side by side, as sets of cells: bit k is the k-th cell
+// from the left.
+struct MaskCellRow {
+  uint32_t crossed = 0;  // the next font's pair has colour: the cell has a cross
+  uint32_t bak = 0;      // the current pair is BAK: the cell blends over what is there
+  uint32_t empty = 0;    // no character: nothing is drawn over a cross's end point
+  uint8_t maskValue[32] = {};  // the next font's pair
+  // Pair x of row y of a character (cur, next: GlyphBits) as cell k.
+  void Add(int k, uint64_t cur, uint64_t next, int x, int y, bool hasMask);
 };
 
-// The end points of the crosses of a character at (left, top) whose cells
-// and crosses are drawn: each takes what the cell it reaches into shows.
-void DrawCrossEnds(PixelBuffer& buf, const MaskPalette& palette, const CrossShape& shape,
-                   uint64_t cur, uint64_t next, int left, int top, const CrossEnds& ends);
+// The grey end points of the crosses of the cell rows above and at top that
+// reach one pixel past their cells, into cells of the row at top (its first
+// screen row). They stay where a later cell leaves them: under an empty cell
+// (as onEmpty) and under a BAK pair's blend where no cross of its own covers
+// them. Cells of rows count wide; those further right are off the canvas.
+void DrawCrossEnds(PixelBuffer& buf, int top, const CrossShape& shape, const MaskPalette& palette,
+                   const MaskCellRow& above, const MaskCellRow& row, int count, Pixel onEmpty);
 
 // Mask drawing blended over whatever the buffer holds, cell after cell.
 void PaintMaskGlyph(PixelBuffer& buf, int code, int left, int top, int scale);

@@ -13,8 +13,9 @@ constexpr Pixel kDot = MakePixel(64, 64, 64);
 bool MaskDrawing() { return GfxMode == 1 && DisplayMode == 2; }
 
 // Each character row is built once and copied to its 30 screen rows; in Mask
-// drawing the crosses go into each copy. The end points past the character
-// lie off the canvas.
+// drawing the crosses go into each copy, and the end points that reach past a
+// cell into the character's next cells blend with them. Those past the
+// character lie off the canvas.
 void PaintCharacter(PixelBuffer& buf) {
   const bool mask = MaskDrawing();
   const GlyphColors colors = CurrentGlyphColors();
@@ -22,7 +23,8 @@ void PaintCharacter(PixelBuffer& buf) {
   static const CrossShape shape(kCharScale);
   const uint64_t bits = GlyphBits(CurrentFont, CurrentChar);
   const uint64_t next = palette.hasMask ? GlyphBits(CurrentFont + 1, CurrentChar) : 0;
-  Pixel rowColors[8], row[kCharCanvasSize];
+  Pixel rowColors[8], row[kCharCanvasSize + kRowSlack];
+  MaskCellRow above;
   for (int y = 0; y < 8; ++y) {
     const int top = kCharScale * y;
     if (!mask) {
@@ -33,13 +35,17 @@ void PaintCharacter(PixelBuffer& buf) {
     }
     palette.RowColors(bits, next, y, rowColors);
     ExpandRow(rowColors, kCharScale, row);
+    MaskCellRow cells;
     int crossed[4], count = 0;
-    for (int x = 0; x < 8; x += 2)
+    for (int x = 0; x < 8; x += 2) {
+      cells.Add(x / 2, bits, next, x, y, palette.hasMask);
       if (palette.hasMask && PairOf(next, x, y) != 0 && PairOf(bits, x, y) == 0)
         crossed[count++] = kCharScale * x;
+    }
     PutRowsWithCrosses(buf, top, row, shape, crossed, count, palette.crossOnBak);
+    DrawCrossEnds(buf, top, shape, palette, above, cells, 4, kBlack);
+    above = cells;
   }
-  if (mask) DrawCrossEnds(buf, palette, shape, bits, next, 0, 0, CrossEnds());
 }
 
 }  // namespace

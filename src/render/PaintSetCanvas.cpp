@@ -31,31 +31,6 @@ struct SetCells {
   uint64_t cur[kSetCells], next[kSetCells];
 };
 
-// An end point past a tile lies in a later tile, or in an empty tile where it
-// stays grey.
-class SetCrossEnds : public CrossEnds {
- public:
-  SetCrossEnds(const MaskPalette& palette, const CrossShape& shape, const SetCells& cells)
-      : palette_(palette), shape_(shape), cells_(cells) {}
-  Pixel At(int x, int y) const override {
-    const int n = 5 * (y / kTile) + x / kTile;
-    if (cells_.code[n] < 0) return kCrossEnd;
-    const int dx = x % kTile, dy = y % kTile;
-    return CellOverCrossEnd(palette_, shape_, cells_.cur[n], cells_.next[n], 2 * (dx / shape_.w),
-                            dy / shape_.h, dx % shape_.w, dy % shape_.h);
-  }
-  Pixel Over(int x, int y, Pixel value) const override {
-    if (EditorGrid != 1) return value;
-    if ((x % kTile == 0 && x > 0) || (y % kTile == 0 && y > 0)) return kTileLine;
-    return x % kSetScale == 0 && y % kSetScale == 0 && y > 0 ? kDot : value;
-  }
-
- private:
-  const MaskPalette& palette_;
-  const CrossShape& shape_;
-  const SetCells& cells_;
-};
-
 // The grid's part of the first screen row of a character row: the tile line,
 // or the dots and the vertical lines (which Mask crosses may have covered).
 void DrawGridOnFirstRow(Pixel* row, int top) {
@@ -67,26 +42,33 @@ void DrawGridOnFirstRow(Pixel* row, int top) {
 
 // Row y of every tile in tile row r, built once and copied to its ten screen
 // rows 80r + 10y..80r + 10y + 9; with the grid, its vertical lines go into the
-// row before the copies and the dots or the tile line onto the first row.
+// row before the copies and the dots or the tile line onto the first row. In
+// Mask drawing the crosses go into the copies, and the end points that reach
+// past their cells onto the first row; above holds the cells of the previous
+// row of pairs.
 void PaintTileRows(PixelBuffer& buf, int r, const SetCells& cells, const MaskPalette& palette,
-                   const CrossShape& shape) {
+                   const CrossShape& shape, MaskCellRow& above) {
   const bool mask = MaskDrawing(), grid = EditorGrid == 1;
   const GlyphColors colors = CurrentGlyphColors();
-  Pixel rowColors[8], row[kSetCanvasSize];
+  Pixel rowColors[8], row[kSetCanvasSize + kRowSlack];
   int crossed[5 * 4];
   for (int y = 0; y < 8; ++y) {
     int crossedCount = 0;
+    MaskCellRow pairs;
     for (int c = 0; c < 5; ++c) {
       const int n = 5 * r + c;
       if (cells.code[n] < 0) {
         FillPixels(row + kTile * c, kTile, kEmptyTile);
+        pairs.empty |= 15u << (4 * c);
         continue;
       }
       if (mask) {
         palette.RowColors(cells.cur[n], cells.next[n], y, rowColors);
-        for (int x = 0; x < 8; x += 2)
+        for (int x = 0; x < 8; x += 2) {
+          pairs.Add(4 * c + x / 2, cells.cur[n], cells.next[n], x, y, palette.hasMask);
           if (palette.hasMask && PairOf(cells.next[n], x, y) != 0 && PairOf(cells.cur[n], x, y) == 0)
             crossed[crossedCount++] = kTile * c + kSetScale * x;
+        }
       } else {
         RowColors(RowByte(cells.cur[n], y), colors, rowColors);
       }
@@ -95,10 +77,13 @@ void PaintTileRows(PixelBuffer& buf, int r, const SetCells& cells, const MaskPal
     if (grid)
       for (int k = 1; k < 5; ++k) row[kTile * k] = kTileLine;
     const int top = kTile * r + kSetScale * y;
-    if (mask)
+    if (mask) {
       PutRowsWithCrosses(buf, top, row, shape, crossed, crossedCount, palette.crossOnBak);
-    else
+      if (palette.hasMask) DrawCrossEnds(buf, top, shape, palette, above, pairs, 20, kCrossEnd);
+      above = pairs;
+    } else {
       PutRows(buf, top, kSetScale, row);
+    }
     if (grid) DrawGridOnFirstRow(buf.Row(top), top);
   }
 }
@@ -115,21 +100,14 @@ void PaintSetTile(int code, int left, int top) {
 
 // Gives what filling the canvas black, the empty tiles grey, then each filled
 // tile with PaintSetTile and the grid over all would give, a tile row at a
-// time. The end points of Mask drawing's crosses come after all tiles: they
-// reach into later tiles, which blend over them, and the grid goes over all.
+// time. The end points of Mask drawing's crosses reach into later tiles, which
+// blend over them, and the grid goes over all.
 void PaintSetCanvas() {
   PixelBuffer& buf = CanvasBuffer(Canvas::SetCanvas);
   const MaskPalette palette;
-  const bool crosses = MaskDrawing() && palette.hasMask;
-  const SetCells cells(crosses);
+  const SetCells cells(MaskDrawing() && palette.hasMask);
   static const CrossShape shape(kSetScale);
-  for (int r = 0; r < 5; ++r) PaintTileRows(buf, r, cells, palette, shape);
-  if (crosses) {
-    const SetCrossEnds ends(palette, shape, cells);
-    for (int n = 0; n < kSetCells; ++n)
-      if (cells.code[n] >= 0)
-        DrawCrossEnds(buf, palette, shape, cells.cur[n], cells.next[n], kTile * (n % 5),
-                      kTile * (n / 5), ends);
-  }
+  MaskCellRow above;
+  for (int r = 0; r < 5; ++r) PaintTileRows(buf, r, cells, palette, shape, above);
   TheUi().CanvasPainted(Canvas::SetCanvas);
 }

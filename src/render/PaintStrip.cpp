@@ -4,6 +4,7 @@
 #include "app/Ui.h"
 #include "render/Canvases.h"
 #include "render/GlyphRows.h"
+#include "render/WideStores.h"
 
 namespace {
 
@@ -12,26 +13,50 @@ constexpr int kColumns = 32;
 constexpr Pixel kBlack = MakePixel(0, 0, 0);
 constexpr Pixel kGridLine = MakePixel(48, 48, 48);
 
-void DrawColumnLines(Pixel* row) {
-  for (int c = 1; c < kColumns; ++c) row[kPitch * c] = kGridLine;
-}
-
-// Row y of the 32 characters of strip row r, the gap column after each, and
-// the vertical grid lines over them, into the first screen row of the pixel
-// row and copied to the second.
-void PaintCharacterRow(PixelBuffer& buf, int top, int r, int y, const uint64_t bits[],
-                       const DoubleWidthRows& rows) {
-  Pixel* first = buf.Row(top);
-  for (int c = 0; c < kColumns; ++c) {
-    rows.Put(RowByte(bits[kColumns * (r % 4) + c], y), first + kPitch * c);
-    if (kPitch * c + 16 < kStripWidth) first[kPitch * c + 16] = kBlack;
+// Every possible character row as it shows in the strip from its second
+// screen pixel on: pixels 1..15 and the black gap after it, 64 bytes. The
+// first pixel is the grid line, except in the first column. Kept while the
+// colours stay the same.
+struct StripRows {
+  void Use(const GlyphColors& colors) {
+    if (built && colors.gfx == key.gfx && std::memcmp(colors.pal, key.pal, sizeof key.pal) == 0)
+      return;
+    Pixel eight[8];
+    for (int b = 0; b < 256; ++b) {
+      RowColors(uint8_t(b), colors, eight);
+      for (int x = 1; x < 16; ++x) entry[b][x - 1] = eight[x / 2];
+      entry[b][15] = kBlack;
+    }
+    key = colors;
+    built = true;
   }
-  DrawColumnLines(first);
-  std::memcpy(buf.Row(top + 1), first, sizeof(Pixel) * kStripWidth);
+  Pixel FirstPixel(uint8_t row) const { return entry[row][0]; }  // pixel 0 repeats pixel 1
+  alignas(64) Pixel entry[256][16];
+  GlyphColors key;
+  bool built = false;
+};
+
+// Character row bytes[c] of the 32 characters of a strip row into the screen
+// rows out[0..count-1]: one 64-byte store each, which leaves the grid line
+// before it alone. The last character's gap lies past the canvas.
+WIDEST_STORES void PutCharacterRow(Pixel* const out[], int count, const uint8_t bytes[kColumns],
+                                   const StripRows& rows) {
+  for (int k = 0; k < count; ++k) {
+    Pixel* row = out[k];
+    row[0] = rows.FirstPixel(bytes[0]);
+    for (int c = 0; c < kColumns - 1; ++c) {
+      std::memcpy(row + kPitch * c + 1, rows.entry[bytes[c]], 64);
+      row[kPitch * (c + 1)] = kGridLine;
+    }
+    std::memcpy(row + kPitch * (kColumns - 1) + 1, rows.entry[bytes[kColumns - 1]], 60);
+  }
 }
 
 }  // namespace
 
+// Rows 0..3 the characters, rows 4..7 the same characters inverse; a
+// character pixel is two screen rows high, and the horizontal grid line
+// covers the first screen row of strip rows 1..7.
 void PaintFontStrip() {
   PixelBuffer& buf = CanvasBuffer(Canvas::FontStrip);
   if (!GlyphExists(CurrentFont, 0)) {
@@ -39,22 +64,25 @@ void PaintFontStrip() {
     TheUi().CanvasPainted(Canvas::FontStrip);
     return;
   }
+  static StripRows normal, inverse;
+  normal.Use(CurrentGlyphColors(false));
+  inverse.Use(CurrentGlyphColors(true));
   uint64_t bits[kCharCount];
   for (int c = 0; c < kCharCount; ++c) bits[c] = GlyphBits(CurrentFont, c);
-  const DoubleWidthRows normal(CurrentGlyphColors(false)), inverse(CurrentGlyphColors(true));
   Pixel gridRow[kStripWidth], gapRow[kStripWidth];
   FillPixels(gridRow, kStripWidth, kGridLine);
   FillPixels(gapRow, kStripWidth, kBlack);
-  DrawColumnLines(gapRow);
-  // Rows 0..3 the characters, rows 4..7 the same characters inverse; a
-  // character pixel is two screen rows high, and the horizontal grid line
-  // covers the first screen row of strip rows 1..7.
+  for (int c = 1; c < kColumns; ++c) gapRow[kPitch * c] = kGridLine;
   for (int r = 0; r < 8; ++r) {
     for (int y = 0; y < 8; ++y) {
+      uint8_t bytes[kColumns];
+      for (int c = 0; c < kColumns; ++c) bytes[c] = RowByte(bits[kColumns * (r % 4) + c], y);
       const int top = kPitch * r + 2 * y;
-      PaintCharacterRow(buf, top, r, y, bits, r < 4 ? normal : inverse);
+      const bool lineRow = r > 0 && y == 0;
+      if (lineRow) PutRows(buf, top, 1, gridRow);
+      Pixel* const rows[2] = {buf.Row(top + 1), buf.Row(top)};
+      PutCharacterRow(rows, lineRow ? 1 : 2, bytes, r < 4 ? normal : inverse);
     }
-    if (r > 0) PutRows(buf, kPitch * r, 1, gridRow);
     PutRows(buf, kPitch * r + 16, 1, gapRow);
   }
   TheUi().CanvasPainted(Canvas::FontStrip);

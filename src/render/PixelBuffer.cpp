@@ -1,21 +1,23 @@
 #include "render/PixelBuffer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
-void FillPixels(Pixel* p, std::size_t n, Pixel color) {
-  constexpr std::size_t kSeed = 16;
-  if (n <= kSeed) {
-    for (std::size_t i = 0; i < n; ++i) p[i] = color;
+#include "render/WideStores.h"
+
+// In 64-byte stores, all but the first and last aligned.
+WIDEST_STORES void FillPixels(Pixel* p, std::size_t n, Pixel color) {
+  Pixel block[16];
+  std::fill_n(block, 16, color);
+  if (n < 16) {
+    std::memcpy(p, block, sizeof(Pixel) * n);
     return;
   }
-  for (std::size_t i = 0; i < kSeed; ++i) p[i] = color;
-  // Double the filled part until the run is complete.
-  for (std::size_t done = kSeed; done < n;) {
-    const std::size_t chunk = std::min(done, n - done);
-    std::memcpy(p + done, p, chunk * sizeof(Pixel));
-    done += chunk;
-  }
+  std::memcpy(p, block, sizeof block);
+  std::size_t i = 16 - reinterpret_cast<std::uintptr_t>(p) / sizeof(Pixel) % 16;
+  for (; i + 16 < n; i += 16) std::memcpy(p + i, block, sizeof block);
+  std::memcpy(p + n - 16, block, sizeof block);
 }
 
 PixelBuffer::PixelBuffer(int width, int height, Pixel fill) { Resize(width, height, fill); }
@@ -30,14 +32,7 @@ void PixelBuffer::Fill(int x, int y, int w, int h, Pixel color) {
   const int x0 = std::max(x, 0), y0 = std::max(y, 0);
   const int x1 = std::min(x + w, width_), y1 = std::min(y + h, height_);
   if (x0 >= x1 || y0 >= y1) return;
-  const std::size_t n = std::size_t(x1 - x0);
-  FillPixels(Row(y0) + x0, n, color);
-  for (int row = y0 + 1; row < y1; ++row) {
-    if (n <= 16)
-      for (std::size_t i = 0; i < n; ++i) Row(row)[x0 + i] = color;
-    else
-      std::memcpy(Row(row) + x0, Row(y0) + x0, n * sizeof(Pixel));
-  }
+  for (int row = y0; row < y1; ++row) FillPixels(Row(row) + x0, std::size_t(x1 - x0), color);
 }
 
 void PixelBuffer::SetPixel(int x, int y, Pixel color) {
