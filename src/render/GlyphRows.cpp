@@ -43,16 +43,21 @@ constexpr uint64_t OnesOf(uint64_t v) {
 }  // namespace
 
 uint64_t GlyphBits(int font, int code) {
-  uint64_t columns[8], bits = 0, stray = 0;
+  uint64_t bits = 0, stray = 0;
   for (int x = 0; x < 8; ++x) {
-    std::memcpy(&columns[x], FontBank[font][code][x], sizeof columns[x]);  // pixels (x, 0..7)
-    bits |= (columns[x] & 0x0101010101010101ull) << (7 - x);
-    stray |= columns[x] & 0xFEFEFEFEFEFEFEFEull;
+    uint64_t column;  // pixels (x, 0..7)
+    std::memcpy(&column, FontBank[font][code][x], sizeof column);
+    bits |= (column & 0x0101010101010101ull) << (7 - x);
+    stray |= column & 0xFEFEFEFEFEFEFEFEull;
   }
   if (stray == 0) return bits;
   // A value other than 0 and 1 is no set pixel.
   bits = 0;
-  for (int x = 0; x < 8; ++x) bits |= OnesOf(columns[x]) << (7 - x);
+  for (int x = 0; x < 8; ++x) {
+    uint64_t column;
+    std::memcpy(&column, FontBank[font][code][x], sizeof column);
+    bits |= OnesOf(column) << (7 - x);
+  }
   return bits;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "app/State.h"
@@ -39,11 +40,6 @@ MaskPalette::MaskPalette()
   }
 }
 
-void MaskPalette::RowColors(uint64_t cur, uint64_t next, int y, Pixel out[8]) const {
-  for (int x = 0; x < 8; x += 2)
-    out[x] = out[x + 1] = onBlack[PairOf(next, x, y)][PairOf(cur, x, y)];
-}
-
 CrossShape::CrossShape(int scale) : w(2 * std::clamp(scale, 1, 32)), h(w / 2) {
   auto add = [&](int dx, int dy) {
     if (dx >= w || dy >= h) {
@@ -75,19 +71,21 @@ bool CrossShape::OnCross(int dx, int dy) const {
 }
 
 void PutRowsWithCrosses(PixelBuffer& buf, int top, const Pixel* row, const CrossShape& shape,
-                        const int lefts[], int count, Pixel crossOnBak) {
+                        uint32_t crossed, Pixel crossOnBak) {
   PutRows(buf, top, shape.h, row);
-  bool whole = top >= 0 && top + shape.h <= buf.Height();
-  for (int c = 0; c < count; ++c) whole = whole && lefts[c] >= 0 && lefts[c] + shape.w <= buf.Width();
+  const bool whole = top >= 0 && top + shape.h <= buf.Height() &&
+                     (crossed == 0 || shape.w * (32 - std::countl_zero(crossed)) <= buf.Width());
   if (!whole) {
     for (int dy = 0; dy < shape.h; ++dy)
-      for (int c = 0; c < count; ++c)
+      for (uint32_t b = crossed; b != 0; b &= b - 1)
         for (int k = 0; k < shape.rowCount[dy]; ++k) {
-          const int x = lefts[c] + shape.rowDx[dy][k];
+          const int x = shape.w * std::countr_zero(b) + shape.rowDx[dy][k];
           if (buf.Contains(x, top + dy)) buf.Row(top + dy)[x] = crossOnBak;
         }
     return;
   }
+  int lefts[32], count = 0;
+  for (uint32_t b = crossed; b != 0; b &= b - 1) lefts[count++] = shape.w * std::countr_zero(b);
   const Pixel pair[2] = {crossOnBak, crossOnBak};
   for (int dy = 0; dy < shape.h; ++dy) {
     Pixel* out = buf.Row(top + dy);
@@ -100,13 +98,6 @@ void PutRowsWithCrosses(PixelBuffer& buf, int top, const Pixel* row, const Cross
       for (int c = 0; c < count; ++c) at[lefts[c]] = crossOnBak;
     }
   }
-}
-
-void MaskCellRow::Add(int k, uint64_t cur, uint64_t next, int x, int y, bool hasMask) {
-  const int maskV = hasMask ? PairOf(next, x, y) : 0;
-  maskValue[k] = uint8_t(maskV);
-  if (maskV != 0) crossed |= 1u << k;
-  if (PairOf(cur, x, y) == 0) bak |= 1u << k;
 }
 
 void DrawCrossEnds(PixelBuffer& buf, int top, const CrossShape& shape, const MaskPalette& palette,

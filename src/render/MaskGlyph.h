@@ -15,10 +15,6 @@ struct MaskPalette {
   Pixel onBlack[4][4];  // [next-font value][current value]: a pair drawn on black
   Pixel crossOnBak;     // a BAK pair over its own cross
   Pixel bakOverEnd[4]; // a BAK pair over next-font value v, over the grey end point of an earlier cross
-
-  // The eight colours of row y of a character drawn on black (each pair twice);
-  // cur and next are GlyphBits of the current and the next font.
-  void RowColors(uint64_t cur, uint64_t next, int y, Pixel out[8]) const;
 };
 
 // The value of a pair of a character row: 0..3, pair x = 0, 2, 4, 6 of row y
@@ -47,10 +43,10 @@ struct CrossShape {
 
 // Copies a screen row of characters painted on black (built apart, see
 // PutRows) to the scale rows from top on, and draws into each, while it is
-// fresh, the inside of the crosses of the cells whose corners are at
-// x = lefts[0..count-1]: the cells with a cross over a BAK pair.
+// fresh, the inside of the crosses of the cells in the set crossed (bit k:
+// the cell at x = k w, a cross over a BAK pair).
 void PutRowsWithCrosses(PixelBuffer& buf, int top, const Pixel* row, const CrossShape& shape,
-                        const int lefts[], int count, Pixel crossOnBak);
+                        uint32_t crossed, Pixel crossOnBak);
 
 // A row of pair cells side by side, as sets of cells: bit k is the k-th cell
 // from the left.
@@ -59,8 +55,15 @@ struct MaskCellRow {
   uint32_t bak = 0;      // the current pair is BAK: the cell blends over what is there
   uint32_t empty = 0;    // no character: nothing is drawn over a cross's end point
   uint8_t maskValue[32] = {};  // the next font's pair
-  // Pair x of row y of a character (cur, next: GlyphBits) as cell k.
-  void Add(int k, uint64_t cur, uint64_t next, int x, int y, bool hasMask);
+  // Pair x of row y of a character (cur, next: GlyphBits) as cell k; gives
+  // the pair's colour on black.
+  Pixel Add(int k, uint64_t cur, uint64_t next, int x, int y, const MaskPalette& palette) {
+    const int maskV = palette.hasMask ? PairOf(next, x, y) : 0, curV = PairOf(cur, x, y);
+    maskValue[k] = uint8_t(maskV);
+    crossed |= uint32_t(maskV != 0) << k;
+    bak |= uint32_t(curV == 0) << k;
+    return palette.onBlack[maskV][curV];
+  }
 };
 
 // The grey end points of the crosses of the cell rows above and at top that

@@ -33,16 +33,10 @@ void PaintCharacter(PixelBuffer& buf) {
       PutRows(buf, top, kCharScale, row);
       continue;
     }
-    palette.RowColors(bits, next, y, rowColors);
-    ExpandRow(rowColors, kCharScale, row);
     MaskCellRow cells;
-    int crossed[4], count = 0;
-    for (int x = 0; x < 8; x += 2) {
-      cells.Add(x / 2, bits, next, x, y, palette.hasMask);
-      if (palette.hasMask && PairOf(next, x, y) != 0 && PairOf(bits, x, y) == 0)
-        crossed[count++] = kCharScale * x;
-    }
-    PutRowsWithCrosses(buf, top, row, shape, crossed, count, palette.crossOnBak);
+    for (int x = 0; x < 8; x += 2) rowColors[x] = rowColors[x + 1] = cells.Add(x / 2, bits, next, x, y, palette);
+    ExpandRow(rowColors, kCharScale, row);
+    PutRowsWithCrosses(buf, top, row, shape, cells.crossed & cells.bak, palette.crossOnBak);
     DrawCrossEnds(buf, top, shape, palette, above, cells, 4, kBlack);
     above = cells;
   }

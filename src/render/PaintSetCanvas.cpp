@@ -51,9 +51,7 @@ void PaintTileRows(PixelBuffer& buf, int r, const SetCells& cells, const MaskPal
   const bool mask = MaskDrawing(), grid = EditorGrid == 1;
   const GlyphColors colors = CurrentGlyphColors();
   Pixel rowColors[8], row[kSetCanvasSize + kRowSlack];
-  int crossed[5 * 4];
   for (int y = 0; y < 8; ++y) {
-    int crossedCount = 0;
     MaskCellRow pairs;
     for (int c = 0; c < 5; ++c) {
       const int n = 5 * r + c;
@@ -63,11 +61,9 @@ void PaintTileRows(PixelBuffer& buf, int r, const SetCells& cells, const MaskPal
         continue;
       }
       if (mask) {
-        palette.RowColors(cells.cur[n], cells.next[n], y, rowColors);
         for (int x = 0; x < 8; x += 2) {
-          pairs.Add(4 * c + x / 2, cells.cur[n], cells.next[n], x, y, palette.hasMask);
-          if (palette.hasMask && PairOf(cells.next[n], x, y) != 0 && PairOf(cells.cur[n], x, y) == 0)
-            crossed[crossedCount++] = kTile * c + kSetScale * x;
+          const int k = 4 * c + x / 2;
+          rowColors[x] = rowColors[x + 1] = pairs.Add(k, cells.cur[n], cells.next[n], x, y, palette);
         }
       } else {
         RowColors(RowByte(cells.cur[n], y), colors, rowColors);
@@ -78,7 +74,7 @@ void PaintTileRows(PixelBuffer& buf, int r, const SetCells& cells, const MaskPal
       for (int k = 1; k < 5; ++k) row[kTile * k] = kTileLine;
     const int top = kTile * r + kSetScale * y;
     if (mask) {
-      PutRowsWithCrosses(buf, top, row, shape, crossed, crossedCount, palette.crossOnBak);
+      PutRowsWithCrosses(buf, top, row, shape, pairs.crossed & pairs.bak, palette.crossOnBak);
       if (palette.hasMask) DrawCrossEnds(buf, top, shape, palette, above, pairs, 20, kCrossEnd);
       above = pairs;
     } else {
