@@ -79,9 +79,9 @@ void PaintFontStrip() {
       for (int c = 0; c < kColumns; ++c) bytes[c] = RowByte(bits[kColumns * (r % 4) + c], y);
       const int top = kPitch * r + 2 * y;
       const bool lineRow = r > 0 && y == 0;
-      if (lineRow) PutRows(buf, top, 1, gridRow);
-      Pixel* const rows[2] = {buf.Row(top + 1), buf.Row(top)};
-      PutCharacterRow(rows, lineRow ? 1 : 2, bytes, r < 4 ? normal : inverse);
+      Pixel* const rows[1] = {buf.Row(top + 1)};
+      PutCharacterRow(rows, 1, bytes, r < 4 ? normal : inverse);
+      PutRows(buf, top, 1, lineRow ? gridRow : rows[0]);
     }
     PutRows(buf, kPitch * r + 16, 1, gapRow);
   }
