@@ -114,7 +114,7 @@ void DrawCrossEnds(PixelBuffer& buf, int top, const CrossShape& shape, const Mas
     Pixel* out = buf.Row(y) + end.dx % shape.w;
     for (uint32_t b = reached & blends; b != 0; b &= b - 1) {
       const int cell = std::countr_zero(b);
-      out[shape.w * cell] = palette.bakOverEnd[row.maskValue[cell]];
+      out[shape.w * cell] = palette.bakOverEnd[row.MaskValue(cell)];
     }
     for (uint32_t b = reached & row.empty; b != 0; b &= b - 1) out[shape.w * std::countr_zero(b)] = onEmpty;
   }

@@ -54,12 +54,13 @@ struct MaskCellRow {
   uint32_t crossed = 0;  // the next font's pair has colour: the cell has a cross
   uint32_t bak = 0;      // the current pair is BAK: the cell blends over what is there
   uint32_t empty = 0;    // no character: nothing is drawn over a cross's end point
-  uint8_t maskValue[32] = {};  // the next font's pair
+  uint64_t maskValues = 0;  // the next font's pairs, two bits a cell
+  int MaskValue(int k) const { return int(maskValues >> (2 * k)) & 3; }
   // Pair x of row y of a character (cur, next: GlyphBits) as cell k; gives
   // the pair's colour on black.
   Pixel Add(int k, uint64_t cur, uint64_t next, int x, int y, const MaskPalette& palette) {
     const int maskV = palette.hasMask ? PairOf(next, x, y) : 0, curV = PairOf(cur, x, y);
-    maskValue[k] = uint8_t(maskV);
+    maskValues |= uint64_t(maskV) << (2 * k);
     crossed |= uint32_t(maskV != 0) << k;
     bak |= uint32_t(curV == 0) << k;
     return palette.onBlack[maskV][curV];
