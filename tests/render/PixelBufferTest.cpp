@@ -2,7 +2,9 @@
 
 #include <set>
 #include <utility>
+#include <vector>
 
+#include "render/GlyphRows.h"
 #include "render/PixelBuffer.h"
 
 namespace {
@@ -77,6 +79,31 @@ TEST(PixelBufferTest, BlendFillBlendsEveryPixelOverItsOwnColour) {
   for (int x = 0; x < 6; ++x) {
     EXPECT_EQ(b.At(x, 0), BlendPixel(kBlack, MakePixel(0, 0, 255), 100));
     EXPECT_EQ(b.At(x, 1), BlendPixel(unders[x], MakePixel(0, 0, 255), 100)) << x;
+  }
+}
+
+// Runs and rows are written in 16-pixel stores from wherever they begin: every
+// length and start must cover exactly its own pixels.
+TEST(PixelBufferTest, FillsAndRowCopiesCoverExactlyTheirPixels) {
+  for (int width : {1, 15, 16, 17, 31, 33, 40, 543})
+    for (int x = 0; x < 20 && x < width; x += 3) {
+      PixelBuffer b(width, 4);
+      const int w = width - x;
+      b.Fill(x, 1, w, 2, kRed);
+      for (int py = 0; py < 4; ++py)
+        for (int px = 0; px < width; ++px)
+          ASSERT_EQ(b.At(px, py), (py == 1 || py == 2) && px >= x ? kRed : kBlack)
+              << "width " << width << " from " << x << " at " << px << "," << py;
+    }
+  for (int width : {16, 17, 26, 33, 80, 543}) {
+    PixelBuffer b(width, 5);
+    std::vector<Pixel> row(std::size_t(width) + kRowSlack);
+    for (int px = 0; px < width; ++px) row[std::size_t(px)] = MakePixel(px % 256, px / 256, 7);
+    PutRows(b, 1, 3, row.data());
+    for (int py = 0; py < 5; ++py)
+      for (int px = 0; px < width; ++px)
+        ASSERT_EQ(b.At(px, py), py >= 1 && py <= 3 ? row[std::size_t(px)] : kBlack)
+            << "width " << width << " at " << px << "," << py;
   }
 }
 
