@@ -22,15 +22,6 @@ std::vector<std::string> TreeListing(const fs::path& root) {
   return names;
 }
 
-FileSizeLimit::FileSizeLimit(rlim_t limit) {
-  ::getrlimit(RLIMIT_FSIZE, &old_);
-  rlimit lowered = old_;
-  lowered.rlim_cur = limit;
-  ::setrlimit(RLIMIT_FSIZE, &lowered);
-}
-
-FileSizeLimit::~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &old_); }
-
 TinyDevice::TinyDevice(const fs::path& folder) : folder_(folder) {
   // Room for a few small files and no more.
   if (::mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0755") == 0)

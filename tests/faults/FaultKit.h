@@ -9,24 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "support/FileSizeLimit.h"
+
 class ScriptedUi;
 
 // Every file and folder under root, relative to it and sorted: a leftover
 // temporary file shows up here.
 std::vector<std::string> TreeListing(const std::filesystem::path& root);
-
-// Lowers this process's file-size limit while it lives, so a write past
-// limit bytes fails; the old limit comes back afterwards.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t limit);
-  ~FileSizeLimit();
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit old_{};
-};
 
 // A tiny tmpfs mounted on an existing empty folder and unmounted again.
 // Mounting needs privileges the platform may refuse: Mounted() says whether

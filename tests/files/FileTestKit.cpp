@@ -11,11 +11,3 @@ std::vector<std::string> FolderListing(const std::string& folder) {
   return names;
 }
 
-FileSizeLimit::FileSizeLimit(rlim_t limit) {
-  getrlimit(RLIMIT_FSIZE, &old_);
-  rlimit lowered = old_;
-  lowered.rlim_cur = limit;
-  setrlimit(RLIMIT_FSIZE, &lowered);
-}
-
-FileSizeLimit::~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }

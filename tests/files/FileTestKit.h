@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/State.h"
+#include "support/FileSizeLimit.h"
 
 using Bytes = std::vector<unsigned char>;
 
@@ -52,15 +53,3 @@ struct ModelPicture {
 // The names in a folder, sorted.
 std::vector<std::string> FolderListing(const std::string& folder);
 
-// Lowers the file-size limit of this process while it lives, so that writes
-// past limit bytes fail; restores the old limit afterwards.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t limit);
-  ~FileSizeLimit();
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit old_{};
-};
