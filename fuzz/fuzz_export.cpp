@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "FuzzUi.h"
+#include "color/Colors.h"
 #include "export/ImageEncoders.h"
 #include "export/ImageExport.h"
 #include "export/TextExport.h"
@@ -12,7 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::memset(ExportBuffer, 0, 1024);
   std::memcpy(ExportBuffer, data, size < 1024 ? size : 1024);
   UnpackFont(CurrentFont);
-  GfxMode = size > 1024 ? data[1024] & 1 : 0;
+  // Change mode as the mode button does, so the buttons' colours follow.
+  const int mode = size > 1024 ? data[1024] & 1 : 0;
+  if (mode != GfxMode) {
+    GfxMode = mode;
+    SwitchButtonColors(mode);
+  }
   for (int format = 0; format < 6; ++format) {
     const auto lines = BuildExportText(format);
     if (lines.empty()) std::abort();
