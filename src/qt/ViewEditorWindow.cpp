@@ -35,10 +35,10 @@ ViewEditorWindow::~ViewEditorWindow() {
 }
 
 void ViewEditorWindow::BuildGadgets() {
-  for (const ViewGadgetSpec& spec : ViewGadgets()) {
-    const Gadget g = spec.id;
+  for (const ViewGadgetSpec& row : ViewGadgets()) {
+    const Gadget g = row.id;
     QWidget* widget = nullptr;
-    if (spec.kind == ViewGadgetKind::Canvas) {
+    if (row.kind == ViewGadgetKind::Canvas) {
       auto* canvas = new CanvasWidget(&CanvasBuffer(Canvas::ViewMap), false, this);
       canvas->SetListener([this, g](CanvasEventType type, int x, int y, int buttons) {
         Dispatch(Event::Mouse(g, type, x, y, buttons));
@@ -46,15 +46,15 @@ void ViewEditorWindow::BuildGadgets() {
       widget = canvas;
     } else {
       QAbstractButton* button = nullptr;
-      if (spec.kind == ViewGadgetKind::Button)
-        button = new QPushButton(QString::fromUtf8(spec.text), this);
+      if (row.kind == ViewGadgetKind::Button)
+        button = new QPushButton(QString::fromUtf8(row.text), this);
       else
-        button = new QCheckBox(QString::fromUtf8(spec.text), this);
+        button = new QCheckBox(QString::fromUtf8(row.text), this);
       // clicked comes from the user only, never from setChecked.
       connect(button, &QAbstractButton::clicked, this, [this, g] { Dispatch(Event::Press(g)); });
       widget = button;
     }
-    widget->setGeometry(spec.x, spec.y, spec.w, spec.h);
+    widget->setGeometry(row.x, row.y, row.w, row.h);
     gadgets_[g] = widget;
   }
 }
