@@ -1,6 +1,7 @@
 #pragma once
 // Painting characters row by row: one row of a character is expanded once into
 // screen pixels and copied to the screen rows below it.
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -26,13 +27,29 @@ uint64_t GlyphBits(int font, int code);
 constexpr uint8_t RowByte(uint64_t bits, int y) { return uint8_t(bits >> (8 * y)); }
 
 // The colours of the eight pixels of one row.
-void RowColors(uint8_t row, const GlyphColors& colors, Pixel out[8]);
+inline void RowColors(uint8_t row, const GlyphColors& colors, Pixel out[8]) {
+  if (colors.gfx) {
+    for (int x = 0; x < 8; x += 2) out[x] = out[x + 1] = colors.pal[(row >> (6 - x)) & 3];
+  } else {
+    for (int x = 0; x < 8; ++x) out[x] = colors.pal[(row >> (7 - x)) & 1];
+  }
+}
 
 // Writes the eight colours, each scale pixels wide: 8 x scale pixels, in
 // 64-byte stores that may run up to kRowSlack pixels past them (row buffers
 // leave room for that).
 constexpr int kRowSlack = 16;
 void ExpandRow(const Pixel colors[8], int scale, Pixel* out);
+// The same, for painters built for wide stores themselves.
+inline void ExpandRowInline(const Pixel colors[8], int scale, Pixel* out) {
+  // Runs in order, each in 16-pixel blocks from its start: a block that runs
+  // past its run is overwritten by the next run.
+  for (int x = 0; x < 8; ++x) {
+    Pixel block[16];
+    for (Pixel& p : block) p = colors[x];
+    for (int k = 0; k < scale; k += 16) std::memcpy(out + x * scale + k, block, sizeof block);
+  }
+}
 
 // Rows at two screen pixels per pixel, from a table of the 16 half rows.
 class DoubleWidthRows {
@@ -50,6 +67,17 @@ class DoubleWidthRows {
 
 // Writes a run of pixels of row y from x on, clipped to the buffer.
 void PutSpan(PixelBuffer& buf, int x, int y, const Pixel* span, int length);
+
+// One screen row of width pixels (16 or more) from row to out, in 64-byte
+// stores, all but the first and last aligned; the last may overlap the one
+// before it. A loop rather than memcpy: the library's copy turns to string
+// instructions for rows of 2 KB and more, which are slow on some processors.
+inline void CopyRow(Pixel* out, const Pixel* row, std::size_t width) {
+  std::memcpy(out, row, 64);
+  std::size_t i = 16 - reinterpret_cast<std::uintptr_t>(out) / sizeof(Pixel) % 16;
+  for (; i + 16 < width; i += 16) std::memcpy(out + i, row + i, 64);
+  std::memcpy(out + width - 16, row + width - 16, 64);
+}
 
 // Copies a whole screen row, built beforehand in a small buffer of its own, to
 // rows top..top + count - 1 (those inside the buffer). The row buffer stays in

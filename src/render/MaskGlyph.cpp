@@ -84,39 +84,34 @@ void PutRowsWithCrosses(PixelBuffer& buf, int top, const Pixel* row, const Cross
         }
     return;
   }
-  int lefts[32], count = 0;
-  for (uint32_t b = crossed; b != 0; b &= b - 1) lefts[count++] = shape.w * std::countr_zero(b);
-  const Pixel pair[2] = {crossOnBak, crossOnBak};
-  for (int dy = 0; dy < shape.h; ++dy) {
-    Pixel* out = buf.Row(top + dy);
-    for (int k = 0; k < shape.pairCount[dy]; ++k) {
-      Pixel* at = out + shape.pairDx[dy][k];
-      for (int c = 0; c < count; ++c) std::memcpy(at + lefts[c], pair, sizeof pair);
-    }
-    for (int k = 0; k < shape.singleCount[dy]; ++k) {
-      Pixel* at = out + shape.singleDx[dy][k];
-      for (int c = 0; c < count; ++c) at[lefts[c]] = crossOnBak;
-    }
-  }
+  for (int dy = 0; dy < shape.h; ++dy) DrawCrossRow(buf.Row(top + dy), shape, dy, crossed, crossOnBak);
 }
 
 void DrawCrossEnds(PixelBuffer& buf, int top, const CrossShape& shape, const MaskPalette& palette,
                    const MaskCellRow& above, const MaskCellRow& row, int count, Pixel onEmpty) {
+  // Locals only inside the loops, as in DrawCrossRow.
   const uint32_t onCanvas = count >= 32 ? ~0u : (1u << count) - 1;
+  const uint32_t crossedAbove = above.crossed, crossed = row.crossed, empty = row.empty;
+  const uint32_t blendsAll = row.bak & ~empty, blendsOffCross = blendsAll & ~crossed;
+  const uint64_t maskValues = row.maskValues;
+  const Pixel over[4] = {palette.bakOverEnd[0], palette.bakOverEnd[1], palette.bakOverEnd[2],
+                         palette.bakOverEnd[3]};
+  const int w = shape.w;
   for (int k = 0; k < shape.pastCount; ++k) {
-    const CrossShape::End& end = shape.past[k];
-    const uint32_t from = (end.down ? above : row).crossed;
+    const CrossShape::End end = shape.past[k];
+    const uint32_t from = end.down ? crossedAbove : crossed;
     const uint32_t reached = (end.right ? from << 1 : from) & onCanvas;
     // A coloured pair covers the end point, and so does a BAK pair's own cross.
-    const uint32_t blends = row.bak & ~row.empty & (end.onCross ? ~row.crossed : ~0u);
+    const uint32_t blends = end.onCross ? blendsOffCross : blendsAll;
     const int y = top + end.dy % shape.h;
     if (reached == 0 || y < 0 || y >= buf.Height()) continue;
-    Pixel* out = buf.Row(y) + end.dx % shape.w;
+    Pixel* const out = buf.Row(y) + end.dx % w;
     for (uint32_t b = reached & blends; b != 0; b &= b - 1) {
       const int cell = std::countr_zero(b);
-      out[shape.w * cell] = palette.bakOverEnd[row.MaskValue(cell)];
+      const Pixel p = over[(maskValues >> (2 * cell)) & 3];
+      out[w * cell] = p;
     }
-    for (uint32_t b = reached & row.empty; b != 0; b &= b - 1) out[shape.w * std::countr_zero(b)] = onEmpty;
+    for (uint32_t b = reached & empty; b != 0; b &= b - 1) out[w * std::countr_zero(b)] = onEmpty;
   }
 }
 

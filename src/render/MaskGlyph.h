@@ -3,7 +3,9 @@
 // cell of 2 scale x scale at (left + scale x, top + scale y). Under the current
 // font's pair lies the same pair of the next font, see-through, crossed by a
 // grey X where it has colour. Fonts 9 and 10 have no next font to show.
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "render/PixelBuffer.h"
 
@@ -16,10 +18,6 @@ struct MaskPalette {
   Pixel crossOnBak;     // a BAK pair over its own cross
   Pixel bakOverEnd[4]; // a BAK pair over next-font value v, over the grey end point of an earlier cross
 };
-
-// The value of a pair of a character row: 0..3, pair x = 0, 2, 4, 6 of row y
-// of GlyphBits.
-constexpr int PairOf(uint64_t bits, int x, int y) { return int(bits >> (8 * y + 6 - x)) & 3; }
 
 // The two diagonals of a cell of 2 scale x scale (scale 1..32), end points
 // included: the points inside the cell row by row, and the end points one
@@ -41,12 +39,43 @@ struct CrossShape {
   End past[16];
 };
 
+// The inside of the crosses, row dy of the cells, into a screen row: bit k of
+// crossed is the cell at x = k w. Nothing is read from memory inside the
+// loops, where it would wait behind the row copies still being written out.
+inline void DrawCrossRow(Pixel* out, const CrossShape& shape, int dy, uint32_t crossed, Pixel crossOnBak) {
+  const int w = shape.w;
+  const uint64_t pair = uint64_t(crossOnBak) * 0x100000001ull;
+  for (int k = 0; k < shape.pairCount[dy]; ++k) {
+    Pixel* const at = out + shape.pairDx[dy][k];
+    for (uint32_t b = crossed; b != 0; b &= b - 1) std::memcpy(at + w * std::countr_zero(b), &pair, sizeof pair);
+  }
+  for (int k = 0; k < shape.singleCount[dy]; ++k) {
+    Pixel* const at = out + shape.singleDx[dy][k];
+    for (uint32_t b = crossed; b != 0; b &= b - 1) at[w * std::countr_zero(b)] = crossOnBak;
+  }
+}
+
 // Copies a screen row of characters painted on black (built apart, see
 // PutRows) to the scale rows from top on, and draws into each, while it is
 // fresh, the inside of the crosses of the cells in the set crossed (bit k:
 // the cell at x = k w, a cross over a BAK pair).
 void PutRowsWithCrosses(PixelBuffer& buf, int top, const Pixel* row, const CrossShape& shape,
                         uint32_t crossed, Pixel crossOnBak);
+
+// For a character row byte: bit k of NonZeroPairs is set when pair k (k = 0
+// the leftmost, bits 7-6) has colour; PairsInOrder holds pair k in bits 2k, 2k+1.
+struct PairTables {
+  uint8_t nonZero[256], inOrder[256];
+  constexpr PairTables() : nonZero(), inOrder() {
+    for (int b = 0; b < 256; ++b)
+      for (int k = 0; k < 4; ++k) {
+        const int v = (b >> (6 - 2 * k)) & 3;
+        nonZero[b] |= uint8_t((v != 0) << k);
+        inOrder[b] |= uint8_t(v << (2 * k));
+      }
+  }
+};
+inline constexpr PairTables kPairTables;
 
 // A row of pair cells side by side, as sets of cells: bit k is the k-th cell
 // from the left.
@@ -56,14 +85,15 @@ struct MaskCellRow {
   uint32_t empty = 0;    // no character: nothing is drawn over a cross's end point
   uint64_t maskValues = 0;  // the next font's pairs, two bits a cell
   int MaskValue(int k) const { return int(maskValues >> (2 * k)) & 3; }
-  // Pair x of row y of a character (cur, next: GlyphBits) as cell k; gives
-  // the pair's colour on black.
-  Pixel Add(int k, uint64_t cur, uint64_t next, int x, int y, const MaskPalette& palette) {
-    const int maskV = palette.hasMask ? PairOf(next, x, y) : 0, curV = PairOf(cur, x, y);
-    maskValues |= uint64_t(maskV) << (2 * k);
-    crossed |= uint32_t(maskV != 0) << k;
-    bak |= uint32_t(curV == 0) << k;
-    return palette.onBlack[maskV][curV];
+  // Row y of a character (cur, next: GlyphBits) as cells 4c..4c + 3; gives
+  // the colours of its eight pixels on black.
+  void AddRow(int c, uint64_t cur, uint64_t next, int y, const MaskPalette& palette, Pixel colors[8]) {
+    const uint8_t curRow = uint8_t(cur >> (8 * y)), nextRow = palette.hasMask ? uint8_t(next >> (8 * y)) : 0;
+    maskValues |= uint64_t(kPairTables.inOrder[nextRow]) << (8 * c);
+    crossed |= uint32_t(kPairTables.nonZero[nextRow]) << (4 * c);
+    bak |= uint32_t(~kPairTables.nonZero[curRow] & 15) << (4 * c);
+    for (int x = 0; x < 8; x += 2)
+      colors[x] = colors[x + 1] = palette.onBlack[(nextRow >> (6 - x)) & 3][(curRow >> (6 - x)) & 3];
   }
 };
 

@@ -23,7 +23,8 @@ void PaintCharacter(PixelBuffer& buf) {
   static const CrossShape shape(kCharScale);
   const uint64_t bits = GlyphBits(CurrentFont, CurrentChar);
   const uint64_t next = palette.hasMask ? GlyphBits(CurrentFont + 1, CurrentChar) : 0;
-  Pixel rowColors[8], row[kCharCanvasSize + kRowSlack];
+  Pixel rowColors[8];
+  alignas(64) Pixel row[kCharCanvasSize + kRowSlack];
   MaskCellRow above;
   for (int y = 0; y < 8; ++y) {
     const int top = kCharScale * y;
@@ -34,7 +35,7 @@ void PaintCharacter(PixelBuffer& buf) {
       continue;
     }
     MaskCellRow cells;
-    for (int x = 0; x < 8; x += 2) rowColors[x] = rowColors[x + 1] = cells.Add(x / 2, bits, next, x, y, palette);
+    cells.AddRow(0, bits, next, y, palette, rowColors);
     ExpandRow(rowColors, kCharScale, row);
     PutRowsWithCrosses(buf, top, row, shape, cells.crossed & cells.bak, palette.crossOnBak);
     DrawCrossEnds(buf, top, shape, palette, above, cells, 4, kBlack);

@@ -50,7 +50,8 @@ void PaintTileRows(PixelBuffer& buf, int r, const SetCells& cells, const MaskPal
                    const CrossShape& shape, MaskCellRow& above) {
   const bool mask = MaskDrawing(), grid = EditorGrid == 1;
   const GlyphColors colors = CurrentGlyphColors();
-  Pixel rowColors[8], row[kSetCanvasSize + kRowSlack];
+  Pixel rowColors[8];
+  alignas(64) Pixel row[kSetCanvasSize + kRowSlack];
   for (int y = 0; y < 8; ++y) {
     MaskCellRow pairs;
     for (int c = 0; c < 5; ++c) {
@@ -61,10 +62,7 @@ void PaintTileRows(PixelBuffer& buf, int r, const SetCells& cells, const MaskPal
         continue;
       }
       if (mask) {
-        for (int x = 0; x < 8; x += 2) {
-          const int k = 4 * c + x / 2;
-          rowColors[x] = rowColors[x + 1] = pairs.Add(k, cells.cur[n], cells.next[n], x, y, palette);
-        }
+        pairs.AddRow(c, cells.cur[n], cells.next[n], y, palette, rowColors);
       } else {
         RowColors(RowByte(cells.cur[n], y), colors, rowColors);
       }

@@ -36,19 +36,14 @@ struct StripRows {
   bool built = false;
 };
 
-// Character row bytes[c] of the 32 characters of a strip row into the screen
-// rows out[0..count-1]: one 64-byte store each, which leaves the grid line
-// before it alone. The last character's gap lies past the canvas.
-WIDEST_STORES void PutCharacterRow(Pixel* const out[], int count, const uint8_t bytes[kColumns],
-                                   const StripRows& rows) {
-  for (int k = 0; k < count; ++k) {
-    Pixel* row = out[k];
-    row[0] = rows.FirstPixel(bytes[0]);
-    for (int c = 0; c < kColumns - 1; ++c) {
-      std::memcpy(row + kPitch * c + 1, rows.entry[bytes[c]], 64);
-      row[kPitch * (c + 1)] = kGridLine;
-    }
-    std::memcpy(row + kPitch * (kColumns - 1) + 1, rows.entry[bytes[kColumns - 1]], 60);
+// Character row bytes[c] of the 32 characters of a strip row into a row
+// buffer: one 64-byte store each, which leaves the grid line before it alone.
+// The last character's gap lies past the canvas, in the buffer's slack.
+WIDEST_STORES void BuildCharacterRow(Pixel* row, const uint8_t bytes[kColumns], const StripRows& rows) {
+  row[0] = rows.FirstPixel(bytes[0]);
+  for (int c = 0; c < kColumns; ++c) {
+    std::memcpy(row + kPitch * c + 1, rows.entry[bytes[c]], 64);
+    row[kPitch * (c + 1)] = kGridLine;
   }
 }
 
@@ -73,15 +68,19 @@ void PaintFontStrip() {
   FillPixels(gridRow, kStripWidth, kGridLine);
   FillPixels(gapRow, kStripWidth, kBlack);
   for (int c = 1; c < kColumns; ++c) gapRow[kPitch * c] = kGridLine;
+  alignas(64) Pixel row[kStripWidth + kRowSlack];
   for (int r = 0; r < 8; ++r) {
     for (int y = 0; y < 8; ++y) {
       uint8_t bytes[kColumns];
       for (int c = 0; c < kColumns; ++c) bytes[c] = RowByte(bits[kColumns * (r % 4) + c], y);
+      BuildCharacterRow(row, bytes, r < 4 ? normal : inverse);
       const int top = kPitch * r + 2 * y;
-      const bool lineRow = r > 0 && y == 0;
-      Pixel* const rows[1] = {buf.Row(top + 1)};
-      PutCharacterRow(rows, 1, bytes, r < 4 ? normal : inverse);
-      PutRows(buf, top, 1, lineRow ? gridRow : rows[0]);
+      if (r > 0 && y == 0) {
+        PutRows(buf, top, 1, gridRow);
+        PutRows(buf, top + 1, 1, row);
+      } else {
+        PutRows(buf, top, 2, row);
+      }
     }
     PutRows(buf, kPitch * r + 16, 1, gapRow);
   }

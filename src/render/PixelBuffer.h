@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <new>
 #include <vector>
 
 // A pixel as 0xFFRRGGBB: opaque, and the layout a 32-bit RGB image shows directly.
@@ -41,6 +42,21 @@ void WalkLine(int x0, int y0, int x1, int y1, Visit visit) {
   }
 }
 
+// Pixel storage starting on a cache line: rows whose width is a multiple of
+// 16 pixels then take whole aligned 64-byte stores, with none split across lines.
+template <class T>
+struct CacheLineAllocator {
+  using value_type = T;
+  static constexpr std::align_val_t kAlign{64};
+  CacheLineAllocator() = default;
+  template <class U>
+  CacheLineAllocator(const CacheLineAllocator<U>&) {}
+  T* allocate(std::size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), kAlign)); }
+  void deallocate(T* p, std::size_t) { ::operator delete(p, kAlign); }
+  template <class U>
+  bool operator==(const CacheLineAllocator<U>&) const { return true; }
+};
+
 // An RGB picture that the canvases are painted into. Every drawing call is
 // clipped to the buffer, so callers may draw partly or wholly outside it.
 class PixelBuffer {
@@ -70,5 +86,5 @@ class PixelBuffer {
  private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<Pixel> pixels_;
+  std::vector<Pixel, CacheLineAllocator<Pixel>> pixels_;
 };
