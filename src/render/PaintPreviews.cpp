@@ -4,6 +4,7 @@
 #include "app/Ui.h"
 #include "render/Canvases.h"
 #include "render/GlyphRows.h"
+#include "render/WideStores.h"
 
 namespace {
 
@@ -18,11 +19,23 @@ int ThumbCode(int n) {
   return GlyphExists(CurrentFont, code) ? code : -1;
 }
 
+// Row y of the five cells of row r, with the vertical lines.
+WIDEST_STORES void BuildThumbRow(Pixel* row, const DoubleWidthRows& rows, const int codes[],
+                                 const uint64_t bits[], int r, int y) {
+  for (int c = 0; c < 5; ++c) {
+    const int n = 5 * r + c;
+    if (codes[n] < 0)
+      std::fill_n(row + kThumbCell * c, kThumbCell, kEmptyCell);
+    else
+      rows.Put(RowByte(bits[n], y), row + kThumbCell * c);
+  }
+  for (int k = 1; k < 5; ++k) row[kThumbCell * k] = kThumbLine;
+}
+
 }  // namespace
 
-// Each row of the cells goes into both screen rows of a pixel, with the
-// vertical lines; the horizontal lines cover the first screen row of cell
-// rows 1..4.
+// Each row of the cells goes into both screen rows of a pixel; the
+// horizontal lines cover the first screen row of cell rows 1..4.
 void PaintSetThumb() {
   PixelBuffer& buf = CanvasBuffer(Canvas::SetThumb);
   const DoubleWidthRows rows(CurrentGlyphColors());
@@ -32,20 +45,18 @@ void PaintSetThumb() {
     codes[n] = ThumbCode(n);
     if (codes[n] >= 0) bits[n] = GlyphBits(CurrentFont, codes[n]);
   }
+  alignas(64) Pixel row[kThumbSize], line[kThumbSize];
+  std::fill_n(line, kThumbSize, kThumbLine);
   for (int r = 0; r < 5; ++r)
     for (int y = 0; y < 8; ++y) {
-      Pixel* pair[2] = {buf.Row(kThumbCell * r + 2 * y), buf.Row(kThumbCell * r + 2 * y + 1)};
-      for (Pixel* row : pair) {
-        for (int c = 0; c < 5; ++c) {
-          const int n = 5 * r + c;
-          if (codes[n] < 0)
-            std::fill_n(row + kThumbCell * c, kThumbCell, kEmptyCell);
-          else
-            rows.Put(RowByte(bits[n], y), row + kThumbCell * c);
-        }
-        for (int k = 1; k < 5; ++k) row[kThumbCell * k] = kThumbLine;
+      BuildThumbRow(row, rows, codes, bits, r, y);
+      const int top = kThumbCell * r + 2 * y;
+      if (y == 0 && r > 0) {
+        PutRows(buf, top, 1, line);
+        PutRows(buf, top + 1, 1, row);
+      } else {
+        PutRows(buf, top, 2, row);
       }
-      if (y == 0 && r > 0) std::fill_n(pair[0], kThumbSize, kThumbLine);
     }
   TheUi().CanvasPainted(Canvas::SetThumb);
 }

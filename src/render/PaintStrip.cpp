@@ -13,10 +13,9 @@ constexpr int kColumns = 32;
 constexpr Pixel kBlack = MakePixel(0, 0, 0);
 constexpr Pixel kGridLine = MakePixel(48, 48, 48);
 
-// Every possible character row as it shows in the strip from its second
-// screen pixel on: pixels 1..15 and the black gap after it, 64 bytes. The
-// first pixel is the grid line, except in the first column. Kept while the
-// colours stay the same.
+// Every possible character row as it shows in the strip: the grid line over
+// its first pixel, then pixels 1..15, 64 bytes. In the first column the first
+// pixel shows instead. Kept while the colours stay the same.
 struct StripRows {
   void Use(const GlyphColors& colors) {
     if (built && colors.gfx == key.gfx && std::memcmp(colors.pal, key.pal, sizeof key.pal) == 0)
@@ -24,27 +23,24 @@ struct StripRows {
     Pixel eight[8];
     for (int b = 0; b < 256; ++b) {
       RowColors(uint8_t(b), colors, eight);
-      for (int x = 1; x < 16; ++x) entry[b][x - 1] = eight[x / 2];
-      entry[b][15] = kBlack;
+      entry[b][0] = kGridLine;
+      for (int x = 1; x < 16; ++x) entry[b][x] = eight[x / 2];
     }
     key = colors;
     built = true;
   }
-  Pixel FirstPixel(uint8_t row) const { return entry[row][0]; }  // pixel 0 repeats pixel 1
+  Pixel FirstPixel(uint8_t row) const { return entry[row][1]; }  // pixel 0 repeats pixel 1
   alignas(64) Pixel entry[256][16];
   GlyphColors key;
   bool built = false;
 };
 
 // Character row bytes[c] of the 32 characters of a strip row into a row
-// buffer: one 64-byte store each, which leaves the grid line before it alone.
-// The last character's gap lies past the canvas, in the buffer's slack.
+// buffer: one 64-byte store each, which leaves the black gaps after the
+// characters alone.
 WIDEST_STORES void BuildCharacterRow(Pixel* row, const uint8_t bytes[kColumns], const StripRows& rows) {
+  for (int c = 0; c < kColumns; ++c) std::memcpy(row + kPitch * c, rows.entry[bytes[c]], 64);
   row[0] = rows.FirstPixel(bytes[0]);
-  for (int c = 0; c < kColumns; ++c) {
-    std::memcpy(row + kPitch * c + 1, rows.entry[bytes[c]], 64);
-    row[kPitch * (c + 1)] = kGridLine;
-  }
 }
 
 }  // namespace
@@ -69,6 +65,7 @@ void PaintFontStrip() {
   FillPixels(gapRow, kStripWidth, kBlack);
   for (int c = 1; c < kColumns; ++c) gapRow[kPitch * c] = kGridLine;
   alignas(64) Pixel row[kStripWidth + kRowSlack];
+  for (int c = 0; c < kColumns - 1; ++c) row[kPitch * c + 16] = kBlack;
   for (int r = 0; r < 8; ++r) {
     for (int y = 0; y < 8; ++y) {
       uint8_t bytes[kColumns];
