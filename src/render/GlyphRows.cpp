@@ -62,7 +62,13 @@ uint64_t GlyphBits(int font, int code) {
 }
 
 WIDEST_STORES void ExpandRow(const Pixel colors[8], int scale, Pixel* out) {
-  ExpandRowInline(colors, scale, out);
+  // Runs in order, each in 16-pixel blocks from its start: a block that runs
+  // past its run is overwritten by the next run.
+  for (int x = 0; x < 8; ++x) {
+    Pixel block[16];
+    std::fill_n(block, 16, colors[x]);
+    for (int k = 0; k < scale; k += 16) std::memcpy(out + x * scale + k, block, sizeof block);
+  }
 }
 
 DoubleWidthRows::DoubleWidthRows(const GlyphColors& colors) {
@@ -81,14 +87,22 @@ void PutSpan(PixelBuffer& buf, int x, int y, const Pixel* span, int length) {
 
 namespace {
 
+// The row in 64-byte stores, all but the first and last aligned; the last
+// may overlap the one before it. A loop rather than memcpy: the library's
+// copy turns to string instructions for rows of 2 KB and more, which are slow
+// on some processors.
 WIDEST_STORES void CopyToRows(Pixel* first, std::size_t stride, int count, const Pixel* row,
                               std::size_t width) {
   for (int k = 0; k < count; ++k) {
     Pixel* out = first + stride * std::size_t(k);
-    if (width < 16)
+    if (width < 16) {
       std::memcpy(out, row, sizeof(Pixel) * width);
-    else
-      CopyRow(out, row, width);
+      continue;
+    }
+    std::memcpy(out, row, 64);
+    std::size_t i = 16 - reinterpret_cast<std::uintptr_t>(out) / sizeof(Pixel) % 16;
+    for (; i + 16 < width; i += 16) std::memcpy(out + i, row + i, 64);
+    std::memcpy(out + width - 16, row + width - 16, 64);
   }
 }
 
@@ -98,6 +112,12 @@ void PutRows(PixelBuffer& buf, int top, int count, const Pixel* row) {
   const int first = std::max(top, 0), end = std::min(top + count, buf.Height());
   if (first >= end) return;
   CopyToRows(buf.Row(first), std::size_t(buf.Width()), end - first, row, std::size_t(buf.Width()));
+}
+
+void PutPixelRows(PixelBuffer& buf, int top, const Pixel* row, const Pixel* line) {
+  if (line == nullptr) return PutRows(buf, top, 2, row);
+  PutRows(buf, top, 1, line);
+  PutRows(buf, top + 1, 1, row);
 }
 
 void PaintGlyph(PixelBuffer& buf, int font, int code, int left, int top, int scale,

@@ -1,7 +1,6 @@
 #pragma once
 // Painting characters row by row: one row of a character is expanded once into
 // screen pixels and copied to the screen rows below it.
-#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -40,16 +39,6 @@ inline void RowColors(uint8_t row, const GlyphColors& colors, Pixel out[8]) {
 // leave room for that).
 constexpr int kRowSlack = 16;
 void ExpandRow(const Pixel colors[8], int scale, Pixel* out);
-// The same, for painters built for wide stores themselves.
-inline void ExpandRowInline(const Pixel colors[8], int scale, Pixel* out) {
-  // Runs in order, each in 16-pixel blocks from its start: a block that runs
-  // past its run is overwritten by the next run.
-  for (int x = 0; x < 8; ++x) {
-    Pixel block[16];
-    for (Pixel& p : block) p = colors[x];
-    for (int k = 0; k < scale; k += 16) std::memcpy(out + x * scale + k, block, sizeof block);
-  }
-}
 
 // Rows at two screen pixels per pixel, from a table of the 16 half rows.
 class DoubleWidthRows {
@@ -68,21 +57,14 @@ class DoubleWidthRows {
 // Writes a run of pixels of row y from x on, clipped to the buffer.
 void PutSpan(PixelBuffer& buf, int x, int y, const Pixel* span, int length);
 
-// One screen row of width pixels (16 or more) from row to out, in 64-byte
-// stores, all but the first and last aligned; the last may overlap the one
-// before it. A loop rather than memcpy: the library's copy turns to string
-// instructions for rows of 2 KB and more, which are slow on some processors.
-inline void CopyRow(Pixel* out, const Pixel* row, std::size_t width) {
-  std::memcpy(out, row, 64);
-  std::size_t i = 16 - reinterpret_cast<std::uintptr_t>(out) / sizeof(Pixel) % 16;
-  for (; i + 16 < width; i += 16) std::memcpy(out + i, row + i, 64);
-  std::memcpy(out + width - 16, row + width - 16, 64);
-}
-
 // Copies a whole screen row, built beforehand in a small buffer of its own, to
 // rows top..top + count - 1 (those inside the buffer). The row buffer stays in
 // the cache and the canvas is written in the widest aligned stores.
 void PutRows(PixelBuffer& buf, int top, int count, const Pixel* row);
+
+// The same for a pixel two screen rows high: row goes to rows top and top + 1,
+// except that line (when given) covers the first of them.
+void PutPixelRows(PixelBuffer& buf, int top, const Pixel* row, const Pixel* line);
 
 // A character at scale x scale screen pixels per pixel (scale 1..32), its
 // top-left corner at (left, top), clipped to the buffer.

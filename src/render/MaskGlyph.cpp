@@ -70,6 +70,26 @@ bool CrossShape::OnCross(int dx, int dy) const {
   return false;
 }
 
+namespace {
+
+// The inside of the crosses, row dy of the cells, into a screen row: bit k of
+// crossed is the cell at x = k w. Nothing is read from memory inside the
+// loops, where it would wait behind the row copies still being written out.
+void DrawCrossRow(Pixel* out, const CrossShape& shape, int dy, uint32_t crossed, Pixel crossOnBak) {
+  const int w = shape.w;
+  const uint64_t pair = uint64_t(crossOnBak) * 0x100000001ull;
+  for (int k = 0; k < shape.pairCount[dy]; ++k) {
+    Pixel* const at = out + shape.pairDx[dy][k];
+    for (uint32_t b = crossed; b != 0; b &= b - 1) std::memcpy(at + w * std::countr_zero(b), &pair, sizeof pair);
+  }
+  for (int k = 0; k < shape.singleCount[dy]; ++k) {
+    Pixel* const at = out + shape.singleDx[dy][k];
+    for (uint32_t b = crossed; b != 0; b &= b - 1) at[w * std::countr_zero(b)] = crossOnBak;
+  }
+}
+
+}  // namespace
+
 void PutRowsWithCrosses(PixelBuffer& buf, int top, const Pixel* row, const CrossShape& shape,
                         uint32_t crossed, Pixel crossOnBak) {
   PutRows(buf, top, shape.h, row);
@@ -108,8 +128,7 @@ void DrawCrossEnds(PixelBuffer& buf, int top, const CrossShape& shape, const Mas
     Pixel* const out = buf.Row(y) + end.dx % w;
     for (uint32_t b = reached & blends; b != 0; b &= b - 1) {
       const int cell = std::countr_zero(b);
-      const Pixel p = over[(maskValues >> (2 * cell)) & 3];
-      out[w * cell] = p;
+      out[w * cell] = over[(maskValues >> (2 * cell)) & 3];
     }
     for (uint32_t b = reached & empty; b != 0; b &= b - 1) out[w * std::countr_zero(b)] = onEmpty;
   }

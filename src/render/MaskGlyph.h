@@ -3,9 +3,7 @@
 // cell of 2 scale x scale at (left + scale x, top + scale y). Under the current
 // font's pair lies the same pair of the next font, see-through, crossed by a
 // grey X where it has colour. Fonts 9 and 10 have no next font to show.
-#include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "render/PixelBuffer.h"
 
@@ -39,22 +37,6 @@ struct CrossShape {
   End past[16];
 };
 
-// The inside of the crosses, row dy of the cells, into a screen row: bit k of
-// crossed is the cell at x = k w. Nothing is read from memory inside the
-// loops, where it would wait behind the row copies still being written out.
-inline void DrawCrossRow(Pixel* out, const CrossShape& shape, int dy, uint32_t crossed, Pixel crossOnBak) {
-  const int w = shape.w;
-  const uint64_t pair = uint64_t(crossOnBak) * 0x100000001ull;
-  for (int k = 0; k < shape.pairCount[dy]; ++k) {
-    Pixel* const at = out + shape.pairDx[dy][k];
-    for (uint32_t b = crossed; b != 0; b &= b - 1) std::memcpy(at + w * std::countr_zero(b), &pair, sizeof pair);
-  }
-  for (int k = 0; k < shape.singleCount[dy]; ++k) {
-    Pixel* const at = out + shape.singleDx[dy][k];
-    for (uint32_t b = crossed; b != 0; b &= b - 1) at[w * std::countr_zero(b)] = crossOnBak;
-  }
-}
-
 // Copies a screen row of characters painted on black (built apart, see
 // PutRows) to the scale rows from top on, and draws into each, while it is
 // fresh, the inside of the crosses of the cells in the set crossed (bit k:
@@ -62,8 +44,8 @@ inline void DrawCrossRow(Pixel* out, const CrossShape& shape, int dy, uint32_t c
 void PutRowsWithCrosses(PixelBuffer& buf, int top, const Pixel* row, const CrossShape& shape,
                         uint32_t crossed, Pixel crossOnBak);
 
-// For a character row byte: bit k of NonZeroPairs is set when pair k (k = 0
-// the leftmost, bits 7-6) has colour; PairsInOrder holds pair k in bits 2k, 2k+1.
+// For a character row byte: bit k of nonZero is set when pair k (k = 0 the
+// leftmost, bits 7-6) has colour; inOrder holds pair k in bits 2k, 2k + 1.
 struct PairTables {
   uint8_t nonZero[256], inOrder[256];
   constexpr PairTables() : nonZero(), inOrder() {
@@ -84,7 +66,6 @@ struct MaskCellRow {
   uint32_t bak = 0;      // the current pair is BAK: the cell blends over what is there
   uint32_t empty = 0;    // no character: nothing is drawn over a cross's end point
   uint64_t maskValues = 0;  // the next font's pairs, two bits a cell
-  int MaskValue(int k) const { return int(maskValues >> (2 * k)) & 3; }
   // Row y of a character (cur, next: GlyphBits) as cells 4c..4c + 3; gives
   // the colours of its eight pixels on black.
   void AddRow(int c, uint64_t cur, uint64_t next, int y, const MaskPalette& palette, Pixel colors[8]) {

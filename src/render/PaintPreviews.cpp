@@ -50,13 +50,7 @@ void PaintSetThumb() {
   for (int r = 0; r < 5; ++r)
     for (int y = 0; y < 8; ++y) {
       BuildThumbRow(row, rows, codes, bits, r, y);
-      const int top = kThumbCell * r + 2 * y;
-      if (y == 0 && r > 0) {
-        PutRows(buf, top, 1, line);
-        PutRows(buf, top + 1, 1, row);
-      } else {
-        PutRows(buf, top, 2, row);
-      }
+      PutPixelRows(buf, kThumbCell * r + 2 * y, row, r > 0 && y == 0 ? line : nullptr);
     }
   TheUi().CanvasPainted(Canvas::SetThumb);
 }

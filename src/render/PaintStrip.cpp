@@ -71,13 +71,7 @@ void PaintFontStrip() {
       uint8_t bytes[kColumns];
       for (int c = 0; c < kColumns; ++c) bytes[c] = RowByte(bits[kColumns * (r % 4) + c], y);
       BuildCharacterRow(row, bytes, r < 4 ? normal : inverse);
-      const int top = kPitch * r + 2 * y;
-      if (r > 0 && y == 0) {
-        PutRows(buf, top, 1, gridRow);
-        PutRows(buf, top + 1, 1, row);
-      } else {
-        PutRows(buf, top, 2, row);
-      }
+      PutPixelRows(buf, kPitch * r + 2 * y, row, r > 0 && y == 0 ? gridRow : nullptr);
     }
     PutRows(buf, kPitch * r + 16, 1, gapRow);
   }

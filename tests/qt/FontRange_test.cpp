@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "MainWindow.h"
+#include "QtTestKit.h"
 #include "QtUi.h"
 #include "app/MainEvent.h"
 #include "app/State.h"
@@ -20,13 +21,9 @@
 
 namespace {
 
-QDialog* OpenRangeDialog() {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    auto* dialog = qobject_cast<QDialog*>(w);
-    if (dialog && dialog->isVisible() && dialog->windowTitle() == "Save font range ...") return dialog;
-  }
-  return nullptr;
-}
+constexpr char kTitle[] = "Save font range ...";
+
+QDialog* OpenRangeDialog() { return VisibleDialog(kTitle); }
 
 QComboBox* List(QDialog* dialog, const char* name) { return dialog->findChild<QComboBox*>(name); }
 
@@ -57,18 +54,10 @@ class FontRangeWindowTest : public ::testing::Test {
     window_.reset();
   }
 
-  // Presses "Save range FNT" and runs script in the dialog it opens; whatever
-  // the script leaves open is closed so the test never hangs.
+  // Presses "Save range FNT" and runs script in the dialog it opens.
   void PressSaveRange(const std::function<void(QDialog*)>& script) {
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-      QDialog* dialog = OpenRangeDialog();
-      ran = dialog != nullptr;
-      if (dialog) script(dialog);
-      if (QDialog* left = OpenRangeDialog()) left->close();
-    });
-    QTest::mouseClick(window_->GadgetWidget(Gadget::SaveRangeButton), Qt::LeftButton);
-    EXPECT_TRUE(ran) << "the range dialog did not open";
+    EXPECT_TRUE(PressAndScriptDialog(*window_, Gadget::SaveRangeButton, kTitle, script))
+        << "the range dialog did not open";
   }
   void Choose(QDialog* dialog, int from, int to) {
     List(dialog, "rangeFrom")->setCurrentIndex(from);

@@ -16,6 +16,7 @@
 
 #include "CanvasWidget.h"
 #include "MainWindow.h"
+#include "QtTestKit.h"
 #include "QtUi.h"
 #include "app/MainEvent.h"
 #include "app/State.h"
@@ -24,22 +25,9 @@
 
 namespace {
 
-QDialog* OpenExport() {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    auto* dialog = qobject_cast<QDialog*>(w);
-    if (dialog && dialog->isVisible() &&
-        dialog->windowTitle() == "Export font to image PNG, BMP...")
-      return dialog;
-  }
-  return nullptr;
-}
+constexpr char kTitle[] = "Export font to image PNG, BMP...";
 
-template <class W>
-W* Child(QDialog* dialog, const char* name) {
-  W* w = dialog->findChild<W*>(name);
-  EXPECT_NE(w, nullptr) << name;
-  return w;
-}
+QDialog* OpenExport() { return VisibleDialog(kTitle); }
 
 // Pixel for pixel, the picture must be the font drawn at that scale.
 ::testing::AssertionResult ShowsFontPicture(const QImage& image, int scaleIndex) {
@@ -74,18 +62,10 @@ class ImageExportWindowTest : public ::testing::Test {
     };
   }
 
-  // Presses "Export to image" and runs script in the dialog it opens;
-  // whatever the script leaves open is closed so the test never hangs.
+  // Presses "Export to image" and runs script in the dialog it opens.
   void OpenAndRun(const std::function<void(QDialog*)>& script) {
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-      QDialog* dialog = OpenExport();
-      ran = dialog != nullptr;
-      if (dialog) script(dialog);
-      if (QDialog* left = OpenExport()) left->reject();
-    });
-    QTest::mouseClick(window_->GadgetWidget(Gadget::ExportImageButton), Qt::LeftButton);
-    EXPECT_TRUE(ran) << "the dialog did not open";
+    EXPECT_TRUE(PressAndScriptDialog(*window_, Gadget::ExportImageButton, kTitle, script))
+        << "the dialog did not open";
     EXPECT_TRUE(window_->isEnabled());
   }
 

@@ -14,6 +14,7 @@
 
 #include "CanvasWidget.h"
 #include "MainWindow.h"
+#include "QtTestKit.h"
 #include "QtUi.h"
 #include "app/MainEvent.h"
 #include "app/State.h"
@@ -103,17 +104,6 @@ class MainInputTest : public ::testing::Test {
 
   std::unique_ptr<MainWindow> window;
 };
-
-::testing::AssertionResult ShowsBuffer(CanvasWidget* canvas, const PixelBuffer& buffer) {
-  QApplication::processEvents();
-  const QImage shot = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const int inset = canvas->Inset();
-  for (int y = 0; y < buffer.Height(); ++y)
-    for (int x = 0; x < buffer.Width(); ++x)
-      if (shot.pixel(x + inset, y + inset) != buffer.At(x, y))
-        return ::testing::AssertionFailure() << "pixel " << x << "," << y << " differs";
-  return ::testing::AssertionSuccess();
-}
 
 TEST_F(MainInputTest, AClickInTheStripPicksTheCharacterAndShowsIt) {
   const QImage before = Canvas_(Gadget::CharPreview)->grab().toImage();

@@ -23,6 +23,7 @@
 
 #include "CanvasWidget.h"
 #include "MainWindow.h"
+#include "QtTestKit.h"
 #include "QtUi.h"
 #include "WrapButton.h"
 #include "app/MainEvent.h"
@@ -265,20 +266,6 @@ TEST_F(MainWindowTest, StatusBarHasThreeFieldsWithTheirStartTexts) {
   EXPECT_EQ(window->StatusField(3), nullptr);
   TheUi().SetStatusText(2, "Project: demo.proj");
   EXPECT_EQ(window->StatusField(2)->text().toStdString(), "Project: demo.proj");
-}
-
-// Every pixel of the widget's drawing area equals the buffer's.
-::testing::AssertionResult ShowsBuffer(CanvasWidget* canvas, const PixelBuffer& buffer) {
-  QApplication::processEvents();
-  const QImage shot = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const int inset = canvas->Inset();
-  for (int y = 0; y < buffer.Height(); ++y)
-    for (int x = 0; x < buffer.Width(); ++x)
-      if (shot.pixel(x + inset, y + inset) != buffer.At(x, y))
-        return ::testing::AssertionFailure()
-               << "pixel " << x << "," << y << " shows " << std::hex << shot.pixel(x + inset, y + inset)
-               << " instead of " << buffer.At(x, y);
-  return ::testing::AssertionSuccess();
 }
 
 TEST_F(MainWindowTest, CanvasesShowTheirPaintedBuffersAfterStartUp) {

@@ -10,6 +10,7 @@
 
 #include "CanvasWidget.h"
 #include "MainWindow.h"
+#include "QtTestKit.h"
 #include "app/MainEvent.h"
 #include "app/State.h"
 #include "color/Colors.h"
@@ -18,13 +19,9 @@
 namespace {
 
 // The picker window while it runs, found by its caption.
-QDialog* OpenPicker() {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    auto* dialog = qobject_cast<QDialog*>(w);
-    if (dialog && dialog->isVisible() && dialog->windowTitle() == "ATARI palette... ") return dialog;
-  }
-  return nullptr;
-}
+constexpr char kTitle[] = "ATARI palette... ";
+
+QDialog* OpenPicker() { return VisibleDialog(kTitle); }
 
 QString FieldText(QDialog* dialog, const char* name) {
   auto* field = dialog->findChild<QLabel*>(name);
@@ -59,18 +56,9 @@ class PalettePickerWindowTest : public ::testing::Test {
   }
   void TearDown() override { window_.reset(); }
 
-  // Presses a "<" button of the main window and runs script in the picker it
-  // opens; whatever the script leaves open is closed so the test never hangs.
+  // Presses a "<" button of the main window and runs script in the picker it opens.
   void PressPick(Gadget button, const std::function<void(QDialog*)>& script) {
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-      QDialog* dialog = OpenPicker();
-      ran = dialog != nullptr;
-      if (dialog) script(dialog);
-      if (QDialog* left = OpenPicker()) left->reject();
-    });
-    QTest::mouseClick(window_->GadgetWidget(button), Qt::LeftButton);
-    EXPECT_TRUE(ran) << "the picker did not open";
+    EXPECT_TRUE(PressAndScriptDialog(*window_, button, kTitle, script)) << "the picker did not open";
   }
 
   std::unique_ptr<MainWindow> window_;

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "MainWindow.h"
+#include "QtTestKit.h"
 #include "QtUi.h"
 #include "app/MainEvent.h"
 #include "app/State.h"
@@ -21,13 +22,9 @@
 
 namespace {
 
-QDialog* OpenExport() {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    auto* dialog = qobject_cast<QDialog*>(w);
-    if (dialog && dialog->isVisible() && dialog->windowTitle() == "Export font as...") return dialog;
-  }
-  return nullptr;
-}
+constexpr char kTitle[] = "Export font as...";
+
+QDialog* OpenExport() { return VisibleDialog(kTitle); }
 
 QString Joined(const std::vector<std::string>& lines) {
   QStringList text;
@@ -55,18 +52,10 @@ class TextExportWindowTest : public ::testing::Test {
     window_.reset();
   }
 
-  // Presses "Export As..." and runs script in the dialog it opens; whatever
-  // the script leaves open is closed so the test never hangs.
+  // Presses "Export As..." and runs script in the dialog it opens.
   void OpenAndRun(const std::function<void(QDialog*)>& script) {
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-      QDialog* dialog = OpenExport();
-      ran = dialog != nullptr;
-      if (dialog) script(dialog);
-      if (QDialog* left = OpenExport()) left->reject();
-    });
-    QTest::mouseClick(window_->GadgetWidget(Gadget::ExportTextButton), Qt::LeftButton);
-    EXPECT_TRUE(ran) << "the dialog did not open";
+    EXPECT_TRUE(PressAndScriptDialog(*window_, Gadget::ExportTextButton, kTitle, script))
+        << "the dialog did not open";
     EXPECT_TRUE(window_->isEnabled());
   }
 
@@ -74,13 +63,6 @@ class TextExportWindowTest : public ::testing::Test {
   TempDir dir_;
   std::deque<std::string> answers_;
 };
-
-template <class W>
-W* Child(QDialog* dialog, const char* name) {
-  W* w = dialog->findChild<W*>(name);
-  EXPECT_NE(w, nullptr) << name;
-  return w;
-}
 
 TEST_F(TextExportWindowTest, OpensWithItsGadgetsAndTheAssemblerText) {
   OpenAndRun([&](QDialog* dialog) {
