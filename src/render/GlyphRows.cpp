@@ -87,20 +87,25 @@ void PutSpan(PixelBuffer& buf, int x, int y, const Pixel* span, int length) {
 
 namespace {
 
-// The row in 64-byte stores, all but the first and last aligned; the last
-// may overlap the one before it. A loop rather than memcpy: the library's
-// copy turns to string instructions for rows of 2 KB and more, which are slow
-// on some processors.
+// A row of 16 pixels or more in 64-byte stores, all but the first and last
+// aligned; the last may overlap the one before it. A loop rather than memcpy:
+// the library's copy turns to string instructions for rows of 2 KB and more,
+// which are slow on some processors. Nothing else here: even a spilled local
+// slows the stores.
 WIDEST_STORES void CopyToRows(Pixel* first, std::size_t stride, int count, const Pixel* row,
                               std::size_t width) {
   for (int k = 0; k < count; ++k) {
     Pixel* out = first + stride * std::size_t(k);
-    if (width < 16) {
-      std::memcpy(out, row, sizeof(Pixel) * width);
-      continue;
-    }
     std::memcpy(out, row, 64);
     std::size_t i = 16 - reinterpret_cast<std::uintptr_t>(out) / sizeof(Pixel) % 16;
+    // Four stores a turn: the loop's own count and branch would otherwise
+    // hold back the stores of a short row.
+    for (; i + 64 < width; i += 64) {
+      std::memcpy(out + i, row + i, 64);
+      std::memcpy(out + i + 16, row + i + 16, 64);
+      std::memcpy(out + i + 32, row + i + 32, 64);
+      std::memcpy(out + i + 48, row + i + 48, 64);
+    }
     for (; i + 16 < width; i += 16) std::memcpy(out + i, row + i, 64);
     std::memcpy(out + width - 16, row + width - 16, 64);
   }
@@ -111,6 +116,10 @@ WIDEST_STORES void CopyToRows(Pixel* first, std::size_t stride, int count, const
 void PutRows(PixelBuffer& buf, int top, int count, const Pixel* row) {
   const int first = std::max(top, 0), end = std::min(top + count, buf.Height());
   if (first >= end) return;
+  if (buf.Width() < 16) {
+    for (int y = first; y < end; ++y) std::memcpy(buf.Row(y), row, sizeof(Pixel) * std::size_t(buf.Width()));
+    return;
+  }
   CopyToRows(buf.Row(first), std::size_t(buf.Width()), end - first, row, std::size_t(buf.Width()));
 }
 

@@ -95,7 +95,7 @@ TEST(PixelBufferTest, FillsAndRowCopiesCoverExactlyTheirPixels) {
           ASSERT_EQ(b.At(px, py), (py == 1 || py == 2) && px >= x ? kRed : kBlack)
               << "width " << width << " from " << x << " at " << px << "," << py;
     }
-  for (int width : {16, 17, 26, 33, 80, 543}) {
+  for (int width : {1, 15, 16, 17, 26, 33, 80, 81, 97, 113, 400, 543}) {
     PixelBuffer b(width, 5);
     std::vector<Pixel> row(std::size_t(width) + kRowSlack);
     for (int px = 0; px < width; ++px) row[std::size_t(px)] = MakePixel(px % 256, px / 256, 7);
