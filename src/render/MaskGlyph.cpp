@@ -40,7 +40,8 @@ MaskPalette::MaskPalette()
   }
 }
 
-CrossShape::CrossShape(int scale) : w(2 * std::clamp(scale, 1, 32)), h(w / 2) {
+CrossShape::CrossShape(int scale, int stride)
+    : w(2 * std::clamp(scale, 1, 32)), h(w / 2), stride(std::max(stride, 0)) {
   auto add = [&](int dx, int dy) {
     if (dx >= w || dy >= h) {
       if (pastCount < 16) past[pastCount++] = {dx, dy, dx >= w ? 2 : 0, dy >= h ? 1 : 0, false};
@@ -55,10 +56,12 @@ CrossShape::CrossShape(int scale) : w(2 * std::clamp(scale, 1, 32)), h(w / 2) {
     int* dx = rowDx[dy];
     std::sort(dx, dx + rowCount[dy]);
     for (int k = 0; k < rowCount[dy]; ++k) {
-      if (k + 1 < rowCount[dy] && dx[k + 1] == dx[k] + 1 && pairCount[dy] < 4) {
-        pairDx[dy][pairCount[dy]++] = dx[k++];
+      const int at = this->stride * dy + dx[k];
+      if (k + 1 < rowCount[dy] && dx[k + 1] == dx[k] + 1) {
+        pairAt[pairCount++] = at;
+        ++k;
       } else {
-        singleDx[dy][singleCount[dy]++] = dx[k];
+        singleAt[singleCount++] = at;
       }
     }
   }
@@ -70,30 +73,10 @@ bool CrossShape::OnCross(int dx, int dy) const {
   return false;
 }
 
-namespace {
-
-// The inside of the crosses, row dy of the cells, into a screen row: bit k of
-// crossed is the cell at x = k w. Nothing is read from memory inside the
-// loops, where it would wait behind the row copies still being written out.
-void DrawCrossRow(Pixel* out, const CrossShape& shape, int dy, uint32_t crossed, Pixel crossOnBak) {
-  const int w = shape.w;
-  const uint64_t pair = uint64_t(crossOnBak) * 0x100000001ull;
-  for (int k = 0; k < shape.pairCount[dy]; ++k) {
-    Pixel* const at = out + shape.pairDx[dy][k];
-    for (uint32_t b = crossed; b != 0; b &= b - 1) std::memcpy(at + w * std::countr_zero(b), &pair, sizeof pair);
-  }
-  for (int k = 0; k < shape.singleCount[dy]; ++k) {
-    Pixel* const at = out + shape.singleDx[dy][k];
-    for (uint32_t b = crossed; b != 0; b &= b - 1) at[w * std::countr_zero(b)] = crossOnBak;
-  }
-}
-
-}  // namespace
-
 void PutRowsWithCrosses(PixelBuffer& buf, int top, const Pixel* row, const CrossShape& shape,
                         uint32_t crossed, Pixel crossOnBak) {
   PutRows(buf, top, shape.h, row);
-  const bool whole = top >= 0 && top + shape.h <= buf.Height() &&
+  const bool whole = top >= 0 && top + shape.h <= buf.Height() && shape.stride == buf.Width() &&
                      (crossed == 0 || shape.w * (32 - std::countl_zero(crossed)) <= buf.Width());
   if (!whole) {
     for (int dy = 0; dy < shape.h; ++dy)
@@ -104,7 +87,15 @@ void PutRowsWithCrosses(PixelBuffer& buf, int top, const Pixel* row, const Cross
         }
     return;
   }
-  for (int dy = 0; dy < shape.h; ++dy) DrawCrossRow(buf.Row(top + dy), shape, dy, crossed, crossOnBak);
+  // A cell at a time, from offsets worked out once: the fewer instructions
+  // a store takes, the sooner the stores behind the row copies are written.
+  const uint64_t pair = uint64_t(crossOnBak) * 0x100000001ull;
+  Pixel* const first = buf.Row(top);
+  for (uint32_t b = crossed; b != 0; b &= b - 1) {
+    Pixel* const corner = first + shape.w * std::countr_zero(b);
+    for (int k = 0; k < shape.pairCount; ++k) std::memcpy(corner + shape.pairAt[k], &pair, sizeof pair);
+    for (int k = 0; k < shape.singleCount; ++k) corner[shape.singleAt[k]] = crossOnBak;
+  }
 }
 
 void DrawCrossEnds(PixelBuffer& buf, int top, const CrossShape& shape, const MaskPalette& palette,

@@ -19,9 +19,10 @@ struct MaskPalette {
 
 // The two diagonals of a cell of 2 scale x scale (scale 1..32), end points
 // included: the points inside the cell row by row, and the end points one
-// past its right or bottom edge, relative to its corner.
+// past its right or bottom edge, relative to its corner. Given the row
+// stride of the canvas, also the points inside as offsets from the corner.
 struct CrossShape {
-  explicit CrossShape(int scale);
+  explicit CrossShape(int scale, int stride = 0);
   bool OnCross(int dx, int dy) const;
   // An end point, the cell it reaches (2 pairs right, 1 row down or both)
   // and whether it lies on that cell's own cross.
@@ -29,10 +30,11 @@ struct CrossShape {
   int w, h;
   int rowCount[32] = {};
   int rowDx[32][8];
-  // The same points of each row as pairs of neighbours (the lines are twice
-  // as wide as high) and the points left over.
-  int pairCount[32] = {}, singleCount[32] = {};
-  int pairDx[32][4], singleDx[32][8];
+  // The points inside as pairs of neighbours (the lines are twice as wide as
+  // high) and the points left over, as offsets in a canvas of that stride.
+  int stride = 0;
+  int pairCount = 0, singleCount = 0;
+  int pairAt[128], singleAt[256];
   int pastCount = 0;
   End past[16];
 };

@@ -20,7 +20,7 @@ void PaintCharacter(PixelBuffer& buf) {
   const bool mask = MaskDrawing();
   const GlyphColors colors = CurrentGlyphColors();
   const MaskPalette palette;
-  static const CrossShape shape(kCharScale);
+  static const CrossShape shape(kCharScale, kCharCanvasSize);
   const uint64_t bits = GlyphBits(CurrentFont, CurrentChar);
   const uint64_t next = palette.hasMask ? GlyphBits(CurrentFont + 1, CurrentChar) : 0;
   Pixel rowColors[8];

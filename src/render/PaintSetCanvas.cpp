@@ -100,7 +100,7 @@ void PaintSetCanvas() {
   PixelBuffer& buf = CanvasBuffer(Canvas::SetCanvas);
   const MaskPalette palette;
   const SetCells cells(MaskDrawing() && palette.hasMask);
-  static const CrossShape shape(kSetScale);
+  static const CrossShape shape(kSetScale, kSetCanvasSize);
   MaskCellRow above;
   for (int r = 0; r < 5; ++r) PaintTileRows(buf, r, cells, palette, shape, above);
   TheUi().CanvasPainted(Canvas::SetCanvas);
