@@ -43,22 +43,22 @@ constexpr uint64_t OnesOf(uint64_t v) {
 }  // namespace
 
 uint64_t GlyphBits(int font, int code) {
-  uint64_t bits = 0, stray = 0;
-  for (int x = 0; x < 8; ++x) {
-    uint64_t column;  // pixels (x, 0..7)
-    std::memcpy(&column, FontBank[font][code][x], sizeof column);
-    bits |= (column & 0x0101010101010101ull) << (7 - x);
-    stray |= column & 0xFEFEFEFEFEFEFEFEull;
-  }
-  if (stray == 0) return bits;
+  const uint8_t* const glyph = &FontBank[font][code][0][0];
+  auto column = [glyph](int x) {  // pixels (x, 0..7)
+    uint64_t v;
+    std::memcpy(&v, glyph + sizeof FontBank[0][0][0] * std::size_t(x), sizeof v);
+    return v;
+  };
+  // Written out rather than looped: each column is read once.
+  const uint64_t c0 = column(0), c1 = column(1), c2 = column(2), c3 = column(3);
+  const uint64_t c4 = column(4), c5 = column(5), c6 = column(6), c7 = column(7);
+  constexpr uint64_t kLow = 0x0101010101010101ull;
+  if (((c0 | c1 | c2 | c3 | c4 | c5 | c6 | c7) & ~kLow) == 0)
+    return (c0 & kLow) << 7 | (c1 & kLow) << 6 | (c2 & kLow) << 5 | (c3 & kLow) << 4 |
+           (c4 & kLow) << 3 | (c5 & kLow) << 2 | (c6 & kLow) << 1 | (c7 & kLow);
   // A value other than 0 and 1 is no set pixel.
-  bits = 0;
-  for (int x = 0; x < 8; ++x) {
-    uint64_t column;
-    std::memcpy(&column, FontBank[font][code][x], sizeof column);
-    bits |= OnesOf(column) << (7 - x);
-  }
-  return bits;
+  return OnesOf(c0) << 7 | OnesOf(c1) << 6 | OnesOf(c2) << 5 | OnesOf(c3) << 4 | OnesOf(c4) << 3 |
+         OnesOf(c5) << 2 | OnesOf(c6) << 1 | OnesOf(c7);
 }
 
 WIDEST_STORES void ExpandRow(const Pixel colors[8], int scale, Pixel* out) {
