@@ -44,14 +44,14 @@ CrossShape::CrossShape(int scale, int stride)
     : w(2 * std::clamp(scale, 1, 32)), h(w / 2), stride(std::max(stride, 0)) {
   auto add = [&](int dx, int dy) {
     if (dx >= w || dy >= h) {
-      if (pastCount < 16) past[pastCount++] = {dx, dy, dx >= w ? 2 : 0, dy >= h ? 1 : 0, false};
+      if (pastCount < 16) past[pastCount++] = {dx % w, dy % h, dx >= w ? 2 : 0, dy >= h ? 1 : 0, false};
     } else if (!OnCross(dx, dy) && rowCount[dy] < 8) {
       rowDx[dy][rowCount[dy]++] = dx;
     }
   };
   WalkLine(0, 0, w, h, add);
   WalkLine(0, h, w, 0, add);
-  for (int k = 0; k < pastCount; ++k) past[k].onCross = OnCross(past[k].dx % w, past[k].dy % h);
+  for (int k = 0; k < pastCount; ++k) past[k].onCross = OnCross(past[k].x, past[k].y);
   for (int dy = 0; dy < h; ++dy) {
     int* dx = rowDx[dy];
     std::sort(dx, dx + rowCount[dy]);
@@ -100,7 +100,8 @@ void PutRowsWithCrosses(PixelBuffer& buf, int top, const Pixel* row, const Cross
 
 void DrawCrossEnds(PixelBuffer& buf, int top, const CrossShape& shape, const MaskPalette& palette,
                    const MaskCellRow& above, const MaskCellRow& row, int count, Pixel onEmpty) {
-  // Locals only inside the loops, as in DrawCrossRow.
+  // Only locals inside the loops: a load from elsewhere would wait behind the
+  // stores of the row copies.
   const uint32_t onCanvas = count >= 32 ? ~0u : (1u << count) - 1;
   const uint32_t crossedAbove = above.crossed, crossed = row.crossed, empty = row.empty;
   const uint32_t blendsAll = row.bak & ~empty, blendsOffCross = blendsAll & ~crossed;
@@ -114,9 +115,9 @@ void DrawCrossEnds(PixelBuffer& buf, int top, const CrossShape& shape, const Mas
     const uint32_t reached = (end.right ? from << 1 : from) & onCanvas;
     // A coloured pair covers the end point, and so does a BAK pair's own cross.
     const uint32_t blends = end.onCross ? blendsOffCross : blendsAll;
-    const int y = top + end.dy % shape.h;
+    const int y = top + end.y;
     if (reached == 0 || y < 0 || y >= buf.Height()) continue;
-    Pixel* const out = buf.Row(y) + end.dx % w;
+    Pixel* const out = buf.Row(y) + end.x;
     for (uint32_t b = reached & blends; b != 0; b &= b - 1) {
       const int cell = std::countr_zero(b);
       out[w * cell] = over[(maskValues >> (2 * cell)) & 3];

@@ -24,9 +24,9 @@ struct MaskPalette {
 struct CrossShape {
   explicit CrossShape(int scale, int stride = 0);
   bool OnCross(int dx, int dy) const;
-  // An end point, the cell it reaches (2 pairs right, 1 row down or both)
-  // and whether it lies on that cell's own cross.
-  struct End { int dx, dy, right, down; bool onCross; };
+  // An end point: where it lies in the cell it reaches, that cell (2 pairs
+  // right, 1 row down or both) and whether it lies on that cell's own cross.
+  struct End { int x, y, right, down; bool onCross; };
   int w, h;
   int rowCount[32] = {};
   int rowDx[32][8];
