@@ -68,15 +68,13 @@ struct MaskCellRow {
   uint32_t bak = 0;      // the current pair is BAK: the cell blends over what is there
   uint32_t empty = 0;    // no character: nothing is drawn over a cross's end point
   uint64_t maskValues = 0;  // the next font's pairs, two bits a cell
-  // Row y of a character (cur, next: GlyphBits) as cells 4c..4c + 3; gives
-  // the colours of its eight pixels on black.
-  void AddRow(int c, uint64_t cur, uint64_t next, int y, const MaskPalette& palette, Pixel colors[8]) {
-    const uint8_t curRow = uint8_t(cur >> (8 * y)), nextRow = palette.hasMask ? uint8_t(next >> (8 * y)) : 0;
+  // A character's row (cur) and the next font's (next, 0 without a mask
+  // layer) as cells 4c..4c + 3. On black, the pixels of the row show colour
+  // onBlack[next pair][current pair].
+  void AddRow(int c, uint8_t curRow, uint8_t nextRow) {
     maskValues |= uint64_t(kPairTables.inOrder[nextRow]) << (8 * c);
     crossed |= uint32_t(kPairTables.nonZero[nextRow]) << (4 * c);
     bak |= uint32_t(~kPairTables.nonZero[curRow] & 15) << (4 * c);
-    for (int x = 0; x < 8; x += 2)
-      colors[x] = colors[x + 1] = palette.onBlack[(nextRow >> (6 - x)) & 3][(curRow >> (6 - x)) & 3];
   }
 };
 

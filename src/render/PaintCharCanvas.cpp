@@ -3,6 +3,7 @@
 #include "render/Canvases.h"
 #include "render/GlyphRows.h"
 #include "render/MaskGlyph.h"
+#include "render/RowLanes.h"
 
 namespace {
 
@@ -12,31 +13,44 @@ constexpr Pixel kDot = MakePixel(64, 64, 64);
 
 bool MaskDrawing() { return GfxMode == 1 && DisplayMode == 2; }
 
+const RowSpread kCharSpread(kCharScale);
+
+#if defined(WIDE_LANES)
+WIDE_LANES void BuildCharacterRowWide(Pixel* row, const RowTable& t, uint8_t cur, uint8_t next) {
+  LaneRowPainter(t, kCharSpread).Character(cur, next, row, nullptr);
+}
+#endif
+
+// Row cur of the character (next: the next font's), 30 pixels a pixel.
+void BuildCharacterRow(Pixel* row, const RowTable& t, uint8_t cur, uint8_t next) {
+#if defined(WIDE_LANES)
+  if (WideLanes()) return BuildCharacterRowWide(row, t, cur, next);
+#endif
+  ColorRowPainter(t, kCharSpread).Character(cur, next, row, nullptr);
+}
+
 // Each character row is built once and copied to its 30 screen rows; in Mask
 // drawing the crosses go into each copy, and the end points that reach past a
 // cell into the character's next cells blend with them. Those past the
 // character lie off the canvas.
 void PaintCharacter(PixelBuffer& buf) {
   const bool mask = MaskDrawing();
-  const GlyphColors colors = CurrentGlyphColors();
   const MaskPalette palette;
+  const RowTable table(CurrentGlyphColors(), palette, mask);
   static const CrossShape shape(kCharScale, kCharCanvasSize);
   const uint64_t bits = GlyphBits(CurrentFont, CurrentChar);
-  const uint64_t next = palette.hasMask ? GlyphBits(CurrentFont + 1, CurrentChar) : 0;
-  Pixel rowColors[8];
+  const uint64_t next = mask && palette.hasMask ? GlyphBits(CurrentFont + 1, CurrentChar) : 0;
   alignas(64) Pixel row[kCharCanvasSize + kRowSlack];
   MaskCellRow above;
   for (int y = 0; y < 8; ++y) {
     const int top = kCharScale * y;
+    BuildCharacterRow(row, table, RowByte(bits, y), RowByte(next, y));
     if (!mask) {
-      RowColors(RowByte(bits, y), colors, rowColors);
-      ExpandRow(rowColors, kCharScale, row);
       PutRows(buf, top, kCharScale, row);
       continue;
     }
     MaskCellRow cells;
-    cells.AddRow(0, bits, next, y, palette, rowColors);
-    ExpandRow(rowColors, kCharScale, row);
+    cells.AddRow(0, RowByte(bits, y), RowByte(next, y));
     PutRowsWithCrosses(buf, top, row, shape, cells.crossed & cells.bak, palette.crossOnBak);
     DrawCrossEnds(buf, top, shape, palette, above, cells, 4, kBlack);
     above = cells;

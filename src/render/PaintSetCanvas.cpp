@@ -3,6 +3,7 @@
 #include "render/Canvases.h"
 #include "render/GlyphRows.h"
 #include "render/MaskGlyph.h"
+#include "render/RowLanes.h"
 
 namespace {
 
@@ -40,38 +41,59 @@ void DrawGridOnFirstRow(Pixel* row, int top) {
   for (int k = 1; k < 5; ++k) row[kTile * k] = kTileLine;
 }
 
+// Row y of the five tiles of tile row r, with the vertical lines of the grid
+// when shown; in Mask drawing, the sets of its cells go into pairs.
+template <class Painter>
+ROW_INLINE void BuildTileRowWith(const Painter& painter, Pixel* row, const SetCells& cells, int r,
+                                 int y, bool mask, bool grid, MaskCellRow& pairs) {
+  MaskCellRow cellRow;
+  for (int c = 0; c < 5; ++c) {
+    const int n = 5 * r + c;
+    Pixel* const out = row + kTile * c;
+    const Pixel* const line = c > 0 && grid ? &kTileLine : nullptr;
+    if (cells.code[n] < 0) {
+      painter.Plain(kEmptyTile, out, line);
+      cellRow.empty |= 15u << (4 * c);
+      continue;
+    }
+    const uint8_t cur = RowByte(cells.cur[n], y), next = RowByte(cells.next[n], y);
+    if (mask) cellRow.AddRow(c, cur, next);
+    painter.Character(cur, next, out, line);
+  }
+  pairs = cellRow;
+}
+
+const RowSpread kTileSpread(kSetScale);
+
+#if defined(WIDE_LANES)
+WIDE_LANES void BuildTileRowWide(Pixel* row, const SetCells& cells, int r, int y, const RowTable& t,
+                                 bool grid, MaskCellRow& pairs) {
+  BuildTileRowWith(LaneRowPainter(t, kTileSpread), row, cells, r, y, t.mask, grid, pairs);
+}
+#endif
+
+void BuildTileRow(Pixel* row, const SetCells& cells, int r, int y, const RowTable& t, bool grid,
+                  MaskCellRow& pairs) {
+#if defined(WIDE_LANES)
+  if (WideLanes()) return BuildTileRowWide(row, cells, r, y, t, grid, pairs);
+#endif
+  BuildTileRowWith(ColorRowPainter(t, kTileSpread), row, cells, r, y, t.mask, grid, pairs);
+}
+
 // Row y of every tile in tile row r, built once and copied to its ten screen
-// rows 80r + 10y..80r + 10y + 9; with the grid, its vertical lines go into the
-// row before the copies and the dots or the tile line onto the first row. In
-// Mask drawing the crosses go into the copies, and the end points that reach
-// past their cells onto the first row; above holds the cells of the previous
-// row of pairs.
-void PaintTileRows(PixelBuffer& buf, int r, const SetCells& cells, const MaskPalette& palette,
-                   const CrossShape& shape, MaskCellRow& above) {
-  const bool mask = MaskDrawing(), grid = EditorGrid == 1;
-  const GlyphColors colors = CurrentGlyphColors();
-  Pixel rowColors[8];
+// rows 80r + 10y..80r + 10y + 9; with the grid, the dots or the tile line go
+// onto the first of them. In Mask drawing the crosses go into the copies,
+// and the end points that reach past their cells onto the first row; above
+// holds the cells of the previous row of pairs.
+void PaintTileRows(PixelBuffer& buf, int r, const SetCells& cells, const RowTable& table,
+                   const MaskPalette& palette, const CrossShape& shape, MaskCellRow& above) {
+  const bool grid = EditorGrid == 1;
   alignas(64) Pixel row[kSetCanvasSize + kRowSlack];
   for (int y = 0; y < 8; ++y) {
     MaskCellRow pairs;
-    for (int c = 0; c < 5; ++c) {
-      const int n = 5 * r + c;
-      if (cells.code[n] < 0) {
-        FillPixels(row + kTile * c, kTile, kEmptyTile);
-        pairs.empty |= 15u << (4 * c);
-        continue;
-      }
-      if (mask) {
-        pairs.AddRow(c, cells.cur[n], cells.next[n], y, palette, rowColors);
-      } else {
-        RowColors(RowByte(cells.cur[n], y), colors, rowColors);
-      }
-      ExpandRow(rowColors, kSetScale, row + kTile * c);
-    }
-    if (grid)
-      for (int k = 1; k < 5; ++k) row[kTile * k] = kTileLine;
+    BuildTileRow(row, cells, r, y, table, grid, pairs);
     const int top = kTile * r + kSetScale * y;
-    if (mask) {
+    if (table.mask) {
       PutRowsWithCrosses(buf, top, row, shape, pairs.crossed & pairs.bak, palette.crossOnBak);
       if (palette.hasMask) DrawCrossEnds(buf, top, shape, palette, above, pairs, 20, kCrossEnd);
       above = pairs;
@@ -101,7 +123,8 @@ void PaintSetCanvas() {
   const MaskPalette palette;
   const SetCells cells(MaskDrawing() && palette.hasMask);
   static const CrossShape shape(kSetScale, kSetCanvasSize);
+  const RowTable table(CurrentGlyphColors(), palette, MaskDrawing());
   MaskCellRow above;
-  for (int r = 0; r < 5; ++r) PaintTileRows(buf, r, cells, palette, shape, above);
+  for (int r = 0; r < 5; ++r) PaintTileRows(buf, r, cells, table, palette, shape, above);
   TheUi().CanvasPainted(Canvas::SetCanvas);
 }

@@ -17,3 +17,9 @@
 #else
 #define WIDEST_STORES
 #endif
+
+// Code that works in 16-lane vectors throughout, permutes included, is built
+// only for processors that have them; GCC alone lowers its variable permutes.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(GLYPH_SANITIZED)
+#define WIDE_LANES __attribute__((target("avx512f")))
+#endif
