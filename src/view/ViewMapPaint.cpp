@@ -3,8 +3,8 @@
 
 #include "app/State.h"
 #include "app/Ui.h"
-#include "color/Colors.h"
 #include "render/Canvases.h"
+#include "render/GlyphRows.h"
 #include "view/ViewEditor.h"
 #include "view/ViewMapEdit.h"
 
@@ -21,22 +21,11 @@ struct GlyphRows {
   Pixel px[kCharCount][8][kCell];
 };
 
-void BuildGlyphRows(GlyphRows& rows, int font, bool gfx) {
-  const Pixel lum = DisplayPixel(kLum), bak = DisplayPixel(kBak);
-  const Pixel pairs[4] = {bak, DisplayPixel(kPf0), DisplayPixel(kPf1), DisplayPixel(kPf2)};
+void BuildGlyphRows(GlyphRows& rows, int font) {
+  const DoubleWidthRows doubled(CurrentGlyphColors());
   for (int code = 0; code < kCharCount; ++code) {
-    const auto& glyph = FontBank[font][code];
-    for (int y = 0; y < 8; ++y) {
-      Pixel* out = rows.px[code][y];
-      if (gfx) {
-        for (int x = 0; x < 8; x += 2) {
-          const Pixel p = pairs[2 * (glyph[x][y] == 1) + (glyph[x + 1][y] == 1)];
-          std::fill(out + 2 * x, out + 2 * x + 4, p);
-        }
-      } else {
-        for (int x = 0; x < 8; ++x) out[2 * x] = out[2 * x + 1] = glyph[x][y] == 1 ? lum : bak;
-      }
-    }
+    const uint64_t bits = GlyphBits(font, code);
+    for (int y = 0; y < 8; ++y) doubled.Put(RowByte(bits, y), rows.px[code][y]);
   }
 }
 
@@ -104,7 +93,7 @@ void DrawViewMap(int previewX, int previewY) {
     buf.Resize(kViewMapWidth, kViewMapHeight);
   const bool fontOk = CurrentFont >= 1 && CurrentFont <= kFontCount;
   const bool gfx = GfxMode == 1;
-  if (fontOk) BuildGlyphRows(rows, CurrentFont, gfx);
+  if (fontOk) BuildGlyphRows(rows, CurrentFont);
   // The preview is drawn in GFX mode only.
   const bool preview = gfx && fontOk && previewX != -1 && CurrentSet >= 1 && CurrentSet <= kSetCount;
   const Overlay overlay{preview ? previewX : -1, previewY, ViewGrid == 1};
