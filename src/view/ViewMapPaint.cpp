@@ -5,6 +5,7 @@
 #include "app/Ui.h"
 #include "render/Canvases.h"
 #include "render/GlyphRows.h"
+#include "render/WideStores.h"
 #include "view/ViewEditor.h"
 #include "view/ViewMapEdit.h"
 
@@ -18,7 +19,7 @@ constexpr Pixel kGridGrey = MakePixel(48, 48, 48);
 // painting a cell row is one copy. Rebuilt on each paint: fonts, colours and
 // mode may have changed since the last one.
 struct GlyphRows {
-  Pixel px[kCharCount][8][kCell];
+  alignas(64) Pixel px[kCharCount][8][kCell];
 };
 
 void BuildGlyphRows(GlyphRows& rows, int font) {
@@ -48,37 +49,49 @@ void PaintPreviewRow(Pixel* line, int y, const GlyphRows& rows, const Overlay& o
   }
 }
 
-void PaintGridRow(Pixel* line, int y) {
+// The grid over a row the cells have been put into (their lines are in
+// them) and the set preview drawn over: whole when it runs along the row,
+// else on the preview's part of it.
+void PaintGridRow(Pixel* line, int y, const Overlay& o, bool preview) {
   if (y % kCell == 0 && y > 0) {
     std::fill_n(line, kViewMapWidth, kGridGrey);
     return;
   }
-  for (int x = kCell; x < kViewMapWidth; x += kCell) line[x] = kGridGrey;
+  if (!preview) return;
+  const int x0 = std::max(o.left, 1), x1 = std::min(o.left + 5 * kCell, kViewMapWidth);
+  for (int x = (x0 + kCell - 1) / kCell * kCell; x < x1; x += kCell) line[x] = kGridGrey;
 }
 
 // Draws the overlays on a row while it is still in the cache.
 void FinishRow(PixelBuffer& buf, int y, const GlyphRows& rows, const Overlay& o) {
   Pixel* line = buf.Row(y);
-  if (o.left != -1 && y >= o.top && y < o.top + 5 * kCell) PaintPreviewRow(line, y, rows, o);
-  if (o.grid) PaintGridRow(line, y);
+  const bool preview = o.left != -1 && y >= o.top && y < o.top + 5 * kCell;
+  if (preview) PaintPreviewRow(line, y, rows, o);
+  if (o.grid) PaintGridRow(line, y, o, preview);
 }
 
-// Builds each canvas row once from the glyph rows and doubles it, since a
-// character pixel is two canvas rows high.
+// Glyph row y of map row r into both canvas rows of a pixel, a store of 16
+// each a cell. With the grid, a cell's vertical line goes into its store.
+WIDEST_STORES void PutCellRows(Pixel* first, Pixel* second, const GlyphRows& rows, bool fontOk,
+                               int r, int y, bool grid) {
+  for (int c = 0; c < kMapColumns; ++c) {
+    const int code = ViewMap[c][r];
+    Pixel cell[kCell];
+    if (fontOk && IsCharCode(code))
+      std::memcpy(cell, rows.px[code][y], sizeof cell);
+    else
+      std::fill_n(cell, kCell, kBlack);
+    if (grid && c > 0) cell[0] = kGridGrey;
+    std::memcpy(first + kCell * c, cell, sizeof cell);
+    std::memcpy(second + kCell * c, cell, sizeof cell);
+  }
+}
+
 void PaintMap(PixelBuffer& buf, const GlyphRows& rows, bool fontOk, const Overlay& o) {
   for (int r = 0; r < kMapRows; ++r)
     for (int y = 0; y < 8; ++y) {
       const int top = kCell * r + 2 * y;
-      Pixel* line = buf.Row(top);
-      for (int c = 0; c < kMapColumns; ++c) {
-        const int code = ViewMap[c][r];
-        Pixel* dst = line + kCell * c;
-        if (fontOk && IsCharCode(code))
-          std::memcpy(dst, rows.px[code][y], sizeof rows.px[code][y]);
-        else
-          std::fill(dst, dst + kCell, kBlack);
-      }
-      std::memcpy(buf.Row(top + 1), line, sizeof(Pixel) * kViewMapWidth);
+      PutCellRows(buf.Row(top), buf.Row(top + 1), rows, fontOk, r, y, o.grid);
       FinishRow(buf, top, rows, o);
       FinishRow(buf, top + 1, rows, o);
     }

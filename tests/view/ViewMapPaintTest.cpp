@@ -212,6 +212,7 @@ TEST_P(PaintedLikeTheRules, EveryPixel) {
 INSTANTIATE_TEST_SUITE_P(Modes, PaintedLikeTheRules,
                          ::testing::Values(PaintCase{0, 2, -1, -1}, PaintCase{0, 1, 32, 48},
                                            PaintCase{1, 2, -1, -1}, PaintCase{1, 1, 464, 320},
-                                           PaintCase{1, 2, 912, 592}, PaintCase{1, 1, -20, -30}));
+                                           PaintCase{1, 2, 912, 592}, PaintCase{1, 1, -20, -30},
+                                           PaintCase{1, 1, 37, 101}, PaintCase{1, 1, 900, 7}));
 
 }  // namespace
