@@ -73,9 +73,8 @@ bool CrossShape::OnCross(int dx, int dy) const {
   return false;
 }
 
-void PutRowsWithCrosses(PixelBuffer& buf, int top, const Pixel* row, const CrossShape& shape,
-                        uint32_t crossed, Pixel crossOnBak) {
-  PutRows(buf, top, shape.h, row);
+void DrawCrosses(PixelBuffer& buf, int top, const CrossShape& shape, uint32_t crossed,
+                 Pixel crossOnBak) {
   const bool whole = top >= 0 && top + shape.h <= buf.Height() && shape.stride == buf.Width() &&
                      (crossed == 0 || shape.w * (32 - std::countl_zero(crossed)) <= buf.Width());
   if (!whole) {

@@ -39,12 +39,11 @@ struct CrossShape {
   End past[16];
 };
 
-// Copies a screen row of characters painted on black (built apart, see
-// PutRows) to the scale rows from top on, and draws into each, while it is
-// fresh, the inside of the crosses of the cells in the set crossed (bit k:
-// the cell at x = k w, a cross over a BAK pair).
-void PutRowsWithCrosses(PixelBuffer& buf, int top, const Pixel* row, const CrossShape& shape,
-                        uint32_t crossed, Pixel crossOnBak);
+// The inside of the crosses of a row of cells whose top is at top: the
+// cells in the set crossed (bit k: the cell at x = k w, a cross over a BAK
+// pair).
+void DrawCrosses(PixelBuffer& buf, int top, const CrossShape& shape, uint32_t crossed,
+                 Pixel crossOnBak);
 
 // For a character row byte: bit k of nonZero is set when pair k (k = 0 the
 // leftmost, bits 7-6) has colour; inOrder holds pair k in bits 2k, 2k + 1.

@@ -45,13 +45,11 @@ void PaintCharacter(PixelBuffer& buf) {
   for (int y = 0; y < 8; ++y) {
     const int top = kCharScale * y;
     BuildCharacterRow(row, table, RowByte(bits, y), RowByte(next, y));
-    if (!mask) {
-      PutRows(buf, top, kCharScale, row);
-      continue;
-    }
+    PutRows(buf, top, kCharScale, row);
+    if (!mask) continue;
     MaskCellRow cells;
     cells.AddRow(0, RowByte(bits, y), RowByte(next, y));
-    PutRowsWithCrosses(buf, top, row, shape, cells.crossed & cells.bak, palette.crossOnBak);
+    DrawCrosses(buf, top, shape, cells.crossed & cells.bak, palette.crossOnBak);
     DrawCrossEnds(buf, top, shape, palette, above, cells, 4, kBlack);
     above = cells;
   }

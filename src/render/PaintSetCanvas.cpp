@@ -1,9 +1,12 @@
+#include <cstring>
+
 #include "app/State.h"
 #include "app/Ui.h"
 #include "render/Canvases.h"
 #include "render/GlyphRows.h"
 #include "render/MaskGlyph.h"
 #include "render/RowLanes.h"
+#include "render/WideStores.h"
 
 namespace {
 
@@ -32,13 +35,46 @@ struct SetCells {
   uint64_t cur[kSetCells], next[kSetCells];
 };
 
-// The grid's part of the first screen row of a character row: the tile line,
-// or the dots and the vertical lines (which Mask crosses may have covered).
-void DrawGridOnFirstRow(Pixel* row, int top) {
-  if (top % kTile == 0 && top > 0) return FillPixels(row, kSetCanvasSize, kTileLine);
-  if (top > 0)
-    for (int i = 0; i < 40; ++i) row[kSetScale * i] = kDot;
-  for (int k = 1; k < 5; ++k) row[kTile * k] = kTileLine;
+// The first screen row of a row of pairs below the top one, with the grid's
+// dots on every tenth pixel put in as it is copied: five masks for every 80
+// pixels, the vertical tile lines (already in the row) left out.
+WIDEST_STORES void CopyWithDots(Pixel* out, const Pixel* row) {
+  typedef uint32_t Lanes __attribute__((vector_size(64)));
+  constexpr uint32_t o = ~0u;
+  static constexpr Lanes kDots[5] = {
+      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, o, 0, 0, 0, 0, 0}, {0, 0, 0, 0, o, 0, 0, 0, 0, 0, 0, 0, 0, 0, o, 0},
+      {0, 0, 0, 0, 0, 0, 0, 0, o, 0, 0, 0, 0, 0, 0, 0}, {0, 0, o, 0, 0, 0, 0, 0, 0, 0, 0, 0, o, 0, 0, 0},
+      {0, 0, 0, 0, 0, 0, o, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+  const Lanes dot = Lanes{} + kDot;
+  for (int x = 0; x < kSetCanvasSize; x += 16) {
+    Lanes v;
+    std::memcpy(&v, row + x, sizeof v);
+    v = (v & ~kDots[x / 16 % 5]) | (dot & kDots[x / 16 % 5]);
+    std::memcpy(out + x, &v, sizeof v);
+  }
+  out[0] = kDot;
+}
+
+// A row of pairs' ten screen rows from its row, with the grid's part of the
+// first: the tile line, or the dots.
+void CopyTileRows(PixelBuffer& buf, int top, const Pixel* row, bool grid) {
+  if (!grid || top == 0) return PutRows(buf, top, kSetScale, row);
+  if (top % kTile == 0)
+    FillPixels(buf.Row(top), kSetCanvasSize, kTileLine);
+  else
+    CopyWithDots(buf.Row(top), row);
+  PutRows(buf, top + 1, kSetScale - 1, row);
+}
+
+// The grid's pixels that the crosses and their end points, which reach the
+// first row only at the corners of cells (every 20 pixels), may have covered.
+void RestoreGridCorners(Pixel* first, int top) {
+  if (top % kTile == 0 && top > 0) return FillPixels(first, kSetCanvasSize, kTileLine);
+  for (int x = 0; x < kSetCanvasSize; x += 2 * kSetScale)
+    if (x % kTile == 0 && x > 0)
+      first[x] = kTileLine;
+    else if (top > 0)
+      first[x] = kDot;
 }
 
 // Row y of the five tiles of tile row r, with the vertical lines of the grid
@@ -81,10 +117,10 @@ void BuildTileRow(Pixel* row, const SetCells& cells, int r, int y, const RowTabl
 }
 
 // Row y of every tile in tile row r, built once and copied to its ten screen
-// rows 80r + 10y..80r + 10y + 9; with the grid, the dots or the tile line go
-// onto the first of them. In Mask drawing the crosses go into the copies,
-// and the end points that reach past their cells onto the first row; above
-// holds the cells of the previous row of pairs.
+// rows 80r + 10y..80r + 10y + 9, the first with the grid's part. In Mask
+// drawing the crosses go over the copies, and the end points that reach past
+// their cells onto the first row, which gets back the grid's pixels they
+// covered; above holds the cells of the previous row of pairs.
 void PaintTileRows(PixelBuffer& buf, int r, const SetCells& cells, const RowTable& table,
                    const MaskPalette& palette, const CrossShape& shape, MaskCellRow& above) {
   const bool grid = EditorGrid == 1;
@@ -93,14 +129,12 @@ void PaintTileRows(PixelBuffer& buf, int r, const SetCells& cells, const RowTabl
     MaskCellRow pairs;
     BuildTileRow(row, cells, r, y, table, grid, pairs);
     const int top = kTile * r + kSetScale * y;
-    if (table.mask) {
-      PutRowsWithCrosses(buf, top, row, shape, pairs.crossed & pairs.bak, palette.crossOnBak);
-      if (palette.hasMask) DrawCrossEnds(buf, top, shape, palette, above, pairs, 20, kCrossEnd);
-      above = pairs;
-    } else {
-      PutRows(buf, top, kSetScale, row);
-    }
-    if (grid) DrawGridOnFirstRow(buf.Row(top), top);
+    CopyTileRows(buf, top, row, grid);
+    if (!table.mask) continue;
+    DrawCrosses(buf, top, shape, pairs.crossed & pairs.bak, palette.crossOnBak);
+    if (palette.hasMask) DrawCrossEnds(buf, top, shape, palette, above, pairs, 20, kCrossEnd);
+    above = pairs;
+    if (grid) RestoreGridCorners(buf.Row(top), top);
   }
 }
 

@@ -26,8 +26,9 @@ TEST(CrossRowsTest, OffsetsForTheCanvasWidthMatchPointByPoint) {
   for (const Case& c : cases) {
     const std::vector<Pixel> row = TestRow(c.width);
     PixelBuffer fast(c.width, c.height), pointwise(c.width, c.height);
-    PutRowsWithCrosses(fast, c.top, row.data(), CrossShape(c.scale, c.width), c.crossed, kCross);
-    PutRowsWithCrosses(pointwise, c.top, row.data(), CrossShape(c.scale), c.crossed, kCross);
+    for (PixelBuffer* b : {&fast, &pointwise}) PutRows(*b, c.top, c.scale, row.data());
+    DrawCrosses(fast, c.top, CrossShape(c.scale, c.width), c.crossed, kCross);
+    DrawCrosses(pointwise, c.top, CrossShape(c.scale), c.crossed, kCross);
     int crossPixels = 0;
     for (int y = 0; y < c.height; ++y)
       for (int x = 0; x < c.width; ++x) {
