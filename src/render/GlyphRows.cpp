@@ -1,6 +1,7 @@
 #include "render/GlyphRows.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -8,6 +9,10 @@
 #include "app/State.h"
 #include "color/Colors.h"
 #include "render/WideStores.h"
+
+#if defined(WIDE_LANES)
+#include <immintrin.h>
+#endif
 
 GlyphColors CurrentGlyphColors(bool inverse) {
   GlyphColors c;
@@ -42,8 +47,9 @@ constexpr uint64_t OnesOf(uint64_t v) {
 
 }  // namespace
 
-uint64_t GlyphBits(int font, int code) {
-  const uint8_t* const glyph = &FontBank[font][code][0][0];
+namespace {
+
+uint64_t GlyphBitsByColumn(const uint8_t* glyph) {
   auto column = [glyph](int x) {  // pixels (x, 0..7)
     uint64_t v;
     std::memcpy(&v, glyph + sizeof FontBank[0][0][0] * std::size_t(x), sizeof v);
@@ -59,6 +65,36 @@ uint64_t GlyphBits(int font, int code) {
   // A value other than 0 and 1 is no set pixel.
   return OnesOf(c0) << 7 | OnesOf(c1) << 6 | OnesOf(c2) << 5 | OnesOf(c3) << 4 | OnesOf(c4) << 3 |
          OnesOf(c5) << 2 | OnesOf(c6) << 1 | OnesOf(c7);
+}
+
+#if defined(WIDE_LANES)
+// The glyph's bytes picked into the order of the result (byte 8y + 7 - x of
+// the pick is pixel (x, y)), then compared with 1 all at once.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) uint64_t GlyphBitsByPick(const uint8_t* glyph) {
+  static_assert(sizeof FontBank[0][0] == 81 && sizeof FontBank[0][0][0] == 9);
+  alignas(64) static constexpr auto kPick = [] {
+    std::array<uint8_t, 64> pick{};
+    for (int x = 0; x < 8; ++x)
+      for (int y = 0; y < 8; ++y) pick[8 * y + 7 - x] = uint8_t(9 * x + y);
+    return pick;
+  }();
+  const __m512i low = _mm512_loadu_si512(glyph);
+  const __m512i high = _mm512_maskz_loadu_epi8(0x1FFFF, glyph + 64);  // bytes 64..80 only
+  const __m512i index = _mm512_load_si512(kPick.data());
+  const __m512i picked = _mm512_permutex2var_epi8(low, index, high);
+  return _mm512_cmpeq_epi8_mask(picked, _mm512_set1_epi8(1));
+}
+#endif
+
+}  // namespace
+
+uint64_t GlyphBits(int font, int code) {
+  const uint8_t* const glyph = &FontBank[font][code][0][0];
+#if defined(WIDE_LANES)
+  static const bool pick = __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw");
+  if (pick) return GlyphBitsByPick(glyph);
+#endif
+  return GlyphBitsByColumn(glyph);
 }
 
 WIDEST_STORES void ExpandRow(const Pixel colors[8], int scale, Pixel* out) {
