@@ -29,9 +29,10 @@ void BuildCharacterRow(Pixel* row, const RowTable& t, uint8_t cur, uint8_t next)
   ColorRowPainter(t, kCharSpread).Character(cur, next, row, nullptr);
 }
 
-// Each character row is built once and copied to its 30 screen rows; in Mask
-// drawing the crosses go into each copy, and the end points that reach past a
-// cell into the character's next cells blend with them. Those past the
+// Each character row is built once into its first screen row (stores that
+// run past it land in the second, written after) and copied to the other 29;
+// in Mask drawing the crosses go over them, and the end points that reach
+// past a cell into the character's next cells blend with them. Those past the
 // character lie off the canvas.
 void PaintCharacter(PixelBuffer& buf) {
   const bool mask = MaskDrawing();
@@ -40,12 +41,11 @@ void PaintCharacter(PixelBuffer& buf) {
   static const CrossShape shape(kCharScale, kCharCanvasSize);
   const uint64_t bits = GlyphBits(CurrentFont, CurrentChar);
   const uint64_t next = mask && palette.hasMask ? GlyphBits(CurrentFont + 1, CurrentChar) : 0;
-  alignas(64) Pixel row[kCharCanvasSize + kRowSlack];
   MaskCellRow above;
   for (int y = 0; y < 8; ++y) {
     const int top = kCharScale * y;
-    BuildCharacterRow(row, table, RowByte(bits, y), RowByte(next, y));
-    PutRows(buf, top, kCharScale, row);
+    BuildCharacterRow(buf.Row(top), table, RowByte(bits, y), RowByte(next, y));
+    PutRows(buf, top + 1, kCharScale - 1, buf.Row(top));
     if (!mask) continue;
     MaskCellRow cells;
     cells.AddRow(0, RowByte(bits, y), RowByte(next, y));

@@ -55,15 +55,18 @@ WIDEST_STORES void CopyWithDots(Pixel* out, const Pixel* row) {
   out[0] = kDot;
 }
 
-// A row of pairs' ten screen rows from its row, with the grid's part of the
-// first: the tile line, or the dots.
-void CopyTileRows(PixelBuffer& buf, int top, const Pixel* row, bool grid) {
-  if (!grid || top == 0) return PutRows(buf, top, kSetScale, row);
-  if (top % kTile == 0)
+// A row of pairs' screen rows from its second, which holds the row: the
+// rest of the ten, and the grid's part of the first (the tile line, or the
+// dots).
+void CopyTileRows(PixelBuffer& buf, int top, bool grid) {
+  const Pixel* const row = buf.Row(top + 1);
+  PutRows(buf, top + 2, kSetScale - 2, row);
+  if (!grid || top == 0)
+    PutRows(buf, top, 1, row);
+  else if (top % kTile == 0)
     FillPixels(buf.Row(top), kSetCanvasSize, kTileLine);
   else
     CopyWithDots(buf.Row(top), row);
-  PutRows(buf, top + 1, kSetScale - 1, row);
 }
 
 // The grid's pixels that the crosses and their end points, which reach the
@@ -116,20 +119,21 @@ void BuildTileRow(Pixel* row, const SetCells& cells, int r, int y, const RowTabl
   BuildTileRowWith(ColorRowPainter(t, kTileSpread), row, cells, r, y, t.mask, grid, pairs);
 }
 
-// Row y of every tile in tile row r, built once and copied to its ten screen
-// rows 80r + 10y..80r + 10y + 9, the first with the grid's part. In Mask
-// drawing the crosses go over the copies, and the end points that reach past
-// their cells onto the first row, which gets back the grid's pixels they
-// covered; above holds the cells of the previous row of pairs.
+// Row y of every tile in tile row r, built once into the second of its ten
+// screen rows 80r + 10y..80r + 10y + 9 (stores that run past it land in the
+// third, written after) and copied from there to the others, the first with
+// the grid's part. In Mask drawing the crosses go over the
+// copies, and the end points that reach past their cells onto the first row,
+// which gets back the grid's pixels they covered; above holds the cells of
+// the previous row of pairs.
 void PaintTileRows(PixelBuffer& buf, int r, const SetCells& cells, const RowTable& table,
                    const MaskPalette& palette, const CrossShape& shape, MaskCellRow& above) {
   const bool grid = EditorGrid == 1;
-  alignas(64) Pixel row[kSetCanvasSize + kRowSlack];
   for (int y = 0; y < 8; ++y) {
-    MaskCellRow pairs;
-    BuildTileRow(row, cells, r, y, table, grid, pairs);
     const int top = kTile * r + kSetScale * y;
-    CopyTileRows(buf, top, row, grid);
+    MaskCellRow pairs;
+    BuildTileRow(buf.Row(top + 1), cells, r, y, table, grid, pairs);
+    CopyTileRows(buf, top, grid);
     if (!table.mask) continue;
     DrawCrosses(buf, top, shape, pairs.crossed & pairs.bak, palette.crossOnBak);
     if (palette.hasMask) DrawCrossEnds(buf, top, shape, palette, above, pairs, 20, kCrossEnd);
