@@ -169,11 +169,16 @@ void PaintGlyph(PixelBuffer& buf, int font, int code, int left, int top, int sca
                 const GlyphColors& colors) {
   if (!GlyphExists(font, code) || scale < 1 || scale > 32) return;
   const uint64_t bits = GlyphBits(font, code);
+  // A glyph as wide as the buffer (the preview) is copied row by row whole.
+  const bool fills = left == 0 && buf.Width() == 8 * scale;
   Pixel colorsOfRow[8];
-  Pixel span[8 * 32 + kRowSlack];
+  alignas(64) Pixel span[8 * 32 + kRowSlack];
   for (int y = 0; y < 8; ++y) {
     RowColors(RowByte(bits, y), colors, colorsOfRow);
     ExpandRow(colorsOfRow, scale, span);
-    for (int k = 0; k < scale; ++k) PutSpan(buf, left, top + y * scale + k, span, 8 * scale);
+    if (fills)
+      PutRows(buf, top + y * scale, scale, span);
+    else
+      for (int k = 0; k < scale; ++k) PutSpan(buf, left, top + y * scale + k, span, 8 * scale);
   }
 }
