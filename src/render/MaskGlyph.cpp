@@ -42,16 +42,25 @@ MaskPalette::MaskPalette()
 
 CrossShape::CrossShape(int scale, int stride)
     : w(2 * std::clamp(scale, 1, 32)), h(w / 2), stride(std::max(stride, 0)) {
+  int ends[16][2], endCount = 0;
   auto add = [&](int dx, int dy) {
     if (dx >= w || dy >= h) {
-      if (pastCount < 16) past[pastCount++] = {dx % w, dy % h, dx >= w ? 2 : 0, dy >= h ? 1 : 0, false};
+      if (endCount < 16) ends[endCount][0] = dx, ends[endCount++][1] = dy;
     } else if (!OnCross(dx, dy) && rowCount[dy] < 8) {
       rowDx[dy][rowCount[dy]++] = dx;
     }
   };
   WalkLine(0, 0, w, h, add);
   WalkLine(0, h, w, 0, add);
-  for (int k = 0; k < pastCount; ++k) past[k].onCross = OnCross(past[k].x, past[k].y);
+  // Ends that land on the same point of their cells are drawn in one pass.
+  for (int k = 0; k < endCount; ++k) {
+    const int dx = ends[k][0], dy = ends[k][1];
+    const unsigned from = dy < h ? kFromLeft : dx < w ? kFromAbove : kFromAboveLeft;
+    End* same = std::find_if(past, past + pastCount,
+                             [&](const End& e) { return e.x == dx % w && e.y == dy % h; });
+    if (same == past + pastCount) *(same = &past[pastCount++]) = {dx % w, dy % h, OnCross(dx % w, dy % h), 0};
+    same->from |= from;
+  }
   for (int dy = 0; dy < h; ++dy) {
     int* dx = rowDx[dy];
     std::sort(dx, dx + rowCount[dy]);
@@ -110,8 +119,11 @@ void DrawCrossEnds(PixelBuffer& buf, int top, const CrossShape& shape, const Mas
   const int w = shape.w;
   for (int k = 0; k < shape.pastCount; ++k) {
     const CrossShape::End end = shape.past[k];
-    const uint32_t from = end.down ? crossedAbove : crossed;
-    const uint32_t reached = (end.right ? from << 1 : from) & onCanvas;
+    uint32_t reached = 0;
+    if (end.from & CrossShape::kFromLeft) reached |= crossed << 1;
+    if (end.from & CrossShape::kFromAbove) reached |= crossedAbove;
+    if (end.from & CrossShape::kFromAboveLeft) reached |= crossedAbove << 1;
+    reached &= onCanvas;
     // A coloured pair covers the end point, and so does a BAK pair's own cross.
     const uint32_t blends = end.onCross ? blendsOffCross : blendsAll;
     const int y = top + end.y;

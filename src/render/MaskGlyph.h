@@ -24,9 +24,11 @@ struct MaskPalette {
 struct CrossShape {
   explicit CrossShape(int scale, int stride = 0);
   bool OnCross(int dx, int dy) const;
-  // An end point: where it lies in the cell it reaches, that cell (2 pairs
-  // right, 1 row down or both) and whether it lies on that cell's own cross.
-  struct End { int x, y, right, down; bool onCross; };
+  // Where end points land in the cells they reach, whether that is on the
+  // cell's own cross, and from which cells they come: the cell to the left,
+  // the one above, the one above and to the left.
+  struct End { int x, y; bool onCross; unsigned from; };
+  static constexpr unsigned kFromLeft = 1, kFromAbove = 2, kFromAboveLeft = 4;
   int w, h;
   int rowCount[32] = {};
   int rowDx[32][8];
