@@ -72,18 +72,26 @@ void FinishRow(PixelBuffer& buf, int y, const GlyphRows& rows, const Overlay& o)
 
 // Glyph row y of map row r into both canvas rows of a pixel, a store of 16
 // each a cell. With the grid, a cell's vertical line goes into its store.
+// A cell is put together in registers, in halves that every processor has
+// registers for: put together in memory, the line and the row under it would
+// have to be written out before being read back.
 WIDEST_STORES void PutCellRows(Pixel* first, Pixel* second, const GlyphRows& rows, bool fontOk,
                                int r, int y, bool grid) {
+  typedef uint32_t Half __attribute__((vector_size(sizeof(Pixel) * kCell / 2)));
+  const Half firstPixel = {~0u}, line = Half{} + kGridGrey, black = Half{} + kBlack;
   for (int c = 0; c < kMapColumns; ++c) {
     const int code = ViewMap[c][r];
-    Pixel cell[kCell];
-    if (fontOk && IsCharCode(code))
-      std::memcpy(cell, rows.px[code][y], sizeof cell);
-    else
-      std::fill_n(cell, kCell, kBlack);
-    if (grid && c > 0) cell[0] = kGridGrey;
-    std::memcpy(first + kCell * c, cell, sizeof cell);
-    std::memcpy(second + kCell * c, cell, sizeof cell);
+    Half left = black, right = black;
+    if (fontOk && IsCharCode(code)) {
+      std::memcpy(&left, rows.px[code][y], sizeof left);
+      std::memcpy(&right, rows.px[code][y] + kCell / 2, sizeof right);
+    }
+    const Half lined = grid && c > 0 ? firstPixel : Half{};
+    left = (left & ~lined) | (line & lined);
+    for (Pixel* out : {first + kCell * c, second + kCell * c}) {
+      std::memcpy(out, &left, sizeof left);
+      std::memcpy(out + kCell / 2, &right, sizeof right);
+    }
   }
 }
 
