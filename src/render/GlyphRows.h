@@ -46,9 +46,11 @@ class DoubleWidthRows {
   explicit DoubleWidthRows(const GlyphColors& colors);
   // The 16 screen pixels of a row.
   void Put(uint8_t row, Pixel* out) const {
-    std::memcpy(out, half_[row >> 4], sizeof half_[0]);
-    std::memcpy(out + 8, half_[row & 15], sizeof half_[0]);
+    std::memcpy(out, Half(row >> 4), sizeof half_[0]);
+    std::memcpy(out + 8, Half(row & 15), sizeof half_[0]);
   }
+  // The 8 screen pixels of four pixels, bit 3 of n the leftmost.
+  const Pixel* Half(int n) const { return half_[n]; }
 
  private:
   Pixel half_[16][8];

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "app/State.h"
 #include "app/Ui.h"
@@ -15,20 +16,17 @@ constexpr int kCell = 16;              // canvas pixels per map cell
 constexpr Pixel kBlack = MakePixel(0, 0, 0);
 constexpr Pixel kGridGrey = MakePixel(48, 48, 48);
 
-// Every glyph row of the current font as the 16 canvas pixels it becomes, so
-// painting a cell row is one copy. Rebuilt on each paint: fonts, colours and
-// mode may have changed since the last one.
-struct GlyphRows {
-  alignas(64) Pixel px[kCharCount][8][kCell];
-};
-
-void BuildGlyphRows(GlyphRows& rows, int font) {
-  const DoubleWidthRows doubled(CurrentGlyphColors());
-  for (int code = 0; code < kCharCount; ++code) {
-    const uint64_t bits = GlyphBits(font, code);
-    for (int y = 0; y < 8; ++y) doubled.Put(RowByte(bits, y), rows.px[code][y]);
+// The rows of the current font's glyphs and the canvas pixels of each half
+// row. Made on each paint: fonts, colours and mode may have changed since the
+// last one.
+struct MapGlyphs {
+  explicit MapGlyphs(int font) : doubled(CurrentGlyphColors()) {
+    for (int code = 0; code < kCharCount; ++code) bits[code] = GlyphBits(font, code);
   }
-}
+  uint8_t Row(int code, int y) const { return RowByte(bits[code], y); }
+  DoubleWidthRows doubled;
+  uint64_t bits[kCharCount];
+};
 
 // What is drawn over the cells: the set preview (left -1: none) and the grid.
 struct Overlay {
@@ -37,15 +35,16 @@ struct Overlay {
 };
 
 // One canvas row of the set preview, cut by the buffer.
-void PaintPreviewRow(Pixel* line, int y, const GlyphRows& rows, const Overlay& o) {
+void PaintPreviewRow(Pixel* line, int y, const MapGlyphs& glyphs, const Overlay& o) {
   const int setRow = (y - o.top) / kCell, glyphRow = (y - o.top) % kCell / 2;
   for (int k = 0; k < 5; ++k) {
     const int code = SetTable[CurrentSet][5 * setRow + k];
     if (!IsCharCode(code)) continue;
     const int left = o.left + kCell * k;
     const int x0 = std::max(left, 0), x1 = std::min(left + kCell, kViewMapWidth);
-    if (x0 < x1)
-      std::memcpy(line + x0, rows.px[code][glyphRow] + (x0 - left), sizeof(Pixel) * std::size_t(x1 - x0));
+    Pixel cell[kCell];
+    glyphs.doubled.Put(glyphs.Row(code, glyphRow), cell);
+    if (x0 < x1) std::memcpy(line + x0, cell + (x0 - left), sizeof(Pixel) * std::size_t(x1 - x0));
   }
 }
 
@@ -62,29 +61,31 @@ void PaintGridRow(Pixel* line, int y, const Overlay& o, bool preview) {
   for (int x = (x0 + kCell - 1) / kCell * kCell; x < x1; x += kCell) line[x] = kGridGrey;
 }
 
-// Draws the overlays on a row while it is still in the cache.
-void FinishRow(PixelBuffer& buf, int y, const GlyphRows& rows, const Overlay& o) {
+// Draws the overlays on a row while it is still in the cache. There is a
+// preview only with glyphs to show.
+void FinishRow(PixelBuffer& buf, int y, const MapGlyphs* glyphs, const Overlay& o) {
   Pixel* line = buf.Row(y);
-  const bool preview = o.left != -1 && y >= o.top && y < o.top + 5 * kCell;
-  if (preview) PaintPreviewRow(line, y, rows, o);
+  const bool preview = glyphs != nullptr && o.left != -1 && y >= o.top && y < o.top + 5 * kCell;
+  if (preview) PaintPreviewRow(line, y, *glyphs, o);
   if (o.grid) PaintGridRow(line, y, o, preview);
 }
 
-// Glyph row y of map row r into both canvas rows of a pixel, a store of 16
-// each a cell. With the grid, a cell's vertical line goes into its store.
-// A cell is put together in registers, in halves that every processor has
-// registers for: put together in memory, the line and the row under it would
-// have to be written out before being read back.
-WIDEST_STORES void PutCellRows(Pixel* first, Pixel* second, const GlyphRows& rows, bool fontOk,
-                               int r, int y, bool grid) {
+// Glyph row y of map row r into both canvas rows of a pixel, a cell at a
+// time from the canvas pixels of its half rows. A cell is put together in
+// registers, in halves that every processor has registers for: put together
+// in memory, the line and the row under it would have to be written out
+// before being read back.
+WIDEST_STORES void PutCellRows(Pixel* first, Pixel* second, const MapGlyphs* glyphs, int r, int y,
+                               bool grid) {
   typedef uint32_t Half __attribute__((vector_size(sizeof(Pixel) * kCell / 2)));
   const Half firstPixel = {~0u}, line = Half{} + kGridGrey, black = Half{} + kBlack;
   for (int c = 0; c < kMapColumns; ++c) {
     const int code = ViewMap[c][r];
     Half left = black, right = black;
-    if (fontOk && IsCharCode(code)) {
-      std::memcpy(&left, rows.px[code][y], sizeof left);
-      std::memcpy(&right, rows.px[code][y] + kCell / 2, sizeof right);
+    if (glyphs != nullptr && IsCharCode(code)) {
+      const uint8_t row = glyphs->Row(code, y);
+      std::memcpy(&left, glyphs->doubled.Half(row >> 4), sizeof left);
+      std::memcpy(&right, glyphs->doubled.Half(row & 15), sizeof right);
     }
     const Half lined = grid && c > 0 ? firstPixel : Half{};
     left = (left & ~lined) | (line & lined);
@@ -95,29 +96,29 @@ WIDEST_STORES void PutCellRows(Pixel* first, Pixel* second, const GlyphRows& row
   }
 }
 
-void PaintMap(PixelBuffer& buf, const GlyphRows& rows, bool fontOk, const Overlay& o) {
+// glyphs: null when there is no font to show.
+void PaintMap(PixelBuffer& buf, const MapGlyphs* glyphs, const Overlay& o) {
   for (int r = 0; r < kMapRows; ++r)
     for (int y = 0; y < 8; ++y) {
       const int top = kCell * r + 2 * y;
-      PutCellRows(buf.Row(top), buf.Row(top + 1), rows, fontOk, r, y, o.grid);
-      FinishRow(buf, top, rows, o);
-      FinishRow(buf, top + 1, rows, o);
+      PutCellRows(buf.Row(top), buf.Row(top + 1), glyphs, r, y, o.grid);
+      FinishRow(buf, top, glyphs, o);
+      FinishRow(buf, top + 1, glyphs, o);
     }
 }
 
 }  // namespace
 
 void DrawViewMap(int previewX, int previewY) {
-  static GlyphRows rows;
   PixelBuffer& buf = CanvasBuffer(Canvas::ViewMap);
   if (buf.Width() != kViewMapWidth || buf.Height() != kViewMapHeight)
     buf.Resize(kViewMapWidth, kViewMapHeight);
   const bool fontOk = CurrentFont >= 1 && CurrentFont <= kFontCount;
-  const bool gfx = GfxMode == 1;
-  if (fontOk) BuildGlyphRows(rows, CurrentFont);
+  std::optional<MapGlyphs> glyphs;
+  if (fontOk) glyphs.emplace(CurrentFont);
   // The preview is drawn in GFX mode only.
-  const bool preview = gfx && fontOk && previewX != -1 && CurrentSet >= 1 && CurrentSet <= kSetCount;
+  const bool preview = GfxMode == 1 && fontOk && previewX != -1 && CurrentSet >= 1 && CurrentSet <= kSetCount;
   const Overlay overlay{preview ? previewX : -1, previewY, ViewGrid == 1};
-  PaintMap(buf, rows, fontOk, overlay);
+  PaintMap(buf, glyphs ? &*glyphs : nullptr, overlay);
   TheUi().CanvasPainted(Canvas::ViewMap);
 }

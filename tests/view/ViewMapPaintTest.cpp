@@ -95,6 +95,21 @@ TEST_F(MapPainting, GridLinesEverySixteenPixelsOverEverything) {
   EXPECT_EQ(At(49, 46), DisplayPixel(kLum));
 }
 
+// A current font out of range (a damaged project) shows no glyphs, and no
+// preview, but the grid still.
+TEST_F(MapPainting, WithoutAFontOnlyTheGridShows) {
+  for (int font : {0, 11, -3}) {
+    CurrentFont = font;
+    GfxMode = 1;
+    ViewGrid = 1;
+    DrawViewMap(32, 16);
+    for (int y = 0; y < 640; y += 3)
+      for (int x = 0; x < 960; x += 5)
+        ASSERT_EQ(At(x, y), (x % 16 == 0 && x > 0) || (y % 16 == 0 && y > 0) ? kGrey : kBlack)
+            << "font " << font << " at " << x << "," << y;
+  }
+}
+
 TEST_F(MapPainting, NoGridWhileItIsOff) {
   ViewGrid = 2;
   DrawViewMap(-1, -1);
