@@ -1,3 +1,4 @@
+#include <array>
 #include <cstring>
 
 #include "app/State.h"
@@ -36,23 +37,42 @@ struct SetCells {
 };
 
 // The first screen row of a row of pairs below the top one, with the grid's
-// dots on every tenth pixel put in as it is copied: five masks for every 80
-// pixels, the vertical tile lines (already in the row) left out.
-WIDEST_STORES void CopyWithDots(Pixel* out, const Pixel* row) {
-  typedef uint32_t Lanes __attribute__((vector_size(64)));
-  constexpr uint32_t o = ~0u;
-  static constexpr Lanes kDots[5] = {
-      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, o, 0, 0, 0, 0, 0}, {0, 0, 0, 0, o, 0, 0, 0, 0, 0, 0, 0, 0, 0, o, 0},
-      {0, 0, 0, 0, 0, 0, 0, 0, o, 0, 0, 0, 0, 0, 0, 0}, {0, 0, o, 0, 0, 0, 0, 0, 0, 0, 0, 0, o, 0, 0, 0},
-      {0, 0, 0, 0, 0, 0, o, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
-  const Lanes dot = Lanes{} + kDot;
-  for (int x = 0; x < kSetCanvasSize; x += 16) {
-    Lanes v;
+// dots on every tenth pixel put in as it is copied, N pixels a store: the
+// same masks for every 80 pixels, the vertical tile lines (already in the
+// row) left out.
+template <int N>
+constexpr std::array<uint32_t, kTile> DotMasks() {
+  std::array<uint32_t, kTile> masks{};
+  for (int x = 0; x < kTile; ++x) masks[x] = x % kSetScale == 0 && x > 0 ? ~0u : 0;
+  return masks;
+}
+
+template <int N>
+ROW_INLINE void CopyWithDotsBy(Pixel* out, const Pixel* row) {
+  typedef uint32_t Store __attribute__((vector_size(sizeof(Pixel) * N)));
+  static constexpr std::array<uint32_t, kTile> kMasks = DotMasks<N>();
+  Store dot = {};
+  dot += kDot;
+  for (int x = 0; x < kSetCanvasSize; x += N) {
+    Store mask, v;
+    std::memcpy(&mask, &kMasks[x % kTile], sizeof mask);
     std::memcpy(&v, row + x, sizeof v);
-    v = (v & ~kDots[x / 16 % 5]) | (dot & kDots[x / 16 % 5]);
+    v = (v & ~mask) | (dot & mask);
     std::memcpy(out + x, &v, sizeof v);
   }
   out[0] = kDot;
+}
+
+#if defined(WIDE_LANES)
+WIDE_LANES void CopyWithDotsWide(Pixel* out, const Pixel* row) { CopyWithDotsBy<16>(out, row); }
+#endif
+
+// Halves of 64-byte stores elsewhere, which every processor has registers for.
+WIDEST_STORES void CopyWithDots(Pixel* out, const Pixel* row) {
+#if defined(WIDE_LANES)
+  if (WideLanes()) return CopyWithDotsWide(out, row);
+#endif
+  CopyWithDotsBy<8>(out, row);
 }
 
 // A row of pairs' screen rows from its second, which holds the row: the
@@ -122,10 +142,10 @@ void BuildTileRow(Pixel* row, const SetCells& cells, int r, int y, const RowTabl
 // Row y of every tile in tile row r, built once into the second of its ten
 // screen rows 80r + 10y..80r + 10y + 9 (stores that run past it land in the
 // third, written after) and copied from there to the others, the first with
-// the grid's part. In Mask drawing the crosses go over the
-// copies, and the end points that reach past their cells onto the first row,
-// which gets back the grid's pixels they covered; above holds the cells of
-// the previous row of pairs.
+// the grid's part. In Mask drawing the crosses go over the copies, and the
+// end points that reach past their cells onto the first row, which gets back
+// the grid's pixels they covered; above holds the cells of the previous row
+// of pairs.
 void PaintTileRows(PixelBuffer& buf, int r, const SetCells& cells, const RowTable& table,
                    const MaskPalette& palette, const CrossShape& shape, MaskCellRow& above) {
   const bool grid = EditorGrid == 1;
