@@ -97,12 +97,14 @@ void DrawCrosses(PixelBuffer& buf, int top, const CrossShape& shape, uint32_t cr
   }
   // A cell at a time, from offsets worked out once: the fewer instructions
   // a store takes, the sooner the stores behind the row copies are written.
+  // The counts are read once: the stores might alias them.
   const uint64_t pair = uint64_t(crossOnBak) * 0x100000001ull;
+  const int pairs = shape.pairCount, singles = shape.singleCount, w = shape.w;
   Pixel* const first = buf.Row(top);
   for (uint32_t b = crossed; b != 0; b &= b - 1) {
-    Pixel* const corner = first + shape.w * std::countr_zero(b);
-    for (int k = 0; k < shape.pairCount; ++k) std::memcpy(corner + shape.pairAt[k], &pair, sizeof pair);
-    for (int k = 0; k < shape.singleCount; ++k) corner[shape.singleAt[k]] = crossOnBak;
+    Pixel* const corner = first + w * std::countr_zero(b);
+    for (int k = 0; k < pairs; ++k) std::memcpy(corner + shape.pairAt[k], &pair, sizeof pair);
+    for (int k = 0; k < singles; ++k) corner[shape.singleAt[k]] = crossOnBak;
   }
 }
 
