@@ -93,11 +93,9 @@ void CopyTileRows(PixelBuffer& buf, int top, bool grid) {
 // first row only at the corners of cells (every 20 pixels), may have covered.
 void RestoreGridCorners(Pixel* first, int top) {
   if (top % kTile == 0 && top > 0) return FillPixels(first, kSetCanvasSize, kTileLine);
-  for (int x = 0; x < kSetCanvasSize; x += 2 * kSetScale)
-    if (x % kTile == 0 && x > 0)
-      first[x] = kTileLine;
-    else if (top > 0)
-      first[x] = kDot;
+  if (top > 0)
+    for (int x = 0; x < kSetCanvasSize; x += 2 * kSetScale) first[x] = kDot;
+  for (int x = kTile; x < kSetCanvasSize; x += kTile) first[x] = kTileLine;
 }
 
 // Row y of the five tiles of tile row r, with the vertical lines of the grid
