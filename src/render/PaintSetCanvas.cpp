@@ -36,26 +36,25 @@ struct SetCells {
   uint64_t cur[kSetCells], next[kSetCells];
 };
 
-// The first screen row of a row of pairs below the top one, with the grid's
-// dots on every tenth pixel put in as it is copied, N pixels a store: the
-// same masks for every 80 pixels, the vertical tile lines (already in the
-// row) left out.
-template <int N>
-constexpr std::array<uint32_t, kTile> DotMasks() {
+// Every tenth pixel of 80 but the first, where the tile lines are: the dots
+// of the grid.
+constexpr std::array<uint32_t, kTile> kDotMasks = [] {
   std::array<uint32_t, kTile> masks{};
   for (int x = 0; x < kTile; ++x) masks[x] = x % kSetScale == 0 && x > 0 ? ~0u : 0;
   return masks;
-}
+}();
 
+// The first screen row of a row of pairs below the top one, with the grid's
+// dots put in as it is copied, N pixels a store; the vertical tile lines are
+// already in the row.
 template <int N>
 ROW_INLINE void CopyWithDotsBy(Pixel* out, const Pixel* row) {
   typedef uint32_t Store __attribute__((vector_size(sizeof(Pixel) * N)));
-  static constexpr std::array<uint32_t, kTile> kMasks = DotMasks<N>();
   Store dot = {};
   dot += kDot;
   for (int x = 0; x < kSetCanvasSize; x += N) {
     Store mask, v;
-    std::memcpy(&mask, &kMasks[x % kTile], sizeof mask);
+    std::memcpy(&mask, &kDotMasks[x % kTile], sizeof mask);
     std::memcpy(&v, row + x, sizeof v);
     v = (v & ~mask) | (dot & mask);
     std::memcpy(out + x, &v, sizeof v);

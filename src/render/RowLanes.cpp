@@ -4,7 +4,7 @@
 #include <cstring>
 
 RowTable::RowTable(const GlyphColors& colors, const MaskPalette& palette, bool mask)
-    : gfx(colors.gfx), mask(mask) {
+    : glyph(colors), mask(mask) {
   if (mask)
     std::memcpy(this->colors, palette.onBlack, sizeof palette.onBlack);
   else
@@ -12,14 +12,9 @@ RowTable::RowTable(const GlyphColors& colors, const MaskPalette& palette, bool m
 }
 
 void RowTable::RowColors(uint8_t cur, uint8_t next, Pixel out[8]) const {
-  if (!gfx) {
-    for (int x = 0; x < 8; ++x) out[x] = colors[(cur >> (7 - x)) & 1];
-    return;
-  }
-  for (int x = 0; x < 8; x += 2) {
-    const int value = (cur >> (6 - x)) & 3;
-    out[x] = out[x + 1] = colors[mask ? 4 * ((next >> (6 - x)) & 3) + value : value];
-  }
+  if (!mask) return ::RowColors(cur, glyph, out);
+  for (int x = 0; x < 8; x += 2)
+    out[x] = out[x + 1] = colors[4 * ((next >> (6 - x)) & 3) + ((cur >> (6 - x)) & 3)];
 }
 
 RowSpread::RowSpread(int s) : scale(std::clamp(s, 1, 32)), stores((8 * scale + 15) / 16) {

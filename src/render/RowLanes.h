@@ -24,8 +24,9 @@ struct RowTable {
   RowTable(const GlyphColors& colors, const MaskPalette& palette, bool mask);
   // The colours of the eight pixels of a row.
   void RowColors(uint8_t cur, uint8_t next, Pixel out[8]) const;
+  GlyphColors glyph;  // the mode's colours, which the table holds outside Mask drawing
   Pixel colors[16] = {};
-  bool gfx, mask;
+  bool mask;
 };
 
 // Where the screen pixels of a row at one scale (1..32) come from: lane l of
@@ -69,7 +70,7 @@ bool WideLanes();
 class LaneRowPainter {
  public:
   ROW_INLINE LaneRowPainter(const RowTable& t, const RowSpread& s)
-      : s_(s), stores_(s.stores), mask_(t.mask), gfx_(t.gfx) {
+      : s_(s), stores_(s.stores), mask_(t.mask), gfx_(t.glyph.gfx) {
     std::memcpy(&table_, t.colors, sizeof table_);
   }
   ROW_INLINE void Character(uint8_t cur, uint8_t next, Pixel* out, const Pixel* first) const {
