@@ -1,14 +1,13 @@
 #include <cstdio>
 #include <string>
 
+#include "app/HitRegion.h"
 #include "app/MainActions.h"
-#include "app/State.h"
+#include "app/Repaint.h"
 #include "app/Ui.h"
 #include "color/Colors.h"
-#include "color/Swatches.h"
 #include "font/CharOps.h"
 #include "font/Sets.h"
-#include "render/Canvases.h"
 
 namespace {
 
@@ -26,77 +25,81 @@ int LoneButton(int buttons) {
 }
 
 // The code in cell n of the current set; -1 when the cell is empty.
-int CodeInCell(int n) {
-  if (CurrentSet < 1 || CurrentSet > kSetCount || n < 0 || n >= kSetCells) return -1;
-  const int code = SetTable[CurrentSet][n];
+int CodeInCell(const Editor& ed, int n) {
+  const int set = ed.session.CurrentSet;
+  if (!IsSetNumber(set) || n < 0 || n >= kSetCells) return -1;
+  const int code = ed.doc.SetTable[set][n];
   return code >= 0 && code < kCharCount ? code : -1;
 }
 
-void SetCanvasEvent(const Event& e) {
+void SetCanvasEvent(Editor& ed, const Event& e) {
   const int button = LoneButton(e.buttons);
   if (button == 0) return;
+  Session& s = ed.session;
   const int pixel = FindHitRegion(kSetPixelFirst, kSetPixelLast, e.x, e.y);
   const int tile = FindHitRegion(kTileFirst, kTileLast, e.x, e.y);
   if (tile != -1) {
-    CurrentCell = tile - kTileFirst;
-    CurrentChar = CodeInCell(CurrentCell);
-    PaintCharCanvas();
+    s.CurrentCell = tile - kTileFirst;
+    s.CurrentChar = CodeInCell(ed, s.CurrentCell);
+    PaintCanvas(ed, Canvas::CharCanvas);
   }
-  if (DrawOnSet == 1 && pixel != -1 && CurrentChar != -1) {
+  if (s.DrawOnSet && pixel != -1 && s.CurrentChar != -1) {
     const HitRegion& r = HitRegionTable[pixel];
-    PaintPixel(CurrentChar, r.Col, r.Row, button);
-    RepaintAll();
+    PaintPixel(ed.doc, s, s.CurrentChar, r.Col, r.Row, button);
+    RepaintAll(ed);
   }
 }
 
-void CharCanvasEvent(const Event& e) {
+void CharCanvasEvent(Editor& ed, const Event& e) {
   const int button = LoneButton(e.buttons);
   if (button == 0) return;
   const int cell = FindHitRegion(kEditorFirst, kEditorLast, e.x, e.y);
-  if (cell == -1 || CurrentChar == -1) return;
+  if (cell == -1 || ed.session.CurrentChar == -1) return;
   const HitRegion& r = HitRegionTable[cell];
-  PaintPixel(CurrentChar, r.Col, r.Row, button);
-  RepaintAll();
+  PaintPixel(ed.doc, ed.session, ed.session.CurrentChar, r.Col, r.Row, button);
+  RepaintAll(ed);
 }
 
 // The editor follows the cell last picked on the set canvas, whichever
 // cell of the thumbnail changed.
-void SetThumbEvent(const Event& e) {
+void SetThumbEvent(Editor& ed, const Event& e) {
   const int button = LoneButton(e.buttons);
   if (button == 0) return;
   const int cell = FindHitRegion(kThumbFirst, kThumbLast, e.x, e.y);
   if (cell == -1) return;
   const int n = cell - kThumbFirst;
+  Session& s = ed.session;
   if (button == kLeftButton) {
-    PlaceCell(n);
-    CurrentChar = CodeInCell(CurrentCell);
-    RepaintAll();
+    PlaceCell(ed.doc, s, n, Placement::Place);
+    s.CurrentChar = CodeInCell(ed, s.CurrentCell);
+    RepaintAll(ed);
   } else {
-    PlaceCell(n + 50);
-    PaintSetThumb();
-    PaintSetCanvas();
-    CurrentChar = CodeInCell(CurrentCell);
-    PaintCharCanvas();
+    PlaceCell(ed.doc, s, n, Placement::Erase);
+    PaintCanvas(ed, Canvas::SetThumb);
+    PaintCanvas(ed, Canvas::SetCanvas);
+    s.CurrentChar = CodeInCell(ed, s.CurrentCell);
+    PaintCanvas(ed, Canvas::CharCanvas);
   }
 }
 
-void FontStripEvent(const Event& e) {
+void FontStripEvent(Editor& ed, const Event& e) {
   int code = FindHitRegion(kStripFirst, kStripLast, e.x, e.y);
   if (code == -1) return;
   code %= kCharCount;  // the lower, inverse block shows the same characters
+  Session& s = ed.session;
   if (e.type == CanvasEventType::LeftClick) {
-    if (HeldDigit != 0) {
-      AppendToRow(code, HeldDigit);
-      RepaintAll();
+    if (s.HeldDigit != 0) {
+      AppendToRow(ed.doc, s, code, s.HeldDigit);
+      RepaintAll(ed);
     } else {
-      PickedChar = code;
-      CurrentChar = code;
-      PaintCharPreview();
-      PaintCharCanvas();
+      s.PickedChar = code;
+      s.CurrentChar = code;
+      PaintCanvas(ed, Canvas::CharPreview);
+      PaintCanvas(ed, Canvas::CharCanvas);
     }
-    TheUi().SetText(Gadget::CharCode, CodeText(code));
+    ed.ui.SetText(Gadget::CharCode, CodeText(code));
   }
-  TheUi().SetStatusText(0, "Char: " + CodeText(code));
+  ed.ui.SetStatusText(0, "Char: " + CodeText(code));
 }
 
 int SwatchIndex(Gadget g) {
@@ -112,28 +115,28 @@ int SwatchIndex(Gadget g) {
 }
 
 // Only click events choose a colour; presses and moves are ignored.
-void SwatchEvent(int swatch, CanvasEventType type) {
+void SwatchEvent(Editor& ed, int swatch, CanvasEventType type) {
   if (type == CanvasEventType::LeftClick)
-    ChooseSwatchColor(swatch, 1);
+    ChooseSwatchColor(ed.session, swatch, 1);
   else if (type == CanvasEventType::RightClick)
-    ChooseSwatchColor(swatch, 2);
+    ChooseSwatchColor(ed.session, swatch, 2);
   else
     return;
-  UpdateButtonIndicators();
+  UpdateButtonIndicators(ed);
 }
 
 }  // namespace
 
-bool HandleCanvasEvent(const Event& e) {
+bool HandleCanvasEvent(Editor& ed, const Event& e) {
   switch (e.gadget) {
-    case Gadget::SetCanvas: SetCanvasEvent(e); return true;
-    case Gadget::CharCanvas: CharCanvasEvent(e); return true;
-    case Gadget::SetThumb: SetThumbEvent(e); return true;
-    case Gadget::FontStrip: FontStripEvent(e); return true;
+    case Gadget::SetCanvas: SetCanvasEvent(ed, e); return true;
+    case Gadget::CharCanvas: CharCanvasEvent(ed, e); return true;
+    case Gadget::SetThumb: SetThumbEvent(ed, e); return true;
+    case Gadget::FontStrip: FontStripEvent(ed, e); return true;
     default: break;
   }
   const int swatch = SwatchIndex(e.gadget);
   if (swatch == 0) return false;
-  SwatchEvent(swatch, e.type);
+  SwatchEvent(ed, swatch, e.type);
   return true;
 }

@@ -2,11 +2,7 @@
 
 #include <utility>
 
-#include "app/State.h"
-
-void SetHitRegion(int index, int left, int top, int width, int height, int col, int row) {
-  HitRegionTable[index] = HitRegion{left, top, width, height, col, row};
-}
+#include "document/Document.h"
 
 int FindHitRegion(int first, int last, int x, int y) {
   if (first < 0) first = 0;
@@ -20,27 +16,33 @@ int FindHitRegion(int first, int last, int x, int y) {
 
 namespace {
 
+using Table = std::array<HitRegion, 8001>;
+
 // A grid of cells of one canvas; pixelCol/pixelRow give Col and Row per cell.
 template <typename ColRow>
-void FillGrid(int first, int columns, int rows, int pitch, int size, int top0, ColRow colRow) {
+void FillGrid(Table& table, int first, int columns, int rows, int pitch, int size, int top0, ColRow colRow) {
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) {
       auto [col, row] = colRow(c, r);
-      SetHitRegion(first + r * columns + c, pitch * c, top0 + pitch * r, size, size, col, row);
+      table[first + r * columns + c] = HitRegion{pitch * c, top0 + pitch * r, size, size, col, row};
     }
+}
+
+Table BuildTable() {
+  Table t{};
+  auto none = [](int, int) { return std::pair{0, 0}; };
+  auto same = [](int c, int r) { return std::pair{c, r}; };
+  auto inChar = [](int c, int r) { return std::pair{c % 8, r % 8}; };
+  FillGrid(t, kStripFirst, 32, 4, 17, 16, 0, none);
+  FillGrid(t, 128, 32, 4, 17, 16, 68, none);
+  FillGrid(t, kEditorFirst, 8, 8, 30, 30, 0, same);
+  FillGrid(t, kTileFirst, 5, 5, 80, 80, 0, none);
+  FillGrid(t, kSetPixelFirst, 40, 40, 10, 10, 0, inChar);
+  FillGrid(t, kThumbFirst, 5, 5, 16, 16, 0, none);
+  FillGrid(t, kMapFirst, kMapColumns, kMapRows, 16, 16, 0, same);
+  return t;
 }
 
 }  // namespace
 
-void FillHitRegions() {
-  auto none = [](int, int) { return std::pair{0, 0}; };
-  auto same = [](int c, int r) { return std::pair{c, r}; };
-  auto inChar = [](int c, int r) { return std::pair{c % 8, r % 8}; };
-  FillGrid(kStripFirst, 32, 4, 17, 16, 0, none);
-  FillGrid(128, 32, 4, 17, 16, 68, none);
-  FillGrid(kEditorFirst, 8, 8, 30, 30, 0, same);
-  FillGrid(kTileFirst, 5, 5, 80, 80, 0, none);
-  FillGrid(kSetPixelFirst, 40, 40, 10, 10, 0, inChar);
-  FillGrid(kThumbFirst, 5, 5, 16, 16, 0, none);
-  FillGrid(kMapFirst, kMapColumns, kMapRows, 16, 16, 0, same);
-}
+const Table HitRegionTable = BuildTable();

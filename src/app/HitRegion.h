@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 // One clickable rectangle of a canvas. Both edges are inclusive, so a region
@@ -20,11 +21,10 @@ constexpr int kSetPixelFirst = 1000, kSetPixelLast = 2599;
 constexpr int kThumbFirst = 3000, kThumbLast = 3024;
 constexpr int kMapFirst = 5000, kMapLast = 7399;
 
-void SetHitRegion(int index, int left, int top, int width, int height, int col, int row);
+// The clickable cells of every canvas, built once before the program runs and
+// never changed. Entries outside the ranges above stay zero.
+extern const std::array<HitRegion, 8001> HitRegionTable;
 
 // First index in first..last whose region holds (x, y), or -1. The lowest index
 // wins, so a point on a shared border belongs to the cell above or to the left.
 int FindHitRegion(int first, int last, int x, int y);
-
-// Fills every range of the table, row by row, column by column.
-void FillHitRegions();

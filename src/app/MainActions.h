@@ -1,20 +1,21 @@
 #pragma once
 // The main window's actions, shared by its menus, buttons, keys and canvases.
+#include "app/Editor.h"
 #include "app/Events.h"
 
 // Asks "Exit ?"; true once the user answered Yes.
-bool ConfirmExit();
+bool ConfirmExit(Editor& ed);
 // Asks before replacing the current font with the built-in one.
-void ConfirmDefaultFont();
+void ConfirmDefaultFont(Editor& ed);
 // One font or set forward (+1) or back (-1); nothing at all at a bound.
-void StepFont(int delta);
-void StepSet(int delta);
+void StepFont(Editor& ed, int delta);
+void StepSet(Editor& ed, int delta);
 // Hi-res <-> GFX, with the caption and the drawing colours of the new mode.
-void SwitchGfxMode();
+void SwitchGfxMode(Editor& ed);
 
-void HandleKeyDown(int key);
-void HandleKeyUp();
+void HandleKeyDown(Editor& ed, int key);
+void HandleKeyUp(Editor& ed);
 
 // Mouse events of SetCanvas, CharCanvas, SetThumb, FontStrip and the swatches;
 // false for any other gadget.
-bool HandleCanvasEvent(const Event& event);
+bool HandleCanvasEvent(Editor& ed, const Event& event);

@@ -1,84 +1,27 @@
 #include "app/MainEvent.h"
 
-#include <iterator>
-
-#include "app/MainActions.h"
-#include "app/State.h"
+#include "app/Commands.h"
+#include "app/FileCommands.h"
+#include "app/ImageExportDialog.h"
+#include "app/MainLayout.h"
+#include "app/PalettePicker.h"
+#include "app/Repaint.h"
+#include "app/TextExportDialog.h"
 #include "app/Ui.h"
-#include "color/PalettePicker.h"
-#include "color/Swatches.h"
-#include "export/ImageExport.h"
-#include "export/TextExport.h"
-#include "files/ColorFile.h"
-#include "files/FontFile.h"
-#include "files/ProjectFile.h"
-#include "files/SetFile.h"
-#include "font/CharOps.h"
-#include "font/FontBank.h"
-#include "font/Sets.h"
-#include "render/Canvases.h"
-#include "view/ViewEditor.h"
+#include "app/ViewEditor.h"
 
 namespace {
 
-using Action = void (*)();
+using Action = void (*)(Editor&);
 
-constexpr int kExitMenu = 4;
-constexpr int kSetScope = 1, kAllSetsScope = 2;
+template <int Color>
+void PickColor(Editor& ed) { OpenPalettePicker(ed, Color); }
 
-// Commands reached from both a menu and a button.
-void LoadFont() { LoadFontFile(); RepaintAll(); }
-void SaveFont() { PackFont(-1); SaveFontFile(); }
-void SaveRange() { SaveFontRange(300, 200, 300, 50); }
-void ClearSet() { ApplySetOp(kSetClear); RepaintAll(); }
-void CopySet() { ApplySetOp(kSetCopy); }
-void PasteSet() { ApplySetOp(kSetPaste); RepaintAll(); }
-
-template <int Op> void CharCommand() { ApplyCharOp(Op); }
-template <int Delta> void FontStep() { StepFont(Delta); }
-template <int Delta> void SetStep() { StepSet(Delta); }
-template <int Scope> void LoadSets() { LoadSetFile(Scope); }
-template <int Scope> void SaveSets() { SaveSetFile(Scope); }
-template <int Color> void PickColor() { OpenPalettePicker(Color); }
-
-// Indexed by menu id; nullptr: the item does nothing (About, Undo, Redo).
-// Exit (id 4) returns a result and is handled apart.
-const Action kMenuActions[] = {
-    [] { LoadProject(); RepaintAll(); },    // 0 Open...
-    [] { SaveProject("zapisz"); },          // 1 Save
-    [] { SaveProject("zapiszjako"); },      // 2 Save As...
-    nullptr,                                // 3 About
-    nullptr,                                // 4 Exit
-    LoadFont,                               // 5
-    SaveFont,                               // 6
-    SaveRange,                              // 7
-    ConfirmDefaultFont,                     // 8
-    FontStep<1>,                            // 9
-    FontStep<-1>,                           // 10
-    nullptr,                                // 11 Undo
-    nullptr,                                // 12 Redo
-    CharCommand<kOpRotate>,                 // 13
-    CharCommand<kOpHMirror>,                // 14
-    CharCommand<kOpVMirror>,                // 15
-    CharCommand<kOpShiftLeft>,              // 16
-    CharCommand<kOpShiftRight>,             // 17
-    CharCommand<kOpShiftUp>,                // 18
-    CharCommand<kOpShiftDown>,              // 19
-    CharCommand<kOpInverse>,                // 20
-    CharCommand<kOpClear>,                  // 21
-    CharCommand<kOpCopy>,                   // 22
-    CharCommand<kOpPaste>,                  // 23
-    SetStep<1>,                             // 24
-    SetStep<-1>,                            // 25
-    LoadSets<kSetScope>,                    // 26
-    SaveSets<kSetScope>,                    // 27
-    LoadSets<kAllSetsScope>,                // 28
-    SaveSets<kAllSetsScope>,                // 29
-    CopySet,                                // 30
-    PasteSet,                               // 31
-    ClearSet,                               // 32
-};
-static_assert(std::size(kMenuActions) == 33);
+template <DisplayMode Mode>
+void ShowDisplayMode(Editor& ed) {
+  ed.session.Display = Mode;
+  RepaintAll(ed);
+}
 
 struct GadgetAction {
   Gadget gadget;
@@ -86,48 +29,48 @@ struct GadgetAction {
 };
 
 const GadgetAction kGadgetActions[] = {
-    {Gadget::NormalOption, [] { DisplayMode = 1; RepaintAll(); }},
-    {Gadget::MaskOption, [] { DisplayMode = 2; RepaintAll(); }},
+    {Gadget::NormalOption, ShowDisplayMode<DisplayMode::Normal>},
+    {Gadget::MaskOption, ShowDisplayMode<DisplayMode::Mask>},
     {Gadget::SetClear, ClearSet},
     {Gadget::SetCopy, CopySet},
     {Gadget::SetPaste, PasteSet},
-    {Gadget::ViewEditorButton, [] { if (ViewEditorOpen != 1) OpenViewEditor(); }},
-    {Gadget::ExportImageButton, [] { ExportImageDialog(100, 100, 570, 330); }},
-    {Gadget::SaveSetButton, SaveSets<kSetScope>},
-    {Gadget::SaveAllSetsButton, SaveSets<kAllSetsScope>},
-    {Gadget::LoadSetButton, LoadSets<kSetScope>},
-    {Gadget::LoadAllSetsButton, LoadSets<kAllSetsScope>},
-    {Gadget::ExportTextButton, [] { ExportTextDialog(200, 10, 420, 580); }},
-    {Gadget::SaveColorsButton, SaveColorFile},
-    {Gadget::LoadColorsButton, LoadColorFile},
-    {Gadget::CopyCharButton, CharCommand<kOpCopy>},
-    {Gadget::PasteCharButton, CharCommand<kOpPaste>},
-    {Gadget::ClearCharButton, CharCommand<kOpClear>},
-    {Gadget::InverseButton, CharCommand<kOpInverse>},
-    {Gadget::HMirrorButton, CharCommand<kOpHMirror>},
-    {Gadget::VMirrorButton, CharCommand<kOpVMirror>},
-    {Gadget::RotateButton, CharCommand<kOpRotate>},
-    {Gadget::ShiftRightButton, CharCommand<kOpShiftRight>},
-    {Gadget::ShiftLeftButton, CharCommand<kOpShiftLeft>},
-    {Gadget::ShiftUpButton, CharCommand<kOpShiftUp>},
-    {Gadget::ShiftDownButton, CharCommand<kOpShiftDown>},
-    {Gadget::LumPick, PickColor<1>},
-    {Gadget::BakPick, PickColor<2>},
-    {Gadget::Pf0Pick, PickColor<3>},
-    {Gadget::Pf1Pick, PickColor<4>},
-    {Gadget::Pf2Pick, PickColor<5>},
-    {Gadget::Pf3Pick, PickColor<6>},
+    {Gadget::ViewEditorButton, [](Editor& ed) { if (!ed.session.ViewEditorOpen) OpenViewEditor(ed); }},
+    {Gadget::ExportImageButton, [](Editor& ed) { ExportImageDialog(ed, 100, 100, 570, 330); }},
+    {Gadget::SaveSetButton, SaveOneSet},
+    {Gadget::SaveAllSetsButton, SaveAllSets},
+    {Gadget::LoadSetButton, LoadOneSet},
+    {Gadget::LoadAllSetsButton, LoadAllSets},
+    {Gadget::ExportTextButton, [](Editor& ed) { ExportTextDialog(ed, 200, 10, 420, 580); }},
+    {Gadget::SaveColorsButton, [](Editor& ed) { SaveFile(ed, FileKind::Colors); }},
+    {Gadget::LoadColorsButton, [](Editor& ed) { LoadFile(ed, FileKind::Colors); }},
+    {Gadget::CopyCharButton, CharCommand<CharOp::Copy>},
+    {Gadget::PasteCharButton, CharCommand<CharOp::Paste>},
+    {Gadget::ClearCharButton, CharCommand<CharOp::Clear>},
+    {Gadget::InverseButton, CharCommand<CharOp::Inverse>},
+    {Gadget::HMirrorButton, CharCommand<CharOp::HMirror>},
+    {Gadget::VMirrorButton, CharCommand<CharOp::VMirror>},
+    {Gadget::RotateButton, CharCommand<CharOp::Rotate>},
+    {Gadget::ShiftRightButton, CharCommand<CharOp::ShiftRight>},
+    {Gadget::ShiftLeftButton, CharCommand<CharOp::ShiftLeft>},
+    {Gadget::ShiftUpButton, CharCommand<CharOp::ShiftUp>},
+    {Gadget::ShiftDownButton, CharCommand<CharOp::ShiftDown>},
+    {Gadget::LumPick, PickColor<kLum>},
+    {Gadget::BakPick, PickColor<kBak>},
+    {Gadget::Pf0Pick, PickColor<kPf0>},
+    {Gadget::Pf1Pick, PickColor<kPf1>},
+    {Gadget::Pf2Pick, PickColor<kPf2>},
+    {Gadget::Pf3Pick, PickColor<kPf3>},
     {Gadget::FontNext, FontStep<1>},
     {Gadget::FontPrev, FontStep<-1>},
     {Gadget::SetNext, SetStep<1>},
     {Gadget::SetPrev, SetStep<-1>},
     {Gadget::GridCheck,
-     [] {
-       EditorGrid = TheUi().IsChecked(Gadget::GridCheck) ? 1 : 2;
-       PaintSetCanvas();
+     [](Editor& ed) {
+       ed.session.EditorGrid = ed.ui.IsChecked(Gadget::GridCheck);
+       PaintCanvas(ed, Canvas::SetCanvas);
      }},
     {Gadget::DrawOnSetCheck,
-     [] { DrawOnSet = TheUi().IsChecked(Gadget::DrawOnSetCheck) ? 1 : 2; }},
+     [](Editor& ed) { ed.session.DrawOnSet = ed.ui.IsChecked(Gadget::DrawOnSetCheck); }},
     {Gadget::LoadFontButton, LoadFont},
     {Gadget::SaveFontButton, SaveFont},
     {Gadget::SaveRangeButton, SaveRange},
@@ -135,37 +78,36 @@ const GadgetAction kGadgetActions[] = {
     {Gadget::GfxButton, SwitchGfxMode},
 };
 
-int MenuEvent(int id) {
-  if (id == kExitMenu) return ConfirmExit() ? 0 : 1;
-  if (id >= 0 && id < int(std::size(kMenuActions)) && kMenuActions[id]) kMenuActions[id]();
+int MenuEvent(Editor& ed, int id) {
+  if (id == kExitMenuId) return ConfirmExit(ed) ? 0 : 1;
+  if (const MenuItem* item = FindMenuItem(id); item && item->action) item->action(ed);
   return 1;
 }
 
-void GadgetEvent(const Event& event) {
-  if (HandleCanvasEvent(event)) return;
+void GadgetEvent(Editor& ed, const Event& event) {
+  if (HandleCanvasEvent(ed, event)) return;
   for (const GadgetAction& entry : kGadgetActions)
     if (entry.gadget == event.gadget) {
-      entry.action();
+      entry.action(ed);
       return;
     }
 }
 
 }  // namespace
 
-int HandleMainEvent(const Event& event) {
+int HandleMainEvent(Editor& ed, const Event& event) {
   switch (event.kind) {
-    case EventKind::CloseRequest: return ConfirmExit() ? 0 : 1;
-    case EventKind::Menu: return MenuEvent(event.menuId);
-    case EventKind::Gadget: GadgetEvent(event); break;
-    case EventKind::KeyDown: HandleKeyDown(event.key); break;
-    case EventKind::KeyUp: HandleKeyUp(); break;
+    case EventKind::CloseRequest: return ConfirmExit(ed) ? 0 : 1;
+    case EventKind::Menu: return MenuEvent(ed, event.menuId);
+    case EventKind::Gadget: GadgetEvent(ed, event); break;
+    case EventKind::KeyDown: HandleKeyDown(ed, event.key); break;
+    case EventKind::KeyUp: HandleKeyUp(ed); break;
     default: break;
   }
   return 1;
 }
 
-void StartUp() {
-  StartUpModel();
-  PaintAllSwatches();
-  RepaintAll();
+void StartUp(Editor& ed) {
+  PaintAllSwatches(ed);
+  RepaintAll(ed);
 }

@@ -1,8 +1,9 @@
 #pragma once
+#include "app/Editor.h"
 #include "app/Events.h"
 
 // The main window's handler: returns 0 once the user confirmed "Exit ?", else 1.
-int HandleMainEvent(const Event& event);
+int HandleMainEvent(Editor& ed, const Event& event);
 
-// Start-up after the window exists: the model, the swatches and the first repaint.
-void StartUp();
+// Start-up once the window exists: the swatches and the first full repaint.
+void StartUp(Editor& ed);

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/Keys.h"
 
 namespace {
 
@@ -96,36 +95,7 @@ static_assert(std::size(kGadgets) == kMainGadgetCount);
 
 constexpr StatusField kStatus[] = {{100, ""}, {500, "Font: "}, {350, "Project: "}};
 
-constexpr MenuItem kProject[] = {
-    {0, "Open..."}, {1, "Save\tF5"}, {2, "Save As..."}, {-1, ""}, {3, "About"}, {4, "Exit"}};
-constexpr MenuItem kFont[] = {{5, "Load Font"}, {6, "Save Font"}, {7, "Save range Font"}, {-1, ""},
-                              {8, "Default Atari Font"}, {-1, ""}, {9, "Next"}, {10, "Previous"},
-                              {-1, ""}};
-constexpr MenuItem kChar[] = {
-    {11, "Undo\tCtrl+Z"}, {12, "Redo\tCtrl+Y"}, {-1, ""},
-    {13, "Rotate\tR"}, {14, "H Mirror\tH"}, {15, "V Mirror\tV"},
-    {16, "Shift left\tShift+Left"}, {17, "Shift Right\tShift+Right"},
-    {18, "Shift Up\tShift+Up"}, {19, "Shift Down\tShift+Down"},
-    {20, "Inverse\tI"}, {21, "Clear\tDelete"}, {22, "Copy\tCtrl+C"}, {23, "Paste\tCtrl+V"}};
-constexpr MenuItem kSet[] = {{24, "Next\tPageDown"}, {25, "Previous\tPageUp"}, {-1, ""},
-                             {26, "Load Set"}, {27, "Save Set"}, {28, "Load all Set"},
-                             {29, "Save all Set"}, {-1, ""}, {30, "Copy"}, {31, "Paste"},
-                             {32, "Clear"}};
-constexpr MenuSpec kMenus[] = {
-    {"Project", kProject}, {"Font", kFont}, {"Char", kChar}, {"Set", kSet}};
-
-constexpr Shortcut kShortcuts[] = {
-    {kKeyF5, kNoModifier, 1},     {kKeyZ, kCtrl, 11},         {kKeyY, kCtrl, 12},
-    {kKeyR, kNoModifier, 13},     {kKeyH, kNoModifier, 14},   {kKeyV, kNoModifier, 15},
-    {kKeyLeft, kShift, 16},       {kKeyRight, kShift, 17},    {kKeyUp, kShift, 18},
-    {kKeyDown, kShift, 19},       {kKeyI, kNoModifier, 20},   {kKeyDelete, kNoModifier, 21},
-    {kKeyC, kCtrl, 22},           {kKeyV, kCtrl, 23},         {kKeyPageDown, kNoModifier, 24},
-    {kKeyPageUp, kNoModifier, 25},
-};
-
 }  // namespace
 
 std::span<const GadgetSpec> MainGadgets() { return kGadgets; }
 std::span<const StatusField> StatusFields() { return kStatus; }
-std::span<const MenuSpec> MainMenus() { return kMenus; }
-std::span<const Shortcut> MainShortcuts() { return kShortcuts; }

@@ -31,12 +31,27 @@ constexpr int kMainHeight = 645;
 struct StatusField { int width; const char* text; };
 std::span<const StatusField> StatusFields();
 
-// A menu item; id -1 is a separator. Text uses \t before the shortcut text.
-struct MenuItem { int id; const char* text; };
-struct MenuSpec { const char* title; std::span<const MenuItem> items; };
-std::span<const MenuSpec> MainMenus();
+struct Editor;
 
 // Window-wide shortcuts. Key codes are virtual key codes (see Keys.h).
 enum ShortcutModifier : unsigned { kNoModifier = 0, kShift = 1, kCtrl = 2 };
+
+// A menu item: its id, its text (\t before the shortcut's text), the
+// window-wide shortcut that chooses it (key 0: none) and what it does
+// (nullptr: nothing, or handled apart like Exit). Id -1 is a separator.
+struct MenuItem {
+  int id;
+  const char* text;
+  int key = 0;
+  unsigned modifiers = kNoModifier;
+  void (*action)(Editor&) = nullptr;
+};
+struct MenuSpec { const char* title; std::span<const MenuItem> items; };
+std::span<const MenuSpec> MainMenus();
+
+// The item of a menu id; nullptr for an id no menu has.
+const MenuItem* FindMenuItem(int id);
+
+// The shortcuts of the menu items, in menu order.
 struct Shortcut { int key; unsigned modifiers; int menuId; };
 std::span<const Shortcut> MainShortcuts();

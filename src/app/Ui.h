@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/Gadgets.h"
-#include "render/PixelBuffer.h"
+#include "pixels/PixelBuffer.h"
 
 class PalettePicker;
 class FontRangeDialog;
@@ -32,7 +32,7 @@ class Ui {
   virtual void SetBackground(Gadget g, Pixel color) = 0;
   virtual void SetGeometry(Gadget g, int x, int y, int w, int h) = 0;
   virtual void SetStatusText(int field, const std::string& text) = 0;
-  // The model painted a canvas's buffer: show it.
+  // The app painted a canvas's buffer (the editor's, which the window shows): show it.
   virtual void CanvasPainted(Canvas c) = 0;
 
   virtual MessageResult Message(const std::string& title, const std::string& text,
@@ -75,7 +75,3 @@ class QuietUi : public Ui {
   void OpenViewWindow() override {}
   void SetViewOnTop(bool) override {}
 };
-
-// The Ui in use; a QuietUi until SetUi is called.
-Ui& TheUi();
-void SetUi(Ui* ui);

@@ -1,7 +1,7 @@
 #pragma once
 // The 128 colours of the Atari: 16 hues by the 8 even luminances. The picker
 // draws its picture from this table and picks from that picture.
-#include "render/PixelBuffer.h"
+#include "pixels/PixelBuffer.h"
 
 constexpr int kHueCount = 16;
 constexpr int kLumSteps = 8;  // luminances 0, 2, ..., 14

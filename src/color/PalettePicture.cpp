@@ -1,7 +1,7 @@
 #include "color/PalettePicture.h"
 
 #include "color/AtariPalette.h"
-#include "font/FontBank.h"
+#include "document/Document.h"
 
 namespace {
 

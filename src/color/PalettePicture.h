@@ -2,7 +2,7 @@
 // The picture of the palette that the picker shows and picks from: 8 columns
 // of luminance by 16 rows of hue, 16 pixels apart, with a one-pixel grid and
 // hexadecimal labels above and beside.
-#include "render/PixelBuffer.h"
+#include "pixels/PixelBuffer.h"
 
 constexpr int kPalettePictureWidth = 161;
 constexpr int kPalettePictureHeight = 289;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/PixelBuffer.h"
+#include "pixels/PixelBuffer.h"
 
 // A 24-bit BMP: file header, 40-byte info header, bottom-up rows of blue,
 // green, red, each padded to a multiple of four bytes. Empty for an empty picture.

@@ -1,7 +1,8 @@
 #pragma once
-// Picture export of the current font: 32 x 8 character cells, the normal
-// characters above and the inverse ones (Atari codes 128..255) below.
-#include "render/PixelBuffer.h"
+// Picture export of a font: 32 x 8 character cells, the normal characters
+// above and the inverse ones (Atari codes 128..255) below.
+#include "document/Document.h"
+#include "pixels/PixelBuffer.h"
 
 constexpr int kImageScaleCount = 4;  // x1 .. x4
 
@@ -9,9 +10,7 @@ constexpr int ExportImageWidth(int scaleIndex) { return 256 * (scaleIndex + 1); 
 constexpr int ExportImageHeight(int scaleIndex) { return 64 * (scaleIndex + 1); }
 
 // Resizes the canvas to the picture at scale index 0..3 (x1..x4) and paints
-// the current font into it with the present display colours and mode. Any
-// other index leaves the canvas alone.
-void DrawExportImage(PixelBuffer& canvas, int scaleIndex);
-
-// Runs the picture export dialog at the main window's position plus the offset.
-void ExportImageDialog(int offsetX, int offsetY, int width, int height);
+// font into it in the display colours, hi-res or GFX. Any other index leaves
+// the canvas alone.
+void DrawExportImage(PixelBuffer& canvas, const Font& font, const Colors& colors, bool gfx,
+                     int scaleIndex);

@@ -2,11 +2,6 @@
 
 #include <cstdio>
 
-#include "app/State.h"
-#include "app/Ui.h"
-#include "export/TextExportDialog.h"
-#include "font/FontBank.h"
-
 const std::array<std::string, kExportFormatCount>& ExportFormatNames() {
   static const std::array<std::string, kExportFormatCount> names = {
       "Assembler: Byte in decimal",
@@ -51,12 +46,12 @@ const Template& TemplateOf(int format) {
   return templates[format];
 }
 
-std::string DataLine(int format, int c) {
+std::string DataLine(const Font& font, int format, int c) {
   const Template& t = TemplateOf(format);
   std::string line = t.linePrefix;
   if (format == 4) line += Dec(10010 + 10 * c) + " DATA ";
   for (int y = 0; y < 8; ++y) {
-    const int b = ExportBuffer[8 * c + y];
+    const int b = font[c].rows[y];
     if (y > 0) line += t.separator;
     line += t.valuePrefix + (t.hex ? Hex(b) : Dec(b));
   }
@@ -67,12 +62,11 @@ std::string DataLine(int format, int c) {
 
 }  // namespace
 
-std::vector<std::string> BuildExportText(int format) {
+std::vector<std::string> BuildExportText(const Font& font, int format) {
   if (format < 0 || format >= kExportFormatCount) return {};
-  PackFont(-1);
   const Template& t = TemplateOf(format);
   std::vector<std::string> lines = t.head;
-  for (int c = 0; c < kCharCount; ++c) lines.push_back(DataLine(format, c));
+  for (int c = 0; c < kCharCount; ++c) lines.push_back(DataLine(font, format, c));
   lines.insert(lines.end(), t.tail.begin(), t.tail.end());
   return lines;
 }
@@ -85,9 +79,4 @@ std::vector<uint8_t> EncodeTextLines(const std::vector<std::string>& lines) {
     bytes.push_back('\n');
   }
   return bytes;
-}
-
-void ExportTextDialog(int offsetX, int offsetY, int width, int height) {
-  TextExportDialog dialog(offsetX, offsetY, width, height);
-  TheUi().RunTextExportDialog(dialog);
 }

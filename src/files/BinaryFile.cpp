@@ -12,8 +12,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/Ui.h"
-
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return false;
@@ -136,9 +134,7 @@ std::string WithExtension(const std::string& name, const std::string& ext) {
   return upper(tail) == upper(ext) ? name : name + ext;
 }
 
-bool SaveBytesOrReport(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::string error;
-  if (WriteFileAtomically(path, bytes, error)) return true;
-  TheUi().Message("Error!", "Cannot save " + path + ": " + error, MessageButtons::Ok);
-  return false;
+std::string FileNameOfPath(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }

@@ -1,13 +1,16 @@
 #pragma once
-// Byte-level file access shared by every file kind of the program.
+// Byte-level access shared by every file kind of the program: reading and
+// writing little-endian values, and reading and writing whole files.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
-// A file read whole; reading past its end yields 0, as the file formats expect.
+// Reads bytes in order; reading past their end yields 0, as the file formats
+// expect. The bytes must outlive the reader.
 class ByteReader {
  public:
-  explicit ByteReader(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
+  explicit ByteReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
   uint8_t U8() { return pos_ < bytes_.size() ? bytes_[pos_++] : (++pos_, 0); }
   int8_t I8() { return static_cast<int8_t>(U8()); }
   // Little-endian; the bytes present keep their place, missing ones are 0.
@@ -22,7 +25,7 @@ class ByteReader {
   std::size_t Size() const { return bytes_.size(); }
 
  private:
-  std::vector<uint8_t> bytes_;
+  std::span<const uint8_t> bytes_;
   std::size_t pos_ = 0;
 };
 
@@ -33,18 +36,13 @@ class ByteWriter {
   void U32(uint32_t v) {
     for (int i = 0; i < 4; ++i) bytes_.push_back(uint8_t(v >> (8 * i)));
   }
-  void Bytes(const uint8_t* data, std::size_t n) { bytes_.insert(bytes_.end(), data, data + n); }
+  void Append(std::span<const uint8_t> data) { bytes_.insert(bytes_.end(), data.begin(), data.end()); }
   const std::vector<uint8_t>& Data() const { return bytes_; }
+  std::vector<uint8_t> Take() { return std::move(bytes_); }
 
  private:
   std::vector<uint8_t> bytes_;
 };
-
-// A four-letter signature as the 32-bit little-endian number it is stored as.
-constexpr uint32_t Signature(const char (&s)[5]) {
-  return uint32_t(uint8_t(s[0])) | uint32_t(uint8_t(s[1])) << 8 | uint32_t(uint8_t(s[2])) << 16 |
-         uint32_t(uint8_t(s[3])) << 24;
-}
 
 // Reads a whole file. False when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
@@ -63,6 +61,5 @@ bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& by
 // ext in any letter case; a shorter name is compared as a whole.
 std::string WithExtension(const std::string& name, const std::string& ext);
 
-// Writes atomically and shows "Error!" naming the file and the reason when the
-// write fails. Returns true when the file was written.
-bool SaveBytesOrReport(const std::string& path, const std::vector<uint8_t>& bytes);
+// The text after the last "/" or "\".
+std::string FileNameOfPath(const std::string& path);

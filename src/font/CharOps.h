@@ -1,15 +1,19 @@
 #pragma once
+// Whole-character operations and pixel painting on the document.
+#include "document/Document.h"
+#include "document/Session.h"
 
-// Whole-character operations on CurrentChar of CurrentFont.
-enum CharOp {
-  kOpPaste = 1, kOpCopy, kOpRotate, kOpHMirror, kOpVMirror, kOpInverse, kOpClear,
-  kOpShiftRight, kOpShiftLeft, kOpShiftDown, kOpShiftUp,
+enum class CharOp {
+  Paste = 1, Copy, Rotate, HMirror, VMirror, Inverse, Clear,
+  ShiftRight, ShiftLeft, ShiftDown, ShiftUp,
 };
 
-// Transforms the current character and repaints (not after Copy); nothing
-// at all while CurrentChar is -1 or for an unknown code.
-void ApplyCharOp(int code);
+// Applies op to CurrentChar of CurrentFont; Copy fills the session's
+// clipboard. Returns true when the document may have changed (the caller
+// repaints); false for Copy and when there is no current character.
+bool ApplyCharOp(Document& doc, Session& session, CharOp op);
 
-// Paints one pixel (hi-res) or pixel pair (GFX) of character ch in the current
-// font with mouse button 1 (left) or 2 (right). Does not repaint.
-void PaintPixel(int ch, int x, int y, int button);
+// Paints one pixel (hi-res) or pixel pair (GFX) of character ch of the
+// current font with mouse button 1 (left) or 2 (right), in the button's
+// colour. Anything out of range does nothing.
+void PaintPixel(Document& doc, const Session& session, int ch, int x, int y, int button);

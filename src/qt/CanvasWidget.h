@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "app/Events.h"
-#include "render/PixelBuffer.h"
+#include "pixels/PixelBuffer.h"
 
 class CanvasWidget : public QWidget {
   Q_OBJECT

@@ -8,6 +8,7 @@ class PalettePicker;
 class FontRangeDialog;
 class TextExportDialog;
 class ImageExportDialog;
+struct Editor;
 
 void RunPalettePickerWindow(QWidget* mainWindow, PalettePicker& picker);
 void RunFontRangeWindow(QWidget* mainWindow, FontRangeDialog& dialog);
@@ -15,7 +16,7 @@ void RunTextExportWindow(QWidget* mainWindow, TextExportDialog& dialog);
 void RunImageExportWindow(QWidget* mainWindow, ImageExportDialog& dialog);
 
 // The view editor window: created on open, destroyed when its handler says so.
-void ShowViewEditorWindow(QWidget* mainWindow);
+void ShowViewEditorWindow(QWidget* mainWindow, Editor& editor);
 void SetViewEditorWindowOnTop(bool onTop);
 // A gadget of the open view editor window, or nullptr while it is closed.
 QWidget* ViewEditorGadget(Gadget g);

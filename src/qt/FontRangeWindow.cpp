@@ -6,7 +6,7 @@
 
 #include "Dialogs.h"
 #include "ModalDialog.h"
-#include "files/FontRange.h"
+#include "app/FontRangeDialog.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "CanvasWidget.h"
 #include "WrapButton.h"
-#include "render/Canvases.h"
+#include "app/Editor.h"
 
 namespace {
 
@@ -23,9 +23,10 @@ constexpr struct { Gadget gadget; Canvas canvas; } kCanvases[] = {
     {Gadget::Pf3Swatch, Canvas::Pf3Swatch},
 };
 
-QWidget* MakeCanvas(const GadgetSpec& row, QWidget* parent) {
+QWidget* MakeCanvas(const GadgetSpec& row, QWidget* parent, Editor& editor) {
   Canvas canvas;
-  const PixelBuffer* buffer = CanvasOfGadget(row.id, &canvas) ? &CanvasBuffer(canvas) : nullptr;
+  const PixelBuffer* buffer =
+      CanvasOfGadget(row.id, &canvas) ? &editor.CanvasBuffer(canvas) : nullptr;
   auto* widget = new CanvasWidget(buffer, row.options & kSunken, parent);
   widget->SetTakesFocus(row.options & kTakesFocus);
   return widget;
@@ -69,7 +70,7 @@ QWidget* MakeTextField(const GadgetSpec& row, QWidget* parent) {
 QWidget* MakeWidget(const GadgetSpec& row, QWidget* parent) {
   const QString text = QString::fromUtf8(row.text);
   switch (row.kind) {
-    case GadgetKind::Canvas: return MakeCanvas(row, parent);
+    case GadgetKind::Canvas: return MakeCanvas(row, parent, editor);
     case GadgetKind::Button: return MakeButton(row, parent);
     case GadgetKind::Label: return MakeLabel(row, parent);
     case GadgetKind::Frame: return MakeFrame(row, parent);
@@ -99,7 +100,7 @@ bool CanvasOfGadget(Gadget g, Canvas* canvas) {
   return false;
 }
 
-QWidget* MakeGadget(const GadgetSpec& row, QWidget* parent) {
+QWidget* MakeGadget(const GadgetSpec& row, QWidget* parent, Editor& editor) {
   QWidget* widget = MakeWidget(row, parent);
   widget->setObjectName(QStringLiteral("gadget%1").arg(static_cast<int>(row.id)));
   widget->setGeometry(row.x, row.y, row.w, row.h);

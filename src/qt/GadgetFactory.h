@@ -5,10 +5,11 @@
 
 class QWidget;
 class CanvasWidget;
+struct Editor;
 
 // A canvas shows the model's buffer of the same name; the inert AnimCanvas
 // has none and shows black.
-QWidget* MakeGadget(const GadgetSpec& row, QWidget* parent);
+QWidget* MakeGadget(const GadgetSpec& row, QWidget* parent, Editor& editor);
 
 // The model's canvas a canvas gadget shows, if it has one.
 bool CanvasOfGadget(Gadget g, Canvas* canvas);

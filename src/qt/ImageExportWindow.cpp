@@ -8,7 +8,7 @@
 #include "CanvasWidget.h"
 #include "Dialogs.h"
 #include "ModalDialog.h"
-#include "export/ImageExportDialog.h"
+#include "app/ImageExportDialog.h"
 
 namespace {
 

@@ -20,7 +20,10 @@
 #include "app/MainLayout.h"
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<QtUi>(this)) {
+    : QMainWindow(parent),
+      ui_(std::make_unique<QtUi>(this)),
+      editor_(std::make_unique<::Editor>(*ui_)) {
+  ui_->SetEditor(editor_.get());
   setWindowTitle(QString::fromUtf8(kMainTitle));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -28,7 +31,6 @@ MainWindow::MainWindow(QWidget* parent)
   BuildMenus();
   BuildGadgets();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  SetUi(ui_.get());
   qApp->installEventFilter(this);
 }
 
@@ -38,7 +40,6 @@ MainWindow::~MainWindow() {
   // reach the handler any more.
   for (QWidget* gadget : gadgets_)
     if (auto* canvas = qobject_cast<CanvasWidget*>(gadget)) canvas->SetListener(nullptr);
-  if (&TheUi() == ui_.get()) SetUi(nullptr);
 }
 
 void MainWindow::BuildGadgets() {
@@ -51,7 +52,7 @@ void MainWindow::BuildGadgets() {
   setCentralWidget(area);
   QButtonGroup* options = nullptr;
   for (const GadgetSpec& row : MainGadgets()) {
-    QWidget* widget = MakeGadget(row, area);
+    QWidget* widget = MakeGadget(row, area, *editor_);
     gadgets_[static_cast<int>(row.id)] = widget;
     if (auto* option = qobject_cast<QRadioButton*>(widget)) {
       if (row.options & kFirstOfGroup || !options) options = new QButtonGroup(area);
@@ -137,7 +138,7 @@ int MainWindow::Dispatch(const Event& event) {
   // this window that still slip through (a canvas's exit, say) are dropped.
   if (dispatching_) return 1;
   dispatching_ = true;
-  const int goOn = HandleMainEvent(event);
+  const int goOn = HandleMainEvent(*editor_, event);
   dispatching_ = false;
   if (goOn == 0) {
     finished_ = true;

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "app/Editor.h"
 #include "app/Events.h"
 
 class QAction;
@@ -20,10 +21,12 @@ class MainWindow : public QMainWindow {
  public:
   static constexpr int kStatusHeight = 22;
 
-  // Builds the window and installs its QtUi as the model's Ui.
+  // Builds the window with the editor it shows and its QtUi; nothing is
+  // painted until StartUp(Editor()).
   explicit MainWindow(QWidget* parent = nullptr);
   ~MainWindow() override;
 
+  ::Editor& Editor() { return *editor_; }
   QWidget* GadgetWidget(Gadget g) const;
   CanvasWidget* CanvasView(Canvas c) const;
   QLabel* StatusField(int field) const;
@@ -53,6 +56,7 @@ class MainWindow : public QMainWindow {
   std::array<QLabel*, 3> statusFields_{};
   std::map<int, QAction*> menuActions_;
   std::unique_ptr<QtUi> ui_;
+  std::unique_ptr<::Editor> editor_;
   bool finished_ = false;
   bool inCloseEvent_ = false;
   bool dispatching_ = false;

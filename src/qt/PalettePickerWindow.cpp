@@ -6,7 +6,7 @@
 #include "CanvasWidget.h"
 #include "Dialogs.h"
 #include "ModalDialog.h"
-#include "color/PalettePicker.h"
+#include "app/PalettePicker.h"
 
 namespace {
 

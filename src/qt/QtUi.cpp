@@ -139,5 +139,7 @@ void QtUi::RunImageExportDialog(ImageExportDialog& dialog) {
   RunImageExportWindow(Parent(), dialog);
 }
 
-void QtUi::OpenViewWindow() { ShowViewEditorWindow(Parent()); }
+void QtUi::OpenViewWindow() {
+  if (editor_) ShowViewEditorWindow(Parent(), *editor_);
+}
 void QtUi::SetViewOnTop(bool onTop) { SetViewEditorWindowOnTop(onTop); }

@@ -9,12 +9,15 @@
 
 class QWidget;
 class MainWindow;
+struct Editor;
 
 class QtUi : public Ui {
  public:
   // window may be null: gadget calls then only reach the view editor's
   // gadgets, and dialogs open without a parent.
   explicit QtUi(MainWindow* window = nullptr) : window_(window) {}
+  // The editor whose view editor window OpenViewWindow shows.
+  void SetEditor(Editor* editor) { editor_ = editor; }
 
   void SetText(Gadget g, const std::string& text) override;
   void SetChecked(Gadget g, bool ticked) override;
@@ -57,4 +60,5 @@ class QtUi : public Ui {
   FileChoice AskFile(bool save, const std::string& title, const std::string& filters);
 
   MainWindow* window_;
+  Editor* editor_ = nullptr;
 };

@@ -8,7 +8,7 @@
 
 #include "Dialogs.h"
 #include "ModalDialog.h"
-#include "export/TextExportDialog.h"
+#include "app/TextExportDialog.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "CanvasWidget.h"
 #include "Dialogs.h"
-#include "render/Canvases.h"
-#include "view/ViewEditor.h"
-#include "view/ViewLayout.h"
+#include "app/Editor.h"
+#include "app/ViewEditor.h"
+#include "app/ViewLayout.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ ViewEditorWindow* openWindow = nullptr;
 
 }  // namespace
 
-ViewEditorWindow::ViewEditorWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
+ViewEditorWindow::ViewEditorWindow(QWidget* mainWindow, Editor& editor)
+    : QWidget(mainWindow, Qt::Window), editor_(editor) {
   // A child of the main window, so that modal dialogs of the main window block it too.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -39,7 +40,7 @@ void ViewEditorWindow::BuildGadgets() {
     const Gadget g = row.id;
     QWidget* widget = nullptr;
     if (row.kind == ViewGadgetKind::Canvas) {
-      auto* canvas = new CanvasWidget(&CanvasBuffer(Canvas::ViewMap), false, this);
+      auto* canvas = new CanvasWidget(&editor_.CanvasBuffer(Canvas::ViewMap), false, this);
       canvas->SetListener([this, g](CanvasEventType type, int x, int y, int buttons) {
         Dispatch(Event::Mouse(g, type, x, y, buttons));
       });
@@ -66,7 +67,7 @@ QWidget* ViewEditorWindow::GadgetWidget(Gadget g) const {
 
 void ViewEditorWindow::Dispatch(const Event& event) {
   if (finished_) return;
-  if (HandleViewEvent(event) == 0) Finish();
+  if (HandleViewEvent(editor_, event) == 0) Finish();
 }
 
 void ViewEditorWindow::Finish() {
@@ -87,9 +88,9 @@ void ViewEditorWindow::resizeEvent(QResizeEvent* event) {
   Dispatch(Event::Resized(event->size().width(), event->size().height()));
 }
 
-void ShowViewEditorWindow(QWidget* mainWindow) {
+void ShowViewEditorWindow(QWidget* mainWindow, Editor& editor) {
   if (openWindow) return;
-  openWindow = new ViewEditorWindow(mainWindow);
+  openWindow = new ViewEditorWindow(mainWindow, editor);
   openWindow->show();
 }
 

@@ -6,9 +6,11 @@
 
 #include "app/Events.h"
 
+struct Editor;
+
 class ViewEditorWindow : public QWidget {
  public:
-  explicit ViewEditorWindow(QWidget* mainWindow);
+  ViewEditorWindow(QWidget* mainWindow, Editor& editor);
   ~ViewEditorWindow() override;
 
   QWidget* GadgetWidget(Gadget g) const;
@@ -23,6 +25,7 @@ class ViewEditorWindow : public QWidget {
   void Dispatch(const Event& event);
   void Finish();
 
+  Editor& editor_;
   std::map<Gadget, QWidget*> gadgets_;
   bool finished_ = false;
 };

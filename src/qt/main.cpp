@@ -7,7 +7,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   MainWindow window;
   window.show();
-  StartUp();
+  StartUp(window.Editor());
   app.exec();
   return 0;
 }

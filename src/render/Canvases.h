@@ -1,8 +1,9 @@
 #pragma once
-// The pictures of the main window's canvases and the operations that paint
-// them from the tables. Every paint draws its whole canvas and tells the Ui.
-#include "app/Gadgets.h"
-#include "render/PixelBuffer.h"
+// The painters of the main window's canvases: each paints its whole canvas
+// into a buffer of its drawing area's size from the document and session.
+#include "document/Document.h"
+#include "document/Session.h"
+#include "pixels/PixelBuffer.h"
 
 // Drawing areas, inside each canvas's border.
 constexpr int kStripWidth = 543, kStripHeight = 135;
@@ -11,18 +12,14 @@ constexpr int kSetCanvasSize = 400;
 constexpr int kCharCanvasSize = 240;
 constexpr int kPreviewSize = 64;
 constexpr int kSwatchWidth = 26, kSwatchHeight = 16;
-constexpr int kViewMapWidth = 960, kViewMapHeight = 640;
 
-// The buffer of a canvas; all exist from start to exit.
-PixelBuffer& CanvasBuffer(Canvas c);
+void PaintFontStrip(const Document& doc, const Session& session, PixelBuffer& buf);
+void PaintSetThumb(const Document& doc, const Session& session, PixelBuffer& buf);
+void PaintSetCanvas(const Document& doc, const Session& session, PixelBuffer& buf);
+void PaintCharCanvas(const Document& doc, const Session& session, PixelBuffer& buf);
+void PaintCharPreview(const Document& doc, const Session& session, PixelBuffer& buf);
 
-void PaintCharCanvas();
-void PaintSetCanvas();
-void PaintSetTile(int code, int left, int top);
-void PaintFontStrip();
-void PaintSetThumb();
-void PaintCharPreview();
-
-// Repaints every canvas of the main window, the two button colour boxes and,
-// while it is open, the view editor's map.
-void RepaintAll();
+// One tile of the set canvas as the set canvas paints it, character code of
+// the current font at (left, top) over what buf holds, clipped to buf.
+void PaintSetTile(const Document& doc, const Session& session, PixelBuffer& buf, int code,
+                  int left, int top);

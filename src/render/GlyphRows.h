@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "render/PixelBuffer.h"
+#include "document/Colors.h"
+#include "document/Glyph.h"
+#include "pixels/PixelBuffer.h"
 
 // The colours a character is painted with. Hi-res: entry 0 for a clear pixel,
 // entry 1 for a set one. GFX: entries 0..3 for the pair values 0..3.
@@ -13,16 +15,14 @@ struct GlyphColors {
   Pixel pal[4] = {};
 };
 
-// The colours of the current mode; inverse for the lower half of the strip
-// (hi-res swaps LUM and BAK, GFX shows pair 11 in PF3).
-GlyphColors CurrentGlyphColors(bool inverse = false);
+// The colours of a mode (gfx: GFX, else hi-res); inverse for the lower half
+// of the strip (hi-res swaps LUM and BAK, GFX shows pair 11 in PF3).
+GlyphColors CurrentGlyphColors(const Colors& colors, bool gfx, bool inverse = false);
 
 // Fonts 0..10 and codes 0..127 exist in the bank; anything else draws nothing.
 bool GlyphExists(int font, int code);
 
-// The eight rows of a character as bytes, byte y (bits 8y..8y+7) row y with
-// bit 7 the leftmost pixel. A pixel counts as set only when it holds 1.
-uint64_t GlyphBits(int font, int code);
+// Row y of a glyph's Bits().
 constexpr uint8_t RowByte(uint64_t bits, int y) { return uint8_t(bits >> (8 * y)); }
 
 // The colours of the eight pixels of one row.
@@ -70,5 +70,5 @@ void PutPixelRows(PixelBuffer& buf, int top, const Pixel* row, const Pixel* line
 
 // A character at scale x scale screen pixels per pixel (scale 1..32), its
 // top-left corner at (left, top), clipped to the buffer.
-void PaintGlyph(PixelBuffer& buf, int font, int code, int left, int top, int scale,
+void PaintGlyph(PixelBuffer& buf, const Glyph& glyph, int left, int top, int scale,
                 const GlyphColors& colors);

@@ -5,10 +5,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "app/State.h"
-#include "color/Colors.h"
-#include "font/FontBank.h"
-#include "render/GlyphRows.h"
 
 namespace {
 
@@ -24,9 +20,10 @@ struct Cell {
 
 }  // namespace
 
-MaskPalette::MaskPalette()
-    : pal{DisplayPixel(kBak), DisplayPixel(kPf0), DisplayPixel(kPf1), DisplayPixel(kPf2)},
-      hasMask(CurrentFont >= 1 && CurrentFont <= 8) {
+MaskPalette::MaskPalette(const Colors& colors, int currentFont)
+    : pal{colors.DisplayPixel(kBak), colors.DisplayPixel(kPf0), colors.DisplayPixel(kPf1),
+          colors.DisplayPixel(kPf2)},
+      hasMask(currentFont >= 1 && currentFont <= 8) {
   // Without a next font there is no mask layer: every next-font value acts as none.
   for (int maskV = 0; maskV < 4; ++maskV) {
     const Pixel masked = hasMask ? BlendPixel(kBlack, pal[maskV], kMaskAlpha) : kBlack;
@@ -177,14 +174,13 @@ void DrawCross(PixelBuffer& buf, const Cell& c, int curV, const Pixel pal[4]) {
 
 }  // namespace
 
-void PaintMaskGlyph(PixelBuffer& buf, int code, int left, int top, int scale) {
-  if (!GlyphExists(CurrentFont, code)) return;
-  const MaskPalette palette;
+void PaintMaskGlyph(PixelBuffer& buf, const MaskPalette& palette, const Glyph& glyph,
+                    const Glyph& next, int left, int top, int scale) {
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; x += 2) {
       const Cell cell{left + scale * x, top + scale * y, 2 * scale, scale};
-      const int maskV = palette.hasMask ? PairValue(CurrentFont + 1, code, x, y) : -1;
-      const int curV = PairValue(CurrentFont, code, x, y);
+      const int maskV = palette.hasMask ? next.Pair(x, y) : -1;
+      const int curV = glyph.Pair(x, y);
       BlendCell(buf, cell, maskV, curV, palette.pal);
       if (maskV > 0) DrawCross(buf, cell, curV, palette.pal);
     }

@@ -1,17 +1,19 @@
 #pragma once
-// Mask drawing (GFX mode, DisplayMode 2): each pixel pair of a character is a
+// Mask drawing (GFX mode, display mode Mask): each pixel pair of a character is a
 // cell of 2 scale x scale at (left + scale x, top + scale y). Under the current
 // font's pair lies the same pair of the next font, see-through, crossed by a
 // grey X where it has colour. Fonts 9 and 10 have no next font to show.
 #include <cstdint>
 
-#include "render/PixelBuffer.h"
+#include "document/Colors.h"
+#include "document/Glyph.h"
+#include "pixels/PixelBuffer.h"
 
 // The colours of Mask drawing for the current font and display colours.
 struct MaskPalette {
-  MaskPalette();
+  MaskPalette(const Colors& colors, int currentFont);
   Pixel pal[4];     // BAK, PF0, PF1, PF2
-  bool hasMask;     // CurrentFont is 1..8
+  bool hasMask;     // the current font is 1..8
   Pixel onBlack[4][4];  // [next-font value][current value]: a pair drawn on black
   Pixel crossOnBak;     // a BAK pair over its own cross
   Pixel bakOverEnd[4]; // a BAK pair over next-font value v, over the grey end point of an earlier cross
@@ -87,5 +89,8 @@ struct MaskCellRow {
 void DrawCrossEnds(PixelBuffer& buf, int top, const CrossShape& shape, const MaskPalette& palette,
                    const MaskCellRow& above, const MaskCellRow& row, int count, Pixel onEmpty);
 
-// Mask drawing blended over whatever the buffer holds, cell after cell.
-void PaintMaskGlyph(PixelBuffer& buf, int code, int left, int top, int scale);
+// Mask drawing of glyph, with next the same character of the next font,
+// blended over whatever the buffer holds, cell after cell. next is not
+// looked at when the palette has no mask layer.
+void PaintMaskGlyph(PixelBuffer& buf, const MaskPalette& palette, const Glyph& glyph,
+                    const Glyph& next, int left, int top, int scale);

@@ -1,5 +1,3 @@
-#include "app/State.h"
-#include "app/Ui.h"
 #include "render/Canvases.h"
 #include "render/GlyphRows.h"
 #include "render/MaskGlyph.h"
@@ -10,8 +8,6 @@ namespace {
 constexpr int kCharScale = 30;
 constexpr Pixel kBlack = MakePixel(0, 0, 0);
 constexpr Pixel kDot = MakePixel(64, 64, 64);
-
-bool MaskDrawing() { return GfxMode == 1 && DisplayMode == 2; }
 
 const RowSpread kCharSpread(kCharScale);
 
@@ -34,13 +30,14 @@ void BuildCharacterRow(Pixel* row, const RowTable& t, uint8_t cur, uint8_t next)
 // in Mask drawing the crosses go over them, and the end points that reach
 // past a cell into the character's next cells blend with them. Those past the
 // character lie off the canvas.
-void PaintCharacter(PixelBuffer& buf) {
-  const bool mask = MaskDrawing();
-  const MaskPalette palette;
-  const RowTable table(CurrentGlyphColors(), palette, mask);
+void PaintCharacter(const Document& doc, const Session& session, PixelBuffer& buf) {
+  const bool mask = session.MaskDrawing();
+  const int font = session.CurrentFont, code = session.CurrentChar;
+  const MaskPalette palette(doc.colors, font);
+  const RowTable table(CurrentGlyphColors(doc.colors, session.GfxMode), palette, mask);
   static const CrossShape shape(kCharScale, kCharCanvasSize);
-  const uint64_t bits = GlyphBits(CurrentFont, CurrentChar);
-  const uint64_t next = mask && palette.hasMask ? GlyphBits(CurrentFont + 1, CurrentChar) : 0;
+  const uint64_t bits = doc.FontBank[font][code].Bits();
+  const uint64_t next = mask && palette.hasMask ? doc.FontBank[font + 1][code].Bits() : 0;
   MaskCellRow above;
   for (int y = 0; y < 8; ++y) {
     const int top = kCharScale * y;
@@ -57,13 +54,11 @@ void PaintCharacter(PixelBuffer& buf) {
 
 }  // namespace
 
-void PaintCharCanvas() {
-  PixelBuffer& buf = CanvasBuffer(Canvas::CharCanvas);
-  if (GlyphExists(CurrentFont, CurrentChar))
-    PaintCharacter(buf);
+void PaintCharCanvas(const Document& doc, const Session& session, PixelBuffer& buf) {
+  if (GlyphExists(session.CurrentFont, session.CurrentChar))
+    PaintCharacter(doc, session, buf);
   else
     buf.Fill(0, 0, kCharCanvasSize, kCharCanvasSize, kBlack);
   for (int y = 1; y < 8; ++y)
     for (int x = 0; x < 8; ++x) buf.Row(kCharScale * y)[kCharScale * x] = kDot;
-  TheUi().CanvasPainted(Canvas::CharCanvas);
 }

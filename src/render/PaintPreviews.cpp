@@ -1,10 +1,8 @@
 #include <algorithm>
 
-#include "app/State.h"
-#include "app/Ui.h"
+#include "pixels/WideStores.h"
 #include "render/Canvases.h"
 #include "render/GlyphRows.h"
-#include "render/WideStores.h"
 
 namespace {
 
@@ -13,10 +11,10 @@ constexpr Pixel kBlack = MakePixel(0, 0, 0);
 constexpr Pixel kEmptyCell = MakePixel(64, 64, 64);
 constexpr Pixel kThumbLine = MakePixel(80, 80, 80);
 
-int ThumbCode(int n) {
-  if (CurrentSet < 1 || CurrentSet > kSetCount) return -1;
-  const int code = SetTable[CurrentSet][n];
-  return GlyphExists(CurrentFont, code) ? code : -1;
+int ThumbCode(const Document& doc, const Session& session, int n) {
+  if (!IsSetNumber(session.CurrentSet)) return -1;
+  const int code = doc.SetTable[session.CurrentSet][n];
+  return GlyphExists(session.CurrentFont, code) ? code : -1;
 }
 
 // Row y of the five cells of row r, with the vertical lines.
@@ -36,14 +34,13 @@ WIDEST_STORES void BuildThumbRow(Pixel* row, const DoubleWidthRows& rows, const 
 
 // Each row of the cells goes into both screen rows of a pixel; the
 // horizontal lines cover the first screen row of cell rows 1..4.
-void PaintSetThumb() {
-  PixelBuffer& buf = CanvasBuffer(Canvas::SetThumb);
-  const DoubleWidthRows rows(CurrentGlyphColors());
+void PaintSetThumb(const Document& doc, const Session& session, PixelBuffer& buf) {
+  const DoubleWidthRows rows(CurrentGlyphColors(doc.colors, session.GfxMode));
   int codes[kSetCells];
   uint64_t bits[kSetCells] = {};
   for (int n = 0; n < kSetCells; ++n) {
-    codes[n] = ThumbCode(n);
-    if (codes[n] >= 0) bits[n] = GlyphBits(CurrentFont, codes[n]);
+    codes[n] = ThumbCode(doc, session, n);
+    if (codes[n] >= 0) bits[n] = doc.FontBank[session.CurrentFont][codes[n]].Bits();
   }
   alignas(64) Pixel row[kThumbSize], line[kThumbSize];
   std::fill_n(line, kThumbSize, kThumbLine);
@@ -52,14 +49,12 @@ void PaintSetThumb() {
       BuildThumbRow(row, rows, codes, bits, r, y);
       PutPixelRows(buf, kThumbCell * r + 2 * y, row, r > 0 && y == 0 ? line : nullptr);
     }
-  TheUi().CanvasPainted(Canvas::SetThumb);
 }
 
-void PaintCharPreview() {
-  PixelBuffer& buf = CanvasBuffer(Canvas::CharPreview);
-  if (GlyphExists(CurrentFont, PickedChar))
-    PaintGlyph(buf, CurrentFont, PickedChar, 0, 0, 8, CurrentGlyphColors());
+void PaintCharPreview(const Document& doc, const Session& session, PixelBuffer& buf) {
+  if (GlyphExists(session.CurrentFont, session.PickedChar))
+    PaintGlyph(buf, doc.FontBank[session.CurrentFont][session.PickedChar], 0, 0, 8,
+               CurrentGlyphColors(doc.colors, session.GfxMode));
   else
     buf.Fill(0, 0, kPreviewSize, kPreviewSize, kBlack);
-  TheUi().CanvasPainted(Canvas::CharPreview);
 }

@@ -1,13 +1,11 @@
 #include <array>
 #include <cstring>
 
-#include "app/State.h"
-#include "app/Ui.h"
+#include "pixels/WideStores.h"
 #include "render/Canvases.h"
 #include "render/GlyphRows.h"
 #include "render/MaskGlyph.h"
 #include "render/RowLanes.h"
-#include "render/WideStores.h"
 
 namespace {
 
@@ -18,18 +16,17 @@ constexpr Pixel kCrossEnd = MakePixel(170, 170, 170);
 constexpr Pixel kDot = MakePixel(112, 112, 112);
 constexpr Pixel kTileLine = MakePixel(64, 64, 64);
 
-bool MaskDrawing() { return GfxMode == 1 && DisplayMode == 2; }
-
 // The codes of the current set's cells, -1 for empty ones (or a set number or
 // code out of range), with the characters' rows in the current and next font.
-struct SetCells {
-  explicit SetCells(bool withNext) {
-    const bool setOk = CurrentSet >= 1 && CurrentSet <= kSetCount;
+struct TileCells {
+  TileCells(const Document& doc, const Session& session, bool withNext) {
+    const int font = session.CurrentFont;
+    const bool setOk = IsSetNumber(session.CurrentSet);
     for (int n = 0; n < kSetCells; ++n) {
-      const int value = setOk ? SetTable[CurrentSet][n] : -1;
-      code[n] = GlyphExists(CurrentFont, value) ? value : -1;
-      cur[n] = code[n] >= 0 ? GlyphBits(CurrentFont, code[n]) : 0;
-      next[n] = code[n] >= 0 && withNext ? GlyphBits(CurrentFont + 1, code[n]) : 0;
+      const int value = setOk ? doc.SetTable[session.CurrentSet][n] : -1;
+      code[n] = GlyphExists(font, value) ? value : -1;
+      cur[n] = code[n] >= 0 ? doc.FontBank[font][code[n]].Bits() : 0;
+      next[n] = code[n] >= 0 && withNext ? doc.FontBank[font + 1][code[n]].Bits() : 0;
     }
   }
   int code[kSetCells];
@@ -100,7 +97,7 @@ void RestoreGridCorners(Pixel* first, int top) {
 // Row y of the five tiles of tile row r, with the vertical lines of the grid
 // when shown; in Mask drawing, the sets of its cells go into pairs.
 template <class Painter>
-ROW_INLINE void BuildTileRowWith(const Painter& painter, Pixel* row, const SetCells& cells, int r,
+ROW_INLINE void BuildTileRowWith(const Painter& painter, Pixel* row, const TileCells& cells, int r,
                                  int y, bool mask, bool grid, MaskCellRow& pairs) {
   MaskCellRow cellRow;
   for (int c = 0; c < 5; ++c) {
@@ -122,13 +119,13 @@ ROW_INLINE void BuildTileRowWith(const Painter& painter, Pixel* row, const SetCe
 const RowSpread kTileSpread(kSetScale);
 
 #if defined(WIDE_LANES)
-WIDE_LANES void BuildTileRowWide(Pixel* row, const SetCells& cells, int r, int y, const RowTable& t,
+WIDE_LANES void BuildTileRowWide(Pixel* row, const TileCells& cells, int r, int y, const RowTable& t,
                                  bool grid, MaskCellRow& pairs) {
   BuildTileRowWith(LaneRowPainter(t, kTileSpread), row, cells, r, y, t.mask, grid, pairs);
 }
 #endif
 
-void BuildTileRow(Pixel* row, const SetCells& cells, int r, int y, const RowTable& t, bool grid,
+void BuildTileRow(Pixel* row, const TileCells& cells, int r, int y, const RowTable& t, bool grid,
                   MaskCellRow& pairs) {
 #if defined(WIDE_LANES)
   if (WideLanes()) return BuildTileRowWide(row, cells, r, y, t, grid, pairs);
@@ -143,9 +140,9 @@ void BuildTileRow(Pixel* row, const SetCells& cells, int r, int y, const RowTabl
 // end points that reach past their cells onto the first row, which gets back
 // the grid's pixels they covered; above holds the cells of the previous row
 // of pairs.
-void PaintTileRows(PixelBuffer& buf, int r, const SetCells& cells, const RowTable& table,
-                   const MaskPalette& palette, const CrossShape& shape, MaskCellRow& above) {
-  const bool grid = EditorGrid == 1;
+void PaintTileRows(PixelBuffer& buf, int r, const TileCells& cells, const RowTable& table,
+                   const MaskPalette& palette, const CrossShape& shape, bool grid,
+                   MaskCellRow& above) {
   for (int y = 0; y < 8; ++y) {
     const int top = kTile * r + kSetScale * y;
     MaskCellRow pairs;
@@ -161,25 +158,31 @@ void PaintTileRows(PixelBuffer& buf, int r, const SetCells& cells, const RowTabl
 
 }  // namespace
 
-void PaintSetTile(int code, int left, int top) {
-  PixelBuffer& buf = CanvasBuffer(Canvas::SetCanvas);
-  if (MaskDrawing())
-    PaintMaskGlyph(buf, code, left, top, kSetScale);
-  else
-    PaintGlyph(buf, CurrentFont, code, left, top, kSetScale, CurrentGlyphColors());
+void PaintSetTile(const Document& doc, const Session& session, PixelBuffer& buf, int code,
+                  int left, int top) {
+  const int font = session.CurrentFont;
+  if (!GlyphExists(font, code)) return;
+  if (session.MaskDrawing()) {
+    const MaskPalette palette(doc.colors, font);
+    const Glyph& next = palette.hasMask ? doc.FontBank[font + 1][code] : Glyph();
+    PaintMaskGlyph(buf, palette, doc.FontBank[font][code], next, left, top, kSetScale);
+  } else {
+    PaintGlyph(buf, doc.FontBank[font][code], left, top, kSetScale,
+               CurrentGlyphColors(doc.colors, session.GfxMode));
+  }
 }
 
 // Gives what filling the canvas black, the empty tiles grey, then each filled
 // tile with PaintSetTile and the grid over all would give, a tile row at a
 // time. The end points of Mask drawing's crosses reach into later tiles, which
 // blend over them, and the grid goes over all.
-void PaintSetCanvas() {
-  PixelBuffer& buf = CanvasBuffer(Canvas::SetCanvas);
-  const MaskPalette palette;
-  const SetCells cells(MaskDrawing() && palette.hasMask);
+void PaintSetCanvas(const Document& doc, const Session& session, PixelBuffer& buf) {
+  const bool mask = session.MaskDrawing();
+  const MaskPalette palette(doc.colors, session.CurrentFont);
+  const TileCells cells(doc, session, mask && palette.hasMask);
   static const CrossShape shape(kSetScale, kSetCanvasSize);
-  const RowTable table(CurrentGlyphColors(), palette, MaskDrawing());
+  const RowTable table(CurrentGlyphColors(doc.colors, session.GfxMode), palette, mask);
   MaskCellRow above;
-  for (int r = 0; r < 5; ++r) PaintTileRows(buf, r, cells, table, palette, shape, above);
-  TheUi().CanvasPainted(Canvas::SetCanvas);
+  for (int r = 0; r < 5; ++r)
+    PaintTileRows(buf, r, cells, table, palette, shape, session.EditorGrid, above);
 }

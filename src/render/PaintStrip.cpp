@@ -1,10 +1,8 @@
 #include <cstring>
 
-#include "app/State.h"
-#include "app/Ui.h"
+#include "pixels/WideStores.h"
 #include "render/Canvases.h"
 #include "render/GlyphRows.h"
-#include "render/WideStores.h"
 
 namespace {
 
@@ -48,18 +46,15 @@ WIDEST_STORES void BuildCharacterRow(Pixel* row, const uint8_t bytes[kColumns], 
 // Rows 0..3 the characters, rows 4..7 the same characters inverse; a
 // character pixel is two screen rows high, and the horizontal grid line
 // covers the first screen row of strip rows 1..7.
-void PaintFontStrip() {
-  PixelBuffer& buf = CanvasBuffer(Canvas::FontStrip);
-  if (!GlyphExists(CurrentFont, 0)) {
+void PaintFontStrip(const Document& doc, const Session& session, PixelBuffer& buf) {
+  if (!GlyphExists(session.CurrentFont, 0)) {
     buf.Fill(0, 0, kStripWidth, kStripHeight, kBlack);
-    TheUi().CanvasPainted(Canvas::FontStrip);
     return;
   }
   static StripRows normal, inverse;
-  normal.Use(CurrentGlyphColors(false));
-  inverse.Use(CurrentGlyphColors(true));
-  uint64_t bits[kCharCount];
-  for (int c = 0; c < kCharCount; ++c) bits[c] = GlyphBits(CurrentFont, c);
+  normal.Use(CurrentGlyphColors(doc.colors, session.GfxMode, false));
+  inverse.Use(CurrentGlyphColors(doc.colors, session.GfxMode, true));
+  const Font& font = doc.FontBank[session.CurrentFont];
   Pixel gridRow[kStripWidth], gapRow[kStripWidth];
   FillPixels(gridRow, kStripWidth, kGridLine);
   FillPixels(gapRow, kStripWidth, kBlack);
@@ -69,11 +64,10 @@ void PaintFontStrip() {
   for (int r = 0; r < 8; ++r) {
     for (int y = 0; y < 8; ++y) {
       uint8_t bytes[kColumns];
-      for (int c = 0; c < kColumns; ++c) bytes[c] = RowByte(bits[kColumns * (r % 4) + c], y);
+      for (int c = 0; c < kColumns; ++c) bytes[c] = font[kColumns * (r % 4) + c].rows[y];
       BuildCharacterRow(row, bytes, r < 4 ? normal : inverse);
       PutPixelRows(buf, kPitch * r + 2 * y, row, r > 0 && y == 0 ? gridRow : nullptr);
     }
     PutRows(buf, kPitch * r + 16, 1, gapRow);
   }
-  TheUi().CanvasPainted(Canvas::FontStrip);
 }

@@ -10,8 +10,8 @@
 
 #include "render/GlyphRows.h"
 #include "render/MaskGlyph.h"
-#include "render/PixelBuffer.h"
-#include "render/WideStores.h"
+#include "pixels/PixelBuffer.h"
+#include "pixels/WideStores.h"
 
 #define ROW_INLINE inline __attribute__((always_inline))
 

@@ -1,14 +1,11 @@
+#include "view/ViewMapPaint.h"
+
 #include <algorithm>
 #include <cstring>
 #include <optional>
 
-#include "app/State.h"
-#include "app/Ui.h"
-#include "render/Canvases.h"
+#include "pixels/WideStores.h"
 #include "render/GlyphRows.h"
-#include "render/WideStores.h"
-#include "view/ViewEditor.h"
-#include "view/ViewMapEdit.h"
 
 namespace {
 
@@ -20,25 +17,25 @@ constexpr Pixel kGridGrey = MakePixel(48, 48, 48);
 // row. Made on each paint: fonts, colours and mode may have changed since the
 // last one.
 struct MapGlyphs {
-  explicit MapGlyphs(int font) : doubled(CurrentGlyphColors()) {
-    for (int code = 0; code < kCharCount; ++code) bits[code] = GlyphBits(font, code);
-  }
-  uint8_t Row(int code, int y) const { return RowByte(bits[code], y); }
+  MapGlyphs(const Font& font, const GlyphColors& colors) : doubled(colors), font(font) {}
+  uint8_t Row(int code, int y) const { return font[code].rows[y]; }
   DoubleWidthRows doubled;
-  uint64_t bits[kCharCount];
+  const Font& font;
 };
+
 
 // What is drawn over the cells: the set preview (left -1: none) and the grid.
 struct Overlay {
   int left, top;
   bool grid;
+  const SetCells* set;  // the set of the preview, while there is one
 };
 
 // One canvas row of the set preview, cut by the buffer.
 void PaintPreviewRow(Pixel* line, int y, const MapGlyphs& glyphs, const Overlay& o) {
   const int setRow = (y - o.top) / kCell, glyphRow = (y - o.top) % kCell / 2;
   for (int k = 0; k < 5; ++k) {
-    const int code = SetTable[CurrentSet][5 * setRow + k];
+    const int code = (*o.set)[5 * setRow + k];
     if (!IsCharCode(code)) continue;
     const int left = o.left + kCell * k;
     const int x0 = std::max(left, 0), x1 = std::min(left + kCell, kViewMapWidth);
@@ -75,12 +72,12 @@ void FinishRow(PixelBuffer& buf, int y, const MapGlyphs* glyphs, const Overlay& 
 // registers, in halves that every processor has registers for: put together
 // in memory, the line and the row under it would have to be written out
 // before being read back.
-WIDEST_STORES void PutCellRows(Pixel* first, Pixel* second, const MapGlyphs* glyphs, int r, int y,
-                               bool grid) {
+WIDEST_STORES void PutCellRows(Pixel* first, Pixel* second, const MapCells& map,
+                               const MapGlyphs* glyphs, int r, int y, bool grid) {
   typedef uint32_t Half __attribute__((vector_size(sizeof(Pixel) * kCell / 2)));
   const Half firstPixel = {~0u}, line = Half{} + kGridGrey, black = Half{} + kBlack;
   for (int c = 0; c < kMapColumns; ++c) {
-    const int code = ViewMap[c][r];
+    const int code = map[c][r];
     Half left = black, right = black;
     if (glyphs != nullptr && IsCharCode(code)) {
       const uint8_t row = glyphs->Row(code, y);
@@ -97,11 +94,11 @@ WIDEST_STORES void PutCellRows(Pixel* first, Pixel* second, const MapGlyphs* gly
 }
 
 // glyphs: null when there is no font to show.
-void PaintMap(PixelBuffer& buf, const MapGlyphs* glyphs, const Overlay& o) {
+void PaintMap(PixelBuffer& buf, const MapCells& map, const MapGlyphs* glyphs, const Overlay& o) {
   for (int r = 0; r < kMapRows; ++r)
     for (int y = 0; y < 8; ++y) {
       const int top = kCell * r + 2 * y;
-      PutCellRows(buf.Row(top), buf.Row(top + 1), glyphs, r, y, o.grid);
+      PutCellRows(buf.Row(top), buf.Row(top + 1), map, glyphs, r, y, o.grid);
       FinishRow(buf, top, glyphs, o);
       FinishRow(buf, top + 1, glyphs, o);
     }
@@ -109,16 +106,19 @@ void PaintMap(PixelBuffer& buf, const MapGlyphs* glyphs, const Overlay& o) {
 
 }  // namespace
 
-void DrawViewMap(int previewX, int previewY) {
-  PixelBuffer& buf = CanvasBuffer(Canvas::ViewMap);
+void PaintViewMap(const Document& doc, const Session& session, PixelBuffer& buf, int previewX,
+                  int previewY) {
   if (buf.Width() != kViewMapWidth || buf.Height() != kViewMapHeight)
     buf.Resize(kViewMapWidth, kViewMapHeight);
-  const bool fontOk = CurrentFont >= 1 && CurrentFont <= kFontCount;
+  const bool fontOk = IsFontNumber(session.CurrentFont);
   std::optional<MapGlyphs> glyphs;
-  if (fontOk) glyphs.emplace(CurrentFont);
+  if (fontOk)
+    glyphs.emplace(doc.FontBank[session.CurrentFont],
+                   CurrentGlyphColors(doc.colors, session.GfxMode));
   // The preview is drawn in GFX mode only.
-  const bool preview = GfxMode == 1 && fontOk && previewX != -1 && CurrentSet >= 1 && CurrentSet <= kSetCount;
-  const Overlay overlay{preview ? previewX : -1, previewY, ViewGrid == 1};
-  PaintMap(buf, glyphs ? &*glyphs : nullptr, overlay);
-  TheUi().CanvasPainted(Canvas::ViewMap);
+  const bool preview =
+      session.GfxMode && fontOk && previewX != -1 && IsSetNumber(session.CurrentSet);
+  const Overlay overlay{preview ? previewX : -1, previewY, session.ViewGrid,
+                        preview ? &doc.SetTable[session.CurrentSet] : nullptr};
+  PaintMap(buf, doc.ViewMap, glyphs ? &*glyphs : nullptr, overlay);
 }

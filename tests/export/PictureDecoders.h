@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/PixelBuffer.h"
+#include "pixels/PixelBuffer.h"
 
 inline uint32_t LittleEndian(const std::vector<uint8_t>& b, std::size_t at, int bytes) {
   uint32_t v = 0;

@@ -12,7 +12,7 @@
 
 #include "CanvasWidget.h"
 #include "MainWindow.h"
-#include "render/PixelBuffer.h"
+#include "pixels/PixelBuffer.h"
 
 // A modal dialog runs an event loop of its own, so a script for it is queued
 // to run inside that loop.

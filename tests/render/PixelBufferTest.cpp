@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "render/GlyphRows.h"
-#include "render/PixelBuffer.h"
+#include "pixels/PixelBuffer.h"
 
 namespace {
 

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/State.h"
-#include "color/Colors.h"
-#include "render/Canvases.h"
 
 namespace {
 
@@ -17,62 +14,50 @@ std::string Fail(const std::string& what, int value) {
 
 }  // namespace
 
-// The unused slots of the tables keep their start values, so whole tables are
-// scanned flat, which keeps the check cheap enough to run after every event.
-std::string CheckModelInvariants() {
-  const uint8_t* pixels = &FontBank[0][0][0][0];
-  for (std::size_t i = 0; i < sizeof FontBank; ++i)
-    if (pixels[i] > 1) return Fail("a font pixel", pixels[i]);
-  const int32_t* cells = &SetTable[0][0];
-  for (std::size_t i = 0; i < sizeof SetTable / sizeof cells[0]; ++i)
-    if (!In(cells[i], -1, 127)) return Fail("a set cell", cells[i]);
-  const int32_t* map = &ViewMap[0][0];
-  for (std::size_t i = 0; i < sizeof ViewMap / sizeof map[0]; ++i)
-    if (!In(map[i], -1, 127)) return Fail("a map cell", map[i]);
-  for (int n = 0; n < kSetCells; ++n)
-    if (SetClipboard[n][0][0] != -1)
-      for (int x = 0; x < 8; ++x)
-        for (int y = 0; y < 8; ++y)
-          if (!In(SetClipboard[n][x][y], 0, 1)) return Fail("a set clipboard pixel", SetClipboard[n][x][y]);
-  for (int i = 0; i < 64; ++i)
-    if (CharClipboard[i] > 1) return Fail("a char clipboard pixel", CharClipboard[i]);
+std::string CheckModelInvariants(const Document& doc, const Session& s) {
+  for (const SetCells& set : doc.SetTable)
+    for (int32_t cell : set)
+      if (!In(cell, -1, 127)) return Fail("a set cell", cell);
+  for (const auto& column : doc.ViewMap)
+    for (int32_t cell : column)
+      if (!In(cell, -1, 127)) return Fail("a map cell", cell);
+  for (const Font& font : {doc.FontBank[0]})
+    for (const Glyph& g : font)
+      if (g != Glyph{}) return Fail("a pixel of font 0, which no one edits,", 1);
   for (int k = 1; k <= 6; ++k)
-    if (!In(ColorRegisters[k], 0, 255)) return Fail("a colour register", ColorRegisters[k]);
-  if (!In(CurrentFont, 1, 10)) return Fail("CurrentFont", CurrentFont);
-  if (!In(CurrentSet, 1, 100)) return Fail("CurrentSet", CurrentSet);
-  if (!In(CurrentChar, -1, 127)) return Fail("CurrentChar", CurrentChar);
-  if (!In(PickedChar, 0, 127)) return Fail("PickedChar", PickedChar);
-  if (!In(CurrentCell, 0, 24)) return Fail("CurrentCell", CurrentCell);
-  const int lo = GfxMode == 0 ? 1 : 2, hi = GfxMode == 0 ? 2 : 5;
-  if (!In(LeftColor, lo, hi)) return Fail("LeftColor", LeftColor);
-  if (!In(RightColor, lo, hi)) return Fail("RightColor", RightColor);
-  if (!In(SavedLeftColor, 2, 5)) return Fail("SavedLeftColor", SavedLeftColor);
-  if (!In(SavedRightColor, 2, 5)) return Fail("SavedRightColor", SavedRightColor);
-  if (!In(GfxMode, 0, 1)) return Fail("GfxMode", GfxMode);
-  if (!In(DisplayMode, 1, 2)) return Fail("DisplayMode", DisplayMode);
-  for (int32_t v : {EditorGrid, DrawOnSet, ViewGrid, ViewSetDraw, ViewOnTop})
-    if (!In(v, 1, 2)) return Fail("a two-state option", v);
-  if (HeldDigit != 0 && !In(HeldDigit, 0x31, 0x35)) return Fail("HeldDigit", HeldDigit);
-  if (!In(ViewEditorOpen, 0, 1)) return Fail("ViewEditorOpen", ViewEditorOpen);
+    if (!In(doc.colors.ColorRegisters[k], 0, 255))
+      return Fail("a colour register", doc.colors.ColorRegisters[k]);
+  if (doc.colors.ColorRegisters[0] != 0) return Fail("colour register 0", doc.colors.ColorRegisters[0]);
+  if (!In(s.CurrentFont, 1, 10)) return Fail("CurrentFont", s.CurrentFont);
+  if (!In(s.CurrentSet, 1, 100)) return Fail("CurrentSet", s.CurrentSet);
+  if (!In(s.CurrentChar, -1, 127)) return Fail("CurrentChar", s.CurrentChar);
+  if (!In(s.PickedChar, 0, 127)) return Fail("PickedChar", s.PickedChar);
+  if (!In(s.CurrentCell, 0, 24)) return Fail("CurrentCell", s.CurrentCell);
+  const int lo = s.GfxMode ? 2 : 1, hi = s.GfxMode ? 5 : 2;
+  if (!In(s.LeftColor, lo, hi)) return Fail("LeftColor", s.LeftColor);
+  if (!In(s.RightColor, lo, hi)) return Fail("RightColor", s.RightColor);
+  if (!In(s.SavedLeftColor, 2, 5)) return Fail("SavedLeftColor", s.SavedLeftColor);
+  if (!In(s.SavedRightColor, 2, 5)) return Fail("SavedRightColor", s.SavedRightColor);
+  if (s.HeldDigit != 0 && !In(s.HeldDigit, 0x31, 0x35)) return Fail("HeldDigit", s.HeldDigit);
   return {};
 }
 
-std::string CheckCanvasColors() {
+std::string CheckCanvasColors(Editor& ed) {
   std::vector<Pixel> allowed = {MakePixel(0, 0, 0),       MakePixel(48, 48, 48),
                                 MakePixel(64, 64, 64),    MakePixel(80, 80, 80),
                                 MakePixel(112, 112, 112), MakePixel(170, 170, 170)};
-  for (int k = 1; k <= 6; ++k) allowed.push_back(DisplayPixel(k));
+  for (int k = 1; k <= 6; ++k) allowed.push_back(ed.doc.colors.DisplayPixel(k));
   std::vector<Canvas> plain = {Canvas::FontStrip, Canvas::SetThumb, Canvas::CharPreview};
   // A closed view editor's map is not shown; it is redrawn when the window opens.
-  if (ViewEditorOpen == 1) plain.push_back(Canvas::ViewMap);
+  if (ed.session.ViewEditorOpen) plain.push_back(Canvas::ViewMap);
   // Mask drawing blends colours on the two big canvases; everywhere else only
   // display colours and the fixed greys appear.
-  if (!(GfxMode == 1 && DisplayMode == 2)) {
+  if (!ed.session.MaskDrawing()) {
     plain.push_back(Canvas::SetCanvas);
     plain.push_back(Canvas::CharCanvas);
   }
   for (Canvas c : plain) {
-    const PixelBuffer& b = CanvasBuffer(c);
+    const PixelBuffer& b = ed.CanvasBuffer(c);
     const Pixel* p = b.Data();
     const std::size_t n = std::size_t(b.Width()) * std::size_t(b.Height());
     Pixel last = allowed[0];

@@ -1,14 +1,12 @@
 #include "support/ScriptedUi.h"
 
 #include "app/MainEvent.h"
+#include "app/ViewEditor.h"
 
 ScriptedUi::ScriptedUi() {
   checks[Gadget::GridCheck] = true;
   checks[Gadget::DrawOnSetCheck] = true;
-  SetUi(this);
 }
-
-ScriptedUi::~ScriptedUi() { SetUi(nullptr); }
 
 bool ScriptedUi::IsChecked(Gadget g) {
   auto it = checks.find(g);
@@ -67,4 +65,6 @@ void ScriptedUi::RunImageExportDialog(ImageExportDialog& dialog) {
   if (onImageExportDialog) onImageExportDialog(dialog);
 }
 
-FreshEditor::FreshEditor() { StartUp(); }
+FreshEditor::FreshEditor() { StartUp(ed); }
+
+int FreshEditor::View(const Event& e) { return HandleViewEvent(ed, e); }

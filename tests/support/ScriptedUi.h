@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "app/Editor.h"
+#include "app/MainEvent.h"
 #include "app/Ui.h"
 
 class ScriptedUi : public Ui {
  public:
-  ScriptedUi();            // installs itself with SetUi
-  ~ScriptedUi() override;  // and removes itself again
+  ScriptedUi();
 
   struct MessageCall {
     std::string title, text;
@@ -63,10 +64,17 @@ class ScriptedUi : public Ui {
   void SetViewOnTop(bool onTop) override { viewOnTop = onTop; }
 };
 
-// Resets the whole model to the state right after start-up, with the swatches
-// and canvases painted, and a ScriptedUi installed for the test's lifetime.
+// An editor right after start-up, with the swatches and canvases painted and
+// a ScriptedUi of its own. doc and session name the editor's own values.
 class FreshEditor {
  public:
   FreshEditor();
   ScriptedUi ui;
+  Editor ed{ui};
+  Document& doc = ed.doc;
+  Session& session = ed.session;
+
+  // Hands an event to the main window's or the view editor's handler.
+  int Main(const Event& e) { return HandleMainEvent(ed, e); }
+  int View(const Event& e);
 };

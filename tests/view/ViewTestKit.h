@@ -1,7 +1,7 @@
 #pragma once
 // Helpers shared by the view editor tests.
 #include "app/Events.h"
-#include "render/PixelBuffer.h"
+#include "pixels/PixelBuffer.h"
 
 // Distinct display colours, so that BAK, black and every register differ.
 void UseDistinctColors();

@@ -7,7 +7,7 @@
 #include "app/State.h"
 #include "support/ScriptedUi.h"
 #include "view/ViewEditor.h"
-#include "view/ViewLayout.h"
+#include "app/ViewLayout.h"
 
 namespace {
 

@@ -1,0 +1,52 @@
+#include "app/Commands.h"
+
+#include "app/FileCommands.h"
+#include "app/FontRangeDialog.h"
+#include "app/Repaint.h"
+#include "font/Sets.h"
+
+void OpenProject(Editor& ed) {
+  LoadFile(ed, FileKind::Project);
+  RepaintAll(ed);
+}
+void SaveProjectHere(Editor& ed) { SaveProject(ed, SaveMode::Save); }
+void SaveProjectAs(Editor& ed) { SaveProject(ed, SaveMode::SaveAs); }
+
+void LoadFont(Editor& ed) {
+  LoadFile(ed, FileKind::Font);
+  RepaintAll(ed);
+}
+void SaveFont(Editor& ed) { SaveFile(ed, FileKind::Font); }
+void SaveRange(Editor& ed) { SaveFontRange(ed, 300, 200, 300, 50); }
+
+void LoadOneSet(Editor& ed) { LoadFile(ed, FileKind::Set); }
+void SaveOneSet(Editor& ed) { SaveFile(ed, FileKind::Set); }
+void LoadAllSets(Editor& ed) { LoadFile(ed, FileKind::Sets); }
+void SaveAllSets(Editor& ed) { SaveFile(ed, FileKind::Sets); }
+
+void CopySet(Editor& ed) { ApplySetOp(ed.doc, ed.session, SetOp::Copy); }
+void PasteSet(Editor& ed) {
+  ApplySetOp(ed.doc, ed.session, SetOp::Paste);
+  RepaintAll(ed);
+}
+void ClearSet(Editor& ed) {
+  ApplySetOp(ed.doc, ed.session, SetOp::Clear);
+  RepaintAll(ed);
+}
+
+template <CharOp Op>
+void CharCommand(Editor& ed) {
+  if (ApplyCharOp(ed.doc, ed.session, Op)) RepaintAll(ed);
+}
+
+template void CharCommand<CharOp::Paste>(Editor&);
+template void CharCommand<CharOp::Copy>(Editor&);
+template void CharCommand<CharOp::Rotate>(Editor&);
+template void CharCommand<CharOp::HMirror>(Editor&);
+template void CharCommand<CharOp::VMirror>(Editor&);
+template void CharCommand<CharOp::Inverse>(Editor&);
+template void CharCommand<CharOp::Clear>(Editor&);
+template void CharCommand<CharOp::ShiftRight>(Editor&);
+template void CharCommand<CharOp::ShiftLeft>(Editor&);
+template void CharCommand<CharOp::ShiftDown>(Editor&);
+template void CharCommand<CharOp::ShiftUp>(Editor&);

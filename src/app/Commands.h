@@ -1,0 +1,28 @@
+#pragma once
+// The commands that menus and buttons share, each an action on the editor.
+#include "app/Editor.h"
+#include "app/MainActions.h"
+#include "font/CharOps.h"
+
+constexpr int kExitMenuId = 4;
+
+void OpenProject(Editor& ed);
+void SaveProjectHere(Editor& ed);
+void SaveProjectAs(Editor& ed);
+void LoadFont(Editor& ed);
+void SaveFont(Editor& ed);
+void SaveRange(Editor& ed);
+void LoadOneSet(Editor& ed);
+void SaveOneSet(Editor& ed);
+void LoadAllSets(Editor& ed);
+void SaveAllSets(Editor& ed);
+void CopySet(Editor& ed);
+void PasteSet(Editor& ed);
+void ClearSet(Editor& ed);
+
+template <CharOp Op>
+void CharCommand(Editor& ed);
+template <int Delta>
+void FontStep(Editor& ed) { StepFont(ed, Delta); }
+template <int Delta>
+void SetStep(Editor& ed) { StepSet(ed, Delta); }

@@ -1,0 +1,25 @@
+#pragma once
+// The running editor: the document, the session, the canvases' pictures and
+// the Ui that shows them. Every handler of the app works on one of these.
+#include <array>
+
+#include "app/Gadgets.h"
+#include "document/Document.h"
+#include "document/Session.h"
+#include "pixels/PixelBuffer.h"
+
+class Ui;
+
+constexpr int kCanvasCount = static_cast<int>(Canvas::ViewMap) + 1;
+
+struct Editor {
+  // The start-up document and session; nothing is painted yet (see StartUp).
+  explicit Editor(Ui& ui);
+
+  Document doc;
+  Session session;
+  Ui& ui;
+  std::array<PixelBuffer, kCanvasCount> canvases;
+
+  PixelBuffer& CanvasBuffer(Canvas c) { return canvases[static_cast<int>(c)]; }
+};

@@ -1,0 +1,87 @@
+// The menu bar: every item's id, text, shortcut and action in one table.
+#include <vector>
+
+#include "app/Commands.h"
+#include "app/Keys.h"
+#include "app/MainLayout.h"
+
+namespace {
+
+using K = ShortcutModifier;
+
+constexpr MenuItem kSeparator{-1, ""};
+
+// About, Undo and Redo do nothing; Exit (id 4) answers the event loop and is
+// handled apart.
+const MenuItem kProject[] = {
+    {0, "Open...", 0, kNoModifier, OpenProject},
+    {1, "Save\tF5", kKeyF5, kNoModifier, SaveProjectHere},
+    {2, "Save As...", 0, kNoModifier, SaveProjectAs},
+    kSeparator,
+    {3, "About"},
+    {kExitMenuId, "Exit"},
+};
+const MenuItem kFont[] = {
+    {5, "Load Font", 0, kNoModifier, LoadFont},
+    {6, "Save Font", 0, kNoModifier, SaveFont},
+    {7, "Save range Font", 0, kNoModifier, SaveRange},
+    kSeparator,
+    {8, "Default Atari Font", 0, kNoModifier, ConfirmDefaultFont},
+    kSeparator,
+    {9, "Next", 0, kNoModifier, FontStep<1>},
+    {10, "Previous", 0, kNoModifier, FontStep<-1>},
+    kSeparator,
+};
+const MenuItem kChar[] = {
+    {11, "Undo\tCtrl+Z", kKeyZ, K::kCtrl},
+    {12, "Redo\tCtrl+Y", kKeyY, K::kCtrl},
+    kSeparator,
+    {13, "Rotate\tR", kKeyR, kNoModifier, CharCommand<CharOp::Rotate>},
+    {14, "H Mirror\tH", kKeyH, kNoModifier, CharCommand<CharOp::HMirror>},
+    {15, "V Mirror\tV", kKeyV, kNoModifier, CharCommand<CharOp::VMirror>},
+    {16, "Shift left\tShift+Left", kKeyLeft, K::kShift, CharCommand<CharOp::ShiftLeft>},
+    {17, "Shift Right\tShift+Right", kKeyRight, K::kShift, CharCommand<CharOp::ShiftRight>},
+    {18, "Shift Up\tShift+Up", kKeyUp, K::kShift, CharCommand<CharOp::ShiftUp>},
+    {19, "Shift Down\tShift+Down", kKeyDown, K::kShift, CharCommand<CharOp::ShiftDown>},
+    {20, "Inverse\tI", kKeyI, kNoModifier, CharCommand<CharOp::Inverse>},
+    {21, "Clear\tDelete", kKeyDelete, kNoModifier, CharCommand<CharOp::Clear>},
+    {22, "Copy\tCtrl+C", kKeyC, K::kCtrl, CharCommand<CharOp::Copy>},
+    {23, "Paste\tCtrl+V", kKeyV, K::kCtrl, CharCommand<CharOp::Paste>},
+};
+const MenuItem kSet[] = {
+    {24, "Next\tPageDown", kKeyPageDown, kNoModifier, SetStep<1>},
+    {25, "Previous\tPageUp", kKeyPageUp, kNoModifier, SetStep<-1>},
+    kSeparator,
+    {26, "Load Set", 0, kNoModifier, LoadOneSet},
+    {27, "Save Set", 0, kNoModifier, SaveOneSet},
+    {28, "Load all Set", 0, kNoModifier, LoadAllSets},
+    {29, "Save all Set", 0, kNoModifier, SaveAllSets},
+    kSeparator,
+    {30, "Copy", 0, kNoModifier, CopySet},
+    {31, "Paste", 0, kNoModifier, PasteSet},
+    {32, "Clear", 0, kNoModifier, ClearSet},
+};
+const MenuSpec kMenus[] = {{"Project", kProject}, {"Font", kFont}, {"Char", kChar}, {"Set", kSet}};
+
+}  // namespace
+
+std::span<const MenuSpec> MainMenus() { return kMenus; }
+
+const MenuItem* FindMenuItem(int id) {
+  if (id < 0) return nullptr;
+  for (const MenuSpec& menu : kMenus)
+    for (const MenuItem& item : menu.items)
+      if (item.id == id) return &item;
+  return nullptr;
+}
+
+std::span<const Shortcut> MainShortcuts() {
+  static const std::vector<Shortcut> shortcuts = [] {
+    std::vector<Shortcut> list;
+    for (const MenuSpec& menu : kMenus)
+      for (const MenuItem& item : menu.items)
+        if (item.key != 0) list.push_back({item.key, item.modifiers, item.id});
+    return list;
+  }();
+  return shortcuts;
+}

@@ -1,0 +1,29 @@
+#include "app/TextExportDialog.h"
+
+#include "app/Editor.h"
+#include "app/FileCommands.h"
+#include "app/Ui.h"
+#include "files/BinaryFile.h"
+
+TextExportDialog::TextExportDialog(Editor& ed, int offsetX, int offsetY, int width, int height)
+    : ed_(ed), offsetX_(offsetX), offsetY_(offsetY), width_(width), height_(height) {
+  SelectFormat(0);
+}
+
+void TextExportDialog::SelectFormat(int format) {
+  if (format < 0 || format >= kExportFormatCount) return;
+  format_ = format;
+  lines_ = BuildExportText(ed_.doc.FontBank[ed_.session.CurrentFont], format);
+}
+
+bool TextExportDialog::Save(const std::vector<std::string>& previewLines) {
+  const FileChoice choice = ed_.ui.SaveFile(kSaveTitle, kSaveFilters);
+  if (choice.name.empty()) return false;
+  // The filter plays no part: a text export always ends in .txt.
+  return SaveBytesOrReport(ed_, WithExtension(choice.name, ".txt"), EncodeTextLines(previewLines));
+}
+
+void ExportTextDialog(Editor& ed, int offsetX, int offsetY, int width, int height) {
+  TextExportDialog dialog(ed, offsetX, offsetY, width, height);
+  ed.ui.RunTextExportDialog(dialog);
+}

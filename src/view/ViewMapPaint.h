@@ -1,0 +1,13 @@
+#pragma once
+// The view editor's map canvas: 60 x 40 cells of 16 x 16 screen pixels.
+#include "document/Document.h"
+#include "document/Session.h"
+#include "pixels/PixelBuffer.h"
+
+constexpr int kViewMapWidth = 960, kViewMapHeight = 640;
+
+// Paints the whole map into buf (960 x 640) in the current font and mode;
+// with previewX != -1 (GFX mode only) the current set shows see-through with
+// its top-left cell at (previewX, previewY).
+void PaintViewMap(const Document& doc, const Session& session, PixelBuffer& buf, int previewX,
+                  int previewY);
