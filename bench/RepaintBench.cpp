@@ -7,9 +7,9 @@
 #include <chrono>
 #include <vector>
 
-#include "app/State.h"
-#include "color/Swatches.h"
-#include "render/Canvases.h"
+#include "app/Editor.h"
+#include "app/Repaint.h"
+#include "app/Ui.h"
 
 namespace {
 
@@ -18,20 +18,23 @@ enum Mode { kHires, kGfx, kMask };
 // A busy editor: the built-in font in fonts 1 and 2 (so Mask has a layer to
 // show), a full set with a few empty cells, a character in the editor and,
 // while open, a full view map.
-void SetUpEditor(Mode mode, bool viewOpen) {
-  StartUpModel();
-  for (int c = 0; c < kCharCount; ++c)
-    for (int x = 0; x < 8; ++x)
-      for (int y = 0; y < 8; ++y) FontBank[2][c][x][y] = FontBank[1][(c + 33) % kCharCount][x][y];
-  for (int n = 0; n < kSetCells; ++n) SetTable[1][n] = n % 6 == 5 ? -1 : 33 + n;
-  for (int c = 0; c < kMapColumns; ++c)
-    for (int r = 0; r < kMapRows; ++r) ViewMap[c][r] = (c + r) % kCharCount;
-  CurrentChar = 33;
-  GfxMode = mode == kHires ? 0 : 1;
-  DisplayMode = mode == kMask ? 2 : 1;
-  ViewEditorOpen = viewOpen ? 1 : 0;
-  PaintAllSwatches();
-}
+struct BusyEditor {
+  BusyEditor(Mode mode, bool viewOpen) {
+    Document& doc = ed.doc;
+    Session& session = ed.session;
+    for (int c = 0; c < kCharCount; ++c) doc.FontBank[2][c] = doc.FontBank[1][(c + 33) % kCharCount];
+    for (int n = 0; n < kSetCells; ++n) doc.SetTable[1][n] = n % 6 == 5 ? -1 : 33 + n;
+    for (int c = 0; c < kMapColumns; ++c)
+      for (int r = 0; r < kMapRows; ++r) doc.ViewMap[c][r] = (c + r) % kCharCount;
+    session.CurrentChar = 33;
+    session.GfxMode = mode != kHires;
+    session.Display = mode == kMask ? DisplayMode::Mask : DisplayMode::Normal;
+    session.ViewEditorOpen = viewOpen;
+    PaintAllSwatches(ed);
+  }
+  QuietUi ui;
+  Editor ed{ui};
+};
 
 std::vector<Canvas> RepaintedCanvases(bool viewOpen) {
   std::vector<Canvas> canvases = {Canvas::FontStrip, Canvas::SetThumb, Canvas::SetCanvas,
@@ -41,9 +44,9 @@ std::vector<Canvas> RepaintedCanvases(bool viewOpen) {
 }
 
 void BM_RepaintAll(benchmark::State& state, Mode mode, bool viewOpen) {
-  SetUpEditor(mode, viewOpen);
+  BusyEditor busy(mode, viewOpen);
   for (auto _ : state) {
-    RepaintAll();
+    RepaintAll(busy.ed);
     benchmark::ClobberMemory();
   }
 }
@@ -55,20 +58,19 @@ void BM_RepaintAll(benchmark::State& state, Mode mode, bool viewOpen) {
 #else
 #define WIDEST_STORES
 #endif
-WIDEST_STORES void FillAll(
-    const std::vector<Canvas>& canvases, Pixel color) {
+WIDEST_STORES void FillAll(Editor& ed, const std::vector<Canvas>& canvases, Pixel color) {
   for (Canvas c : canvases) {
-    PixelBuffer& b = CanvasBuffer(c);
+    PixelBuffer& b = ed.CanvasBuffer(c);
     std::fill(b.Row(0), b.Row(0) + std::size_t(b.Width()) * std::size_t(b.Height()), color);
   }
 }
 
 void BM_PlainFill(benchmark::State& state, Mode mode, bool viewOpen) {
-  SetUpEditor(mode, viewOpen);
+  BusyEditor busy(mode, viewOpen);
   const std::vector<Canvas> canvases = RepaintedCanvases(viewOpen);
   Pixel color = MakePixel(1, 2, 3);
   for (auto _ : state) {
-    FillAll(canvases, color);
+    FillAll(busy.ed, canvases, color);
     benchmark::ClobberMemory();
     ++color;
   }
@@ -79,15 +81,15 @@ void BM_PlainFill(benchmark::State& state, Mode mode, bool viewOpen) {
 void BM_RepaintToFill(benchmark::State& state, Mode mode, bool viewOpen) {
   using Clock = std::chrono::steady_clock;
   constexpr int kBatch = 20;
-  SetUpEditor(mode, viewOpen);
+  BusyEditor busy(mode, viewOpen);
   const std::vector<Canvas> canvases = RepaintedCanvases(viewOpen);
   double bestRepaint = 1e30, bestFill = 1e30;
   for (auto _ : state) {
     const auto start = Clock::now();
-    for (int k = 0; k < kBatch; ++k) RepaintAll();
+    for (int k = 0; k < kBatch; ++k) RepaintAll(busy.ed);
     benchmark::ClobberMemory();
     const auto painted = Clock::now();
-    for (int k = 0; k < kBatch; ++k) FillAll(canvases, MakePixel(k, 2, 3));
+    for (int k = 0; k < kBatch; ++k) FillAll(busy.ed, canvases, MakePixel(k, 2, 3));
     benchmark::ClobberMemory();
     const auto filled = Clock::now();
     bestRepaint = std::min(bestRepaint, std::chrono::duration<double, std::micro>(painted - start).count());

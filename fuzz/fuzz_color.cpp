@@ -1,5 +1,3 @@
-#include "FuzzUi.h"
-#include "files/ColorFile.h"
-#include "render/Canvases.h"
+#include "FuzzKit.h"
 
-GLYPH_LOADER_FUZZER(LoadColorFile())
+GLYPH_DECODER_FUZZER(FileKind::Colors)

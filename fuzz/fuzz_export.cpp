@@ -1,35 +1,31 @@
 // The text and picture export fed with whatever font the fuzzer finds.
-#include <cstring>
-
-#include "FuzzUi.h"
+#include "FuzzKit.h"
 #include "color/Colors.h"
 #include "export/ImageEncoders.h"
 #include "export/ImageExport.h"
 #include "export/TextExport.h"
-#include "font/FontBank.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzEditor();
-  std::memset(ExportBuffer, 0, 1024);
-  std::memcpy(ExportBuffer, data, size < 1024 ? size : 1024);
-  UnpackFont(CurrentFont);
+  Editor& ed = FuzzEditor();
+  DecodeOrAbort(ed, FileKind::Font, data, size);
   // Change mode as the mode button does, so the buttons' colours follow.
-  const int mode = size > 1024 ? data[1024] & 1 : 0;
-  if (mode != GfxMode) {
-    GfxMode = mode;
-    SwitchButtonColors(mode);
+  const bool gfx = size > 1024 && (data[1024] & 1);
+  if (gfx != ed.session.GfxMode) {
+    ed.session.GfxMode = gfx;
+    SwitchButtonColors(ed.session, gfx);
   }
-  for (int format = 0; format < 6; ++format) {
-    const auto lines = BuildExportText(format);
+  const Font& font = ed.doc.FontBank[ed.session.CurrentFont];
+  for (int format = 0; format < kExportFormatCount; ++format) {
+    const auto lines = BuildExportText(font, format);
     if (lines.empty()) std::abort();
     EncodeTextLines(lines);
   }
   PixelBuffer picture;
-  DrawExportImage(picture, 0);
+  DrawExportImage(picture, font, ed.doc.colors, ed.session.GfxMode, 0);
   if (picture.Width() != 256 || picture.Height() != 64) std::abort();
   if (EncodeBmp(picture).size() != 54 + 256 * 64 * 3) std::abort();
   static unsigned runs = 0;
   if (++runs % 64 == 0 && EncodePng(picture).empty()) std::abort();  // zlib is the slow part
-  CheckOrAbort();
+  CheckOrAbort(ed);
   return 0;
 }

@@ -1,5 +1,3 @@
-#include "FuzzUi.h"
-#include "files/FontFile.h"
-#include "render/Canvases.h"
+#include "FuzzKit.h"
 
-GLYPH_LOADER_FUZZER(LoadFontFile())
+GLYPH_DECODER_FUZZER(FileKind::Font)

@@ -1,5 +1,3 @@
-#include "FuzzUi.h"
-#include "files/ProjectFile.h"
-#include "render/Canvases.h"
+#include "FuzzKit.h"
 
-GLYPH_LOADER_FUZZER(LoadProject())
+GLYPH_DECODER_FUZZER(FileKind::Project)

@@ -1,5 +1,3 @@
-#include "FuzzUi.h"
-#include "files/SetFile.h"
-#include "render/Canvases.h"
+#include "FuzzKit.h"
 
-GLYPH_LOADER_FUZZER(LoadSetFile(2))
+GLYPH_DECODER_FUZZER(FileKind::Sets)

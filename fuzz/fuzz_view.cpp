@@ -1,5 +1,3 @@
-#include "FuzzUi.h"
-#include "render/Canvases.h"
-#include "view/ViewFile.h"
+#include "FuzzKit.h"
 
-GLYPH_LOADER_FUZZER(LoadViewFile())
+GLYPH_DECODER_FUZZER(FileKind::View)

@@ -10,14 +10,18 @@
 enum class SaveMode { Save, SaveAs };
 
 // Asks for a file of kind and loads it into the part of the document the
-// kind holds (the current font, the current set, ...), then repaints what shows it.
+// kind holds (the current font, the current set, ...), then repaints what
+// shows it: the sets, the colours or the view map. A font or project load
+// paints no canvas but the swatches; its caller repaints them all.
 void LoadFile(Editor& ed, FileKind kind);
-// Asks for a name and writes the part of the document the kind holds.
-// Returns true when a file was written.
+// Asks for a name and writes the part of the document the kind holds (a
+// project is then the editor's project). Returns true when a file was written.
 bool SaveFile(Editor& ed, FileKind kind, const FilePart& part);
 bool SaveFile(Editor& ed, FileKind kind);
 
-// Save writes to the project's path, SaveAs (or Save without one) asks first.
+// Save writes to the project's path and does nothing without one; SaveAs asks
+// for a name. The project's path and the status text change only after the
+// file was written.
 void SaveProject(Editor& ed, SaveMode mode);
 
 // Writes atomically and shows "Error!" naming the file and the reason when

@@ -1,20 +1,14 @@
 #include "cli/Commands.h"
 
-#include "app/State.h"
 #include "cli/CliMessages.h"
 #include "cli/CliOutput.h"
-#include "cli/HeadlessEditor.h"
 #include "cli/InputFile.h"
 #include "cli/LoadInputs.h"
 #include "export/ImageEncoders.h"
 #include "export/ImageExport.h"
 #include "export/TextExport.h"
 #include "files/BinaryFile.h"
-#include "files/ColorFile.h"
-#include "files/FontFile.h"
-#include "files/SetFile.h"
-#include "font/FontBank.h"
-#include "view/ViewFile.h"
+#include "files/FileKinds.h"
 
 namespace {
 
@@ -25,47 +19,49 @@ int Emit(const std::string& target, const std::vector<uint8_t>& bytes, std::ostr
   return Failure(err, target == "-" ? "standard output" : target, error);
 }
 
-void SaveCurrentFont() { SaveFontFile(); }
-void SaveAllSets() { SaveSetFile(2); }
+// The file kind each part of a project is extracted as.
+FileKind KindOfPart(ExtractPart part) {
+  switch (part) {
+    case ExtractPart::Font: return FileKind::Font;
+    case ExtractPart::Sets: return FileKind::Sets;
+    case ExtractPart::Colors: return FileKind::Colors;
+    case ExtractPart::View: return FileKind::View;
+    case ExtractPart::None: break;
+  }
+  return FileKind::Unknown;
+}
 
 }  // namespace
 
 bool WantsBmp(const std::string& output) { return WithExtension(output, ".bmp") == output; }
 
 int RunTextCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
-  if (const int status = LoadFontInput(r, err)) return status;
-  return Emit(r.output.empty() ? "-" : r.output, EncodeTextLines(BuildExportText(r.format)), out,
-              err);
+  LoadedInput input;
+  if (const int status = LoadFontInput(r, input, err)) return status;
+  return Emit(r.output.empty() ? "-" : r.output,
+              EncodeTextLines(BuildExportText(input.doc.FontBank[input.font], r.format)), out, err);
 }
 
 int RunImageCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
-  if (const int status = LoadFontInput(r, err)) return status;
+  LoadedInput input;
+  if (const int status = LoadFontInput(r, input, err)) return status;
   if (!r.colorsPath.empty())
-    if (const int status = LoadColorsInput(r.colorsPath, err)) return status;
-  GfxMode = r.gfx ? 1 : 0;
+    if (const int status = LoadColorsInput(r.colorsPath, input, err)) return status;
   PixelBuffer picture;
-  DrawExportImage(picture, r.scale - 1);
+  DrawExportImage(picture, input.doc.FontBank[input.font], input.doc.colors, r.gfx, r.scale - 1);
   const std::vector<uint8_t> bytes = WantsBmp(r.output) ? EncodeBmp(picture) : EncodePng(picture);
   if (bytes.empty()) return Failure(err, r.output, "the picture could not be encoded");
   return Emit(r.output, bytes, out, err);
 }
 
 int RunExtractCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
-  if (const int status = LoadProjectInput(r, err)) return status;
-  std::vector<uint8_t> bytes;
-  std::string error;
-  bool saved = false;
-  switch (r.part) {
-    case ExtractPart::Font:
-      PackFont(r.font);
-      saved = SaveWithEditor(SaveCurrentFont, ".fnt", bytes, error);
-      break;
-    case ExtractPart::Sets: saved = SaveWithEditor(SaveAllSets, ".sets", bytes, error); break;
-    case ExtractPart::Colors: saved = SaveWithEditor(SaveColorFile, ".col", bytes, error); break;
-    case ExtractPart::View: saved = SaveWithEditor(SaveViewFile, ".ved", bytes, error); break;
-    case ExtractPart::None: break;
-  }
-  if (!saved) return Failure(err, r.input, error.empty() ? "nothing to extract" : error);
+  LoadedInput input;
+  if (const int status = LoadProjectInput(r, input, err)) return status;
+  const FileKindInfo& info = InfoOf(KindOfPart(r.part));
+  FilePart part;
+  part.font = r.font;
+  const std::vector<uint8_t> bytes = info.encode ? info.encode(input.doc, part) : std::vector<uint8_t>();
+  if (bytes.empty()) return Failure(err, r.input, "nothing to extract");
   return Emit(r.output, bytes, out, err);
 }
 

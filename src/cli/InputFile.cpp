@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "files/BinaryFile.h"
-#include "files/ProjectFile.h"
+#include "files/FileLayout.h"
 
 namespace {
 

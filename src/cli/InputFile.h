@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/FileKinds.h"
+#include "files/FileKinds.h"
 
 struct InputFile {
   std::string path;

@@ -1,12 +1,7 @@
 #include "cli/LoadInputs.h"
 
-#include "app/State.h"
 #include "cli/CliMessages.h"
-#include "cli/HeadlessEditor.h"
 #include "cli/InputFile.h"
-#include "files/ColorFile.h"
-#include "files/FontFile.h"
-#include "files/ProjectFile.h"
 
 namespace {
 
@@ -28,9 +23,12 @@ void WarnOfDamage(const InputFile& file, std::ostream& err) {
     Warning(err, file.path, problem);
 }
 
-int Load(void (*load)(), const std::string& path, std::ostream& err) {
-  std::string error;
-  return LoadWithEditor(load, path, error) ? kExitOk : Failure(err, path, error);
+// Decodes the file into the part of the document its kind holds, as the
+// editor's load does.
+int Decode(const InputFile& file, const FilePart& part, Document& doc, std::ostream& err) {
+  std::string whyNot;
+  if (InfoOf(file.kind).decode(file.bytes, part, doc, whyNot)) return kExitOk;
+  return Failure(err, file.path, whyNot);
 }
 
 int WrongKind(const std::string& path, FileKind kind, const std::string& wanted,
@@ -40,11 +38,11 @@ int WrongKind(const std::string& path, FileKind kind, const std::string& wanted,
 
 }  // namespace
 
-int LoadFontInput(const CliRequest& request, std::ostream& err) {
+int LoadFontInput(const CliRequest& request, LoadedInput& input, std::ostream& err) {
   const std::string& path = request.input;
   InputFile file;
   if (const int status = Examine(path, file, err)) return status;
-  StartHeadlessEditor();
+  input = LoadedInput();
   switch (file.kind) {
     case FileKind::Font:
     case FileKind::Range:
@@ -55,33 +53,33 @@ int LoadFontInput(const CliRequest& request, std::ostream& err) {
         Warning(err, path,
                 "a font range: its characters become characters 0 to " +
                     std::to_string(file.size / 8 - 1) + ", the rest stay blank");
-      return Load(LoadFontFile, path, err);
+      return Decode(file, FilePart{.font = input.font}, input.doc, err);
     case FileKind::Project:
       if (!request.font)
         return UsageError(err, path + " is a project: choose one of its fonts with --font N (1 to 10)");
       WarnOfDamage(file, err);
-      if (const int status = Load(LoadProject, path, err)) return status;
-      CurrentFont = request.font;
+      if (const int status = Decode(file, FilePart{}, input.doc, err)) return status;
+      input.font = request.font;
       return kExitOk;
     default:
       return WrongKind(path, file.kind, "a font (.fnt) or a project (.proj)", err);
   }
 }
 
-int LoadProjectInput(const CliRequest& request, std::ostream& err) {
+int LoadProjectInput(const CliRequest& request, LoadedInput& input, std::ostream& err) {
   const std::string& path = request.input;
   InputFile file;
   if (const int status = Examine(path, file, err)) return status;
   if (file.kind != FileKind::Project) return WrongKind(path, file.kind, "a project (.proj)", err);
   WarnOfDamage(file, err);
-  StartHeadlessEditor();
-  return Load(LoadProject, path, err);
+  input = LoadedInput();
+  return Decode(file, FilePart{}, input.doc, err);
 }
 
-int LoadColorsInput(const std::string& path, std::ostream& err) {
+int LoadColorsInput(const std::string& path, LoadedInput& input, std::ostream& err) {
   InputFile file;
   if (const int status = Examine(path, file, err)) return status;
   if (file.kind != FileKind::Colors) return WrongKind(path, file.kind, "a colour file (.col)", err);
   WarnOfDamage(file, err);
-  return Load(LoadColorFile, path, err);
+  return Decode(file, FilePart{}, input.doc, err);
 }

@@ -1,16 +1,25 @@
 #pragma once
-// Loading the command line's inputs into the model the way the editor does.
+// Decoding the command line's inputs into a document the way the editor
+// loads them.
 #include <ostream>
 
 #include "cli/CliOptions.h"
+#include "document/Document.h"
 
-// Starts the model afresh and loads request.input: a font (or font range)
-// into font 1, or a project with font request.font made current. Returns an
-// exit status; 0 when loaded. Damage the editor tolerates is warned about.
-int LoadFontInput(const CliRequest& request, std::ostream& err);
+// What the editor would hold after loading the inputs: it starts as at
+// start-up, with the built-in font in font 1 and the default colours.
+struct LoadedInput {
+  Document doc = Document::StartUp();
+  int font = 1;  // the font the command works on
+};
+
+// Loads request.input: a font (or font range) into font 1, or a project
+// with font request.font chosen. Returns an exit status; 0 when loaded.
+// Damage the editor tolerates is warned about.
+int LoadFontInput(const CliRequest& request, LoadedInput& input, std::ostream& err);
 
 // Loads request.input as a project. Returns an exit status.
-int LoadProjectInput(const CliRequest& request, std::ostream& err);
+int LoadProjectInput(const CliRequest& request, LoadedInput& input, std::ostream& err);
 
 // Loads a colour file over the current colours. Returns an exit status.
-int LoadColorsInput(const std::string& path, std::ostream& err);
+int LoadColorsInput(const std::string& path, LoadedInput& input, std::ostream& err);

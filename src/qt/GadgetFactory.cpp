@@ -67,7 +67,7 @@ QWidget* MakeTextField(const GadgetSpec& row, QWidget* parent) {
   return field;
 }
 
-QWidget* MakeWidget(const GadgetSpec& row, QWidget* parent) {
+QWidget* MakeWidget(const GadgetSpec& row, QWidget* parent, Editor& editor) {
   const QString text = QString::fromUtf8(row.text);
   switch (row.kind) {
     case GadgetKind::Canvas: return MakeCanvas(row, parent, editor);
@@ -101,7 +101,7 @@ bool CanvasOfGadget(Gadget g, Canvas* canvas) {
 }
 
 QWidget* MakeGadget(const GadgetSpec& row, QWidget* parent, Editor& editor) {
-  QWidget* widget = MakeWidget(row, parent);
+  QWidget* widget = MakeWidget(row, parent, editor);
   widget->setObjectName(QStringLiteral("gadget%1").arg(static_cast<int>(row.id)));
   widget->setGeometry(row.x, row.y, row.w, row.h);
   if (row.toolTip) widget->setToolTip(QString::fromUtf8(row.toolTip));

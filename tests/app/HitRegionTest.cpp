@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/State.h"
+#include "app/Editor.h"
+#include "app/HitRegion.h"
+#include "app/Ui.h"
 
 namespace {
 
@@ -8,13 +10,7 @@ struct HitCase {
   int first, last, x, y, expected;
 };
 
-class HitRegions : public ::testing::TestWithParam<HitCase> {
- protected:
-  void SetUp() override {
-    ResetState();
-    InitTables();
-  }
-};
+class HitRegions : public ::testing::TestWithParam<HitCase> {};
 
 TEST_P(HitRegions, FindsTheLowestIndexHoldingThePoint) {
   const HitCase c = GetParam();
@@ -44,8 +40,6 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{5000, 7399, 10, 641, -1}));
 
 TEST(HitRegionFields, PixelRegionsKnowTheirPlaceInTheCharacter) {
-  ResetState();
-  InitTables();
   const HitRegion& r = HitRegionTable[1048];
   EXPECT_EQ(r.Col, 0);
   EXPECT_EQ(r.Row, 1);
@@ -59,29 +53,38 @@ TEST(HitRegionFields, PixelRegionsKnowTheirPlaceInTheCharacter) {
   EXPECT_EQ(HitRegionTable[300].Width, 0) << "entries outside the ranges stay zero";
 }
 
-TEST(StartUpState, TablesAndVariablesHoldTheirStartValues) {
-  StartUpModel();
-  EXPECT_EQ(CurrentFont, 1);
-  EXPECT_EQ(CurrentSet, 1);
-  EXPECT_EQ(CurrentChar, -1);
-  EXPECT_EQ(PickedChar, 1);
-  EXPECT_EQ(LeftColor, 1);
-  EXPECT_EQ(RightColor, 2);
-  EXPECT_EQ(SavedLeftColor, 3);
-  EXPECT_EQ(SavedRightColor, 2);
-  EXPECT_EQ(ViewGrid, 2);
-  EXPECT_TRUE(ProjectPath.empty());
-  for (int s = 1; s <= kSetCount; ++s)
-    for (int n = 0; n < kSetCells; ++n) ASSERT_EQ(SetTable[s][n], -1);
+TEST(StartUpState, DocumentAndSessionHoldTheirStartValues) {
+  QuietUi ui;
+  const Editor ed(ui);
+  const Session& s = ed.session;
+  EXPECT_EQ(s.CurrentFont, 1);
+  EXPECT_EQ(s.CurrentSet, 1);
+  EXPECT_EQ(s.CurrentChar, -1);
+  EXPECT_EQ(s.PickedChar, 1);
+  EXPECT_EQ(s.LeftColor, 1);
+  EXPECT_EQ(s.RightColor, 2);
+  EXPECT_EQ(s.SavedLeftColor, 3);
+  EXPECT_EQ(s.SavedRightColor, 2);
+  EXPECT_FALSE(s.GfxMode);
+  EXPECT_EQ(s.Display, DisplayMode::Normal);
+  EXPECT_TRUE(s.EditorGrid);
+  EXPECT_TRUE(s.DrawOnSet);
+  EXPECT_FALSE(s.ViewGrid);
+  EXPECT_FALSE(s.ViewSetDraw);
+  EXPECT_FALSE(s.ViewOnTop);
+  EXPECT_FALSE(s.ViewEditorOpen);
+  EXPECT_TRUE(s.ProjectPath.empty());
+  const Document& d = ed.doc;
+  for (int set = 1; set <= kSetCount; ++set)
+    for (int n = 0; n < kSetCells; ++n) ASSERT_EQ(d.SetTable[set][n], -1);
   for (int c = 0; c < kMapColumns; ++c)
-    for (int r = 0; r < kMapRows; ++r) ASSERT_EQ(ViewMap[c][r], -1);
-  for (int n = 0; n < kSetCells; ++n) EXPECT_EQ(SetClipboard[n][0][0], -1);
+    for (int r = 0; r < kMapRows; ++r) ASSERT_EQ(d.ViewMap[c][r], -1);
+  for (int n = 0; n < kSetCells; ++n) EXPECT_TRUE(s.SetClipboard[n].empty);
   const int32_t registers[7] = {0, 14, 0, 184, 184, 134, 68};
-  for (int k = 0; k < 7; ++k) EXPECT_EQ(ColorRegisters[k], registers[k]);
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(d.colors.ColorRegisters[k], registers[k]);
+  EXPECT_EQ(d.FontBank[1], FontOfBytes(DefaultFont));
   for (int f = 2; f <= kFontCount; ++f)
-    for (int c = 0; c < kCharCount; ++c)
-      for (int x = 0; x < 8; ++x)
-        for (int y = 0; y < 8; ++y) ASSERT_EQ(FontBank[f][c][x][y], 0);
+    for (int c = 0; c < kCharCount; ++c) ASSERT_EQ(d.FontBank[f][c], Glyph{});
 }
 
 }  // namespace

@@ -7,8 +7,6 @@
 
 #include "app/Keys.h"
 #include "app/MainEvent.h"
-#include "app/State.h"
-#include "color/Colors.h"
 #include "support/GlyphRows.h"
 #include "support/ScriptedUi.h"
 
@@ -43,19 +41,18 @@ class CanvasEventTest : public ::testing::Test {
   FreshEditor editor;
   ScriptedUi& ui = editor.ui;
 
-  void Send(const Event& e) { EXPECT_EQ(HandleMainEvent(e), 1); }
-  std::array<int32_t, kSetCells> Cells(int set) const {
-    std::array<int32_t, kSetCells> cells;
-    std::memcpy(cells.data(), SetTable[set], sizeof cells);
-    return cells;
-  }
+  Document& doc = editor.doc;
+  Session& session = editor.session;
+
+  void Send(const Event& e) { EXPECT_EQ(editor.Main(e), 1); }
+  SetCells Cells(int set) const { return doc.SetTable[set]; }
 };
 
 TEST_F(CanvasEventTest, StripClickInTheLowerBlockPicksTheCharacterAbove) {
   ui.painted.clear();
   Send(Event::Mouse(Gadget::FontStrip, T::LeftClick, 20, 70, 0));
-  EXPECT_EQ(PickedChar, 1);
-  EXPECT_EQ(CurrentChar, 1);
+  EXPECT_EQ(session.PickedChar, 1);
+  EXPECT_EQ(session.CurrentChar, 1);
   EXPECT_EQ(ui.texts[Gadget::CharCode], "$1 (1)");
   EXPECT_EQ(ui.status[0], "Char: $1 (1)");
   EXPECT_TRUE(Painted(ui, Canvas::CharPreview));
@@ -64,10 +61,10 @@ TEST_F(CanvasEventTest, StripClickInTheLowerBlockPicksTheCharacterAbove) {
 
 TEST_F(CanvasEventTest, StripCornersPickCharacters0And127) {
   Send(LowerStrip(0, T::LeftClick));
-  EXPECT_EQ(CurrentChar, 0);
+  EXPECT_EQ(session.CurrentChar, 0);
   EXPECT_EQ(ui.texts[Gadget::CharCode], "$0 (0)");
   Send(LowerStrip(127, T::LeftClick));
-  EXPECT_EQ(CurrentChar, 127);
+  EXPECT_EQ(session.CurrentChar, 127);
   EXPECT_EQ(ui.texts[Gadget::CharCode], "$7F (127)");
 }
 
@@ -83,54 +80,54 @@ TEST_F(CanvasEventTest, MovingOverTheStripShowsTheCodeOnlyInTheStatusBar) {
     EXPECT_EQ(ui.status[0], h.status);
   }
   EXPECT_EQ(ui.texts.count(Gadget::CharCode), 0u);
-  EXPECT_EQ(CurrentChar, -1);
-  EXPECT_EQ(PickedChar, 1);
+  EXPECT_EQ(session.CurrentChar, -1);
+  EXPECT_EQ(session.PickedChar, 1);
   Send(Event::Mouse(Gadget::FontStrip, T::Exit, 5, 140, 0));  // below the last row
   EXPECT_EQ(ui.status[0], "Char: $64 (100)") << "leaving the strip keeps the last text";
 }
 
 TEST_F(CanvasEventTest, HeldDigitFillsItsRowLeftToRightUntilFull) {
-  SetTable[1][7] = 99;
+  doc.SetTable[1][7] = 99;
   Send(Event::KeyDown(kKey2));
   for (int code = 10; code < 16; ++code) Send(Strip(code, T::LeftClick));
-  std::array<int32_t, kSetCells> expected;
+  SetCells expected;
   expected.fill(-1);
   const int row[] = {10, 11, 99, 12, 13};  // 14 and 15 found the row full
   std::copy(std::begin(row), std::end(row), expected.begin() + 5);
   EXPECT_EQ(Cells(1), expected);
-  EXPECT_EQ(PickedChar, 1);
-  EXPECT_EQ(CurrentChar, -1);
+  EXPECT_EQ(session.PickedChar, 1);
+  EXPECT_EQ(session.CurrentChar, -1);
   EXPECT_EQ(ui.texts[Gadget::CharCode], "$F (15)");
 }
 
 TEST_F(CanvasEventTest, FullRowClickStillRepaints) {
-  for (int c = 0; c < 5; ++c) SetTable[1][c] = 50 + c;
+  for (int c = 0; c < 5; ++c) doc.SetTable[1][c] = 50 + c;
   Send(Event::KeyDown(kKey1));
   ui.painted.clear();
   Send(Strip(3, T::LeftClick));
   EXPECT_TRUE(Painted(ui, Canvas::FontStrip));
-  EXPECT_EQ(SetTable[1][0], 50);
+  EXPECT_EQ(doc.SetTable[1][0], 50);
 }
 
 TEST_F(CanvasEventTest, AnyKeyUpClearsTheHeldDigit) {
   Send(Event::KeyDown(kKey2));
-  EXPECT_EQ(HeldDigit, kKey2);
+  EXPECT_EQ(session.HeldDigit, kKey2);
   Send(Event::KeyDown(kKeyShift));
-  EXPECT_EQ(HeldDigit, kKey2);
+  EXPECT_EQ(session.HeldDigit, kKey2);
   Send(Event::KeyUp(kKeyShift));
-  EXPECT_EQ(HeldDigit, 0);
+  EXPECT_EQ(session.HeldDigit, 0);
   Send(Strip(12, T::LeftClick));
-  EXPECT_EQ(PickedChar, 12) << "the click picks again";
-  EXPECT_EQ(SetTable[1][5], -1);
+  EXPECT_EQ(session.PickedChar, 12) << "the click picks again";
+  EXPECT_EQ(doc.SetTable[1][5], -1);
 }
 
 TEST_F(CanvasEventTest, EachDigitKeyIsHeldUntilTheNextRelease) {
   for (int key = kKey1; key <= kKey5; ++key) {
     Send(Event::KeyDown(key));
-    EXPECT_EQ(HeldDigit, key);
+    EXPECT_EQ(session.HeldDigit, key);
   }
   Send(Event::KeyDown(0x36));  // 6 chooses no row
-  EXPECT_EQ(HeldDigit, kKey5);
+  EXPECT_EQ(session.HeldDigit, kKey5);
 }
 
 TEST_F(CanvasEventTest, DTogglesDrawingOnTheSetOnEveryKeyDown) {
@@ -138,86 +135,86 @@ TEST_F(CanvasEventTest, DTogglesDrawingOnTheSetOnEveryKeyDown) {
   for (bool tick : ticks) {
     Send(Event::KeyDown(kKeyD));
     EXPECT_EQ(ui.checks[Gadget::DrawOnSetCheck], tick);
-    EXPECT_EQ(DrawOnSet, tick ? 1 : 2);
+    EXPECT_EQ(session.DrawOnSet, tick);
   }
   Send(Event::KeyUp(kKeyD));
   Send(Event::KeyDown(kKeyD));
   EXPECT_TRUE(ui.checks[Gadget::DrawOnSetCheck]);
-  EXPECT_EQ(DrawOnSet, 1);
+  EXPECT_TRUE(session.DrawOnSet);
 }
 
 TEST_F(CanvasEventTest, PlacingOnTheThumbnailAtStartUpEmptiesTheEditor) {
   Send(Strip(65, T::LeftClick));
-  EXPECT_EQ(CurrentChar, 65);
+  EXPECT_EQ(session.CurrentChar, 65);
   ui.painted.clear();
   Send(Thumb(7, kLeftButton));
-  EXPECT_EQ(SetTable[1][7], 65);
-  EXPECT_EQ(CurrentChar, -1) << "cell 0, the current cell, is still empty";
+  EXPECT_EQ(doc.SetTable[1][7], 65);
+  EXPECT_EQ(session.CurrentChar, -1) << "cell 0, the current cell, is still empty";
   EXPECT_TRUE(Painted(ui, Canvas::FontStrip));
 }
 
 TEST_F(CanvasEventTest, ErasingOnTheThumbnailReReadsTheCurrentCell) {
-  SetTable[1][0] = 33;
-  SetTable[1][3] = 34;
+  doc.SetTable[1][0] = 33;
+  doc.SetTable[1][3] = 34;
   Send(SetPixel(3, 0, 0, kLeftButton, T::Press));
-  ASSERT_EQ(CurrentCell, 3);
-  ASSERT_EQ(CurrentChar, 34);
-  const Rows b = GlyphRows(1, 34);
+  ASSERT_EQ(session.CurrentCell, 3);
+  ASSERT_EQ(session.CurrentChar, 34);
+  const Rows b = GlyphRows(doc, 1, 34);
   ui.painted.clear();
   Send(Thumb(3, kRightButton));
-  EXPECT_EQ(SetTable[1][3], -1);
-  EXPECT_EQ(CurrentChar, -1);
-  EXPECT_EQ(GlyphRows(1, 34), b) << "erasing leaves the pixels";
+  EXPECT_EQ(doc.SetTable[1][3], -1);
+  EXPECT_EQ(session.CurrentChar, -1);
+  EXPECT_EQ(GlyphRows(doc, 1, 34), b) << "erasing leaves the pixels";
   EXPECT_EQ(ui.painted, (std::vector<Canvas>{Canvas::SetThumb, Canvas::SetCanvas,
                                               Canvas::CharCanvas}));
   Send(Thumb(0, kRightButton));
-  EXPECT_EQ(SetTable[1][0], -1);
+  EXPECT_EQ(doc.SetTable[1][0], -1);
 }
 
 TEST_F(CanvasEventTest, DraggingOnTheSetCanvasPicksTilesAndPaints) {
-  SetTable[1][0] = 0;   // blank space
-  SetTable[1][1] = 33;  // A
-  SetTable[1][6] = 0;
+  doc.SetTable[1][0] = 0;   // blank space
+  doc.SetTable[1][1] = 33;  // A
+  doc.SetTable[1][6] = 0;
   Send(SetPixel(0, 2, 3, kLeftButton, T::Press));
-  EXPECT_EQ(CurrentCell, 0);
-  EXPECT_EQ(FontBank[1][0][2][3], 1);
+  EXPECT_EQ(session.CurrentCell, 0);
+  EXPECT_EQ(doc.FontBank[1][0].At(2, 3), true);
   Send(SetPixel(6, 7, 7, kLeftButton));
-  EXPECT_EQ(CurrentCell, 6);
-  EXPECT_EQ(FontBank[1][0][7][7], 1) << "the same code painted through another tile";
+  EXPECT_EQ(session.CurrentCell, 6);
+  EXPECT_EQ(doc.FontBank[1][0].At(7, 7), true) << "the same code painted through another tile";
   Send(SetPixel(1, 3, 1, kRightButton));
-  EXPECT_EQ(CurrentChar, 33);
-  EXPECT_EQ(FontBank[1][33][3][1], 0);
+  EXPECT_EQ(session.CurrentChar, 33);
+  EXPECT_EQ(doc.FontBank[1][33].At(3, 1), false);
   ui.painted.clear();
   Send(SetPixel(2, 0, 0, kLeftButton));  // an empty tile
-  EXPECT_EQ(CurrentChar, -1);
-  EXPECT_EQ(CurrentCell, 2);
+  EXPECT_EQ(session.CurrentChar, -1);
+  EXPECT_EQ(session.CurrentCell, 2);
   EXPECT_EQ(ui.painted, std::vector<Canvas>{Canvas::CharCanvas});
 }
 
 TEST_F(CanvasEventTest, WithoutDrawOnSetATilePressOnlyPicks) {
-  SetTable[1][4] = 0;
+  doc.SetTable[1][4] = 0;
   Send(Event::KeyDown(kKeyD));
-  ASSERT_EQ(DrawOnSet, 2);
+  ASSERT_FALSE(session.DrawOnSet);
   Send(SetPixel(4, 1, 1, kLeftButton, T::Press));
-  EXPECT_EQ(CurrentCell, 4);
-  EXPECT_EQ(CurrentChar, 0);
-  EXPECT_EQ(GlyphRows(1, 0), Rows{});
+  EXPECT_EQ(session.CurrentCell, 4);
+  EXPECT_EQ(session.CurrentChar, 0);
+  EXPECT_EQ(GlyphRows(doc, 1, 0), Rows{});
 }
 
 TEST_F(CanvasEventTest, GfxPaintingOnTheSetUsesTheButtonColours) {
-  SetTable[1][0] = 0;
+  doc.SetTable[1][0] = 0;
   Send(Event::Press(Gadget::GfxButton));  // left PF0, right BAK
   Send(SetPixel(0, 5, 2, kLeftButton, T::Press));
-  EXPECT_EQ(GlyphRows(1, 0)[2], 0x04);
+  EXPECT_EQ(GlyphRows(doc, 1, 0)[2], 0x04);
 }
 
 TEST_F(CanvasEventTest, DraggingOnTheEditorPaintsAndErases) {
   Send(Strip(0, T::LeftClick));
   for (int x = 0; x < 8; ++x) Send(EditorPixel(x, 4, kLeftButton));
-  EXPECT_EQ(GlyphRows(1, 0)[4], 0xFF);
+  EXPECT_EQ(GlyphRows(doc, 1, 0)[4], 0xFF);
   ui.painted.clear();
   for (int x = 2; x < 6; ++x) Send(EditorPixel(x, 4, kRightButton));
-  EXPECT_EQ(GlyphRows(1, 0)[4], 0xC3);
+  EXPECT_EQ(GlyphRows(doc, 1, 0)[4], 0xC3);
   EXPECT_TRUE(Painted(ui, Canvas::FontStrip));
 }
 
@@ -226,27 +223,25 @@ TEST_F(CanvasEventTest, EditorPaintsPairsInGfxMode) {
   Send(Event::Press(Gadget::GfxButton));
   Send(Event::Mouse(Gadget::Pf2Swatch, T::LeftClick, 3, 3, 0));
   Send(EditorPixel(5, 0, kLeftButton, T::Press));
-  EXPECT_EQ(GlyphRows(1, 0)[0], 0x0C);
+  EXPECT_EQ(GlyphRows(doc, 1, 0)[0], 0x0C);
   Send(EditorPixel(4, 0, kRightButton, T::Press));
-  EXPECT_EQ(GlyphRows(1, 0)[0], 0x00);
+  EXPECT_EQ(GlyphRows(doc, 1, 0)[0], 0x00);
 }
 
 TEST_F(CanvasEventTest, EditorWithoutACharacterPaintsNothing) {
-  static uint8_t bank[sizeof FontBank];
-  std::memcpy(bank, FontBank, sizeof FontBank);
+  const auto bank = doc.FontBank;
   ui.painted.clear();
   Send(EditorPixel(3, 3, kLeftButton, T::Press));
-  EXPECT_EQ(std::memcmp(bank, FontBank, sizeof FontBank), 0);
+  EXPECT_EQ(bank, doc.FontBank);
   EXPECT_TRUE(ui.painted.empty());
 }
 
 // With both buttons, or none, or the middle one, the drawing canvases do nothing.
 TEST_F(CanvasEventTest, OnlyALoneLeftOrRightButtonActs) {
-  SetTable[1][0] = 33;
-  SetTable[1][1] = 34;
+  doc.SetTable[1][0] = 33;
+  doc.SetTable[1][1] = 34;
   Send(Strip(33, T::LeftClick));
-  static uint8_t bank[sizeof FontBank];
-  std::memcpy(bank, FontBank, sizeof FontBank);
+  const auto bank = doc.FontBank;
   const auto cells = Cells(1);
   ui.painted.clear();
   for (int buttons : {0, 3, 4, 5}) {
@@ -254,22 +249,22 @@ TEST_F(CanvasEventTest, OnlyALoneLeftOrRightButtonActs) {
     Send(EditorPixel(0, 0, buttons));
     Send(Thumb(5, buttons));
   }
-  EXPECT_EQ(std::memcmp(bank, FontBank, sizeof FontBank), 0);
+  EXPECT_EQ(bank, doc.FontBank);
   EXPECT_EQ(Cells(1), cells);
-  EXPECT_EQ(CurrentChar, 33);
-  EXPECT_EQ(CurrentCell, 0);
+  EXPECT_EQ(session.CurrentChar, 33);
+  EXPECT_EQ(session.CurrentCell, 0);
   EXPECT_TRUE(ui.painted.empty());
 }
 
 TEST_F(CanvasEventTest, PointsOutsideEveryCellDoNothing) {
-  SetTable[1][0] = 33;
+  doc.SetTable[1][0] = 33;
   Send(Strip(33, T::LeftClick));
   ui.painted.clear();
   Send(Event::Mouse(Gadget::CharCanvas, T::Move, 241, 5, kLeftButton));
   Send(Event::Mouse(Gadget::SetThumb, T::Press, 81, 5, kLeftButton));
   Send(Event::Mouse(Gadget::SetCanvas, T::Move, -3, 401, kLeftButton));
-  EXPECT_EQ(SetTable[1][0], 33);
-  EXPECT_EQ(CurrentCell, 0);
+  EXPECT_EQ(doc.SetTable[1][0], 33);
+  EXPECT_EQ(session.CurrentCell, 0);
   EXPECT_TRUE(ui.painted.empty());
 }
 
@@ -280,20 +275,20 @@ TEST_F(CanvasEventTest, SwatchesAnswerClicksNotPresses) {
   Send(Event::Mouse(Gadget::Pf1Swatch, T::Press, 4, 4, kLeftButton));
   Send(Event::Mouse(Gadget::Pf1Swatch, T::Release, 4, 4, 0));
   Send(Event::Mouse(Gadget::Pf1Swatch, T::Move, 4, 4, kRightButton));
-  EXPECT_EQ(LeftColor, kPf0);
-  EXPECT_EQ(RightColor, kBak);
+  EXPECT_EQ(session.LeftColor, kPf0);
+  EXPECT_EQ(session.RightColor, kBak);
   EXPECT_TRUE(ui.backgrounds.empty());
 
   Send(Event::Mouse(Gadget::Pf1Swatch, T::LeftClick, 4, 4, 0));
-  EXPECT_EQ(LeftColor, kPf1);
+  EXPECT_EQ(session.LeftColor, kPf1);
   Send(Event::Mouse(Gadget::Pf2Swatch, T::RightClick, 4, 4, 0));
-  EXPECT_EQ(RightColor, kPf2);
-  EXPECT_EQ(ui.backgrounds[Gadget::LeftIndicator], DisplayPixel(kPf1));
-  EXPECT_EQ(ui.backgrounds[Gadget::RightIndicator], DisplayPixel(kPf2));
+  EXPECT_EQ(session.RightColor, kPf2);
+  EXPECT_EQ(ui.backgrounds[Gadget::LeftIndicator], doc.colors.DisplayPixel(kPf1));
+  EXPECT_EQ(ui.backgrounds[Gadget::RightIndicator], doc.colors.DisplayPixel(kPf2));
 
   ui.backgrounds.clear();
   Send(Event::Mouse(Gadget::Pf3Swatch, T::LeftClick, 4, 4, 0));  // not a drawing colour
-  EXPECT_EQ(LeftColor, kPf1);
+  EXPECT_EQ(session.LeftColor, kPf1);
   EXPECT_EQ(ui.backgrounds.count(Gadget::LeftIndicator), 1u) << "shown even without a change";
 }
 

@@ -8,16 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "app/FontRangeDialog.h"
+#include "app/ImageExportDialog.h"
 #include "app/MainEvent.h"
-#include "app/State.h"
-#include "color/Colors.h"
-#include "color/PalettePicker.h"
-#include "export/ImageExportDialog.h"
-#include "export/TextExportDialog.h"
-#include "files/FontRange.h"
-#include "font/FontBank.h"
+#include "app/PalettePicker.h"
+#include "app/TextExportDialog.h"
 #include "support/GlyphRows.h"
 #include "support/ScriptedUi.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -42,8 +40,10 @@ class MainEventTest : public ::testing::Test {
  protected:
   FreshEditor editor;
   ScriptedUi& ui = editor.ui;
+  Document& doc = editor.doc;
+  Session& session = editor.session;
 
-  int Send(const Event& e) { return HandleMainEvent(e); }
+  int Send(const Event& e) { return editor.Main(e); }
   void Forget() {
     ui.painted.clear();
     ui.texts.clear();
@@ -68,11 +68,11 @@ void PrintTo(const CharCommand& c, std::ostream* os) { *os << c.name; }
 class CharCommandTest : public MainEventTest, public ::testing::WithParamInterface<CharCommand> {};
 
 TEST_P(CharCommandTest, TransformsTheEditedCharacterAndRepaints) {
-  SetGlyph(1, 5, kDot);
-  CurrentChar = 5;
+  SetGlyph(doc, 1, 5, kDot);
+  session.CurrentChar = 5;
   Forget();
   EXPECT_EQ(Send(GetParam().event), 1);
-  EXPECT_EQ(GlyphRows(1, 5), GetParam().after);
+  EXPECT_EQ(GlyphRows(doc, 1, 5), GetParam().after);
   EXPECT_TRUE(RepaintedAll(ui));
 }
 
@@ -97,28 +97,28 @@ INSTANTIATE_TEST_SUITE_P(
 #undef BOTH
 
 TEST_F(MainEventTest, CopyThenPasteThroughMenuAndButtons) {
-  SetGlyph(1, 5, kDot);
-  CurrentChar = 5;
+  SetGlyph(doc, 1, 5, kDot);
+  session.CurrentChar = 5;
   Forget();
   Send(Event::Menu(22));
   EXPECT_TRUE(ui.painted.empty()) << "Copy does not repaint";
-  CurrentChar = 6;
+  session.CurrentChar = 6;
   Send(Event::Menu(23));
-  EXPECT_EQ(GlyphRows(1, 6), kDot);
-  SetGlyph(1, 5, kAllButDot);
-  CurrentChar = 5;
+  EXPECT_EQ(GlyphRows(doc, 1, 6), kDot);
+  SetGlyph(doc, 1, 5, kAllButDot);
+  session.CurrentChar = 5;
   Send(Event::Press(Gadget::CopyCharButton));
-  CurrentChar = 7;
+  session.CurrentChar = 7;
   Send(Event::Press(Gadget::PasteCharButton));
-  EXPECT_EQ(GlyphRows(1, 7), kAllButDot);
+  EXPECT_EQ(GlyphRows(doc, 1, 7), kAllButDot);
 }
 
 // Everything else the menus and buttons change in the model.
 struct Effect {
   const char* name;
   Event event;
-  std::function<void()> setUp;
-  std::function<void(ScriptedUi&)> check;
+  std::function<void(FreshEditor&)> setUp;
+  std::function<void(FreshEditor&)> check;
 };
 
 void PrintTo(const Effect& c, std::ostream* os) { *os << c.name; }
@@ -126,129 +126,162 @@ void PrintTo(const Effect& c, std::ostream* os) { *os << c.name; }
 class EffectTest : public MainEventTest, public ::testing::WithParamInterface<Effect> {};
 
 TEST_P(EffectTest, ChangesWhatItShould) {
-  if (GetParam().setUp) GetParam().setUp();
+  if (GetParam().setUp) GetParam().setUp(editor);
   Forget();
   EXPECT_EQ(Send(GetParam().event), 1);
-  GetParam().check(ui);
+  GetParam().check(editor);
 }
 
-void FillSet1() {
-  SetTable[1][0] = 33;
-  SetTable[1][1] = 34;
+// Where the save-font cases write; the folder lives as long as the test program.
+std::string SavedFontPath() {
+  static TempDir dir;
+  return (dir.Path() / "saved.fnt").string();
+}
+
+void FillSet1(FreshEditor& e) {
+  e.doc.SetTable[1][0] = 33;
+  e.doc.SetTable[1][1] = 34;
 }
 
 const Effect kEffects[] = {
     {"NextFontMenu", Event::Menu(9), nullptr,
-     [](ScriptedUi& ui) {
-       EXPECT_EQ(CurrentFont, 2);
+     [](FreshEditor& e) {
+       ScriptedUi& ui = e.ui;
+       EXPECT_EQ(e.session.CurrentFont, 2);
        EXPECT_EQ(ui.texts[Gadget::FontNumber], "2");
        EXPECT_TRUE(RepaintedAll(ui));
      }},
-    {"PreviousFontMenu", Event::Menu(10), [] { CurrentFont = 7; },
-     [](ScriptedUi& ui) {
-       EXPECT_EQ(CurrentFont, 6);
+    {"PreviousFontMenu", Event::Menu(10), [](FreshEditor& e) { e.session.CurrentFont = 7; },
+     [](FreshEditor& e) {
+       ScriptedUi& ui = e.ui;
+       EXPECT_EQ(e.session.CurrentFont, 6);
        EXPECT_EQ(ui.texts[Gadget::FontNumber], "6");
      }},
-    {"NextFontButton", Event::Press(Gadget::FontNext), [] { CurrentFont = 9; },
-     [](ScriptedUi& ui) {
-       EXPECT_EQ(CurrentFont, 10);
+    {"NextFontButton", Event::Press(Gadget::FontNext), [](FreshEditor& e) { e.session.CurrentFont = 9; },
+     [](FreshEditor& e) {
+       ScriptedUi& ui = e.ui;
+       EXPECT_EQ(e.session.CurrentFont, 10);
        EXPECT_EQ(ui.texts[Gadget::FontNumber], "10");
      }},
-    {"PreviousFontButton", Event::Press(Gadget::FontPrev), [] { CurrentFont = 2; },
-     [](ScriptedUi& ui) { EXPECT_EQ(ui.texts[Gadget::FontNumber], "1"); }},
+    {"PreviousFontButton", Event::Press(Gadget::FontPrev), [](FreshEditor& e) { e.session.CurrentFont = 2; },
+     [](FreshEditor& e) {
+       ScriptedUi& ui = e.ui; EXPECT_EQ(ui.texts[Gadget::FontNumber], "1"); }},
     {"NextSetMenu", Event::Menu(24), nullptr,
-     [](ScriptedUi& ui) {
-       EXPECT_EQ(CurrentSet, 2);
+     [](FreshEditor& e) {
+       ScriptedUi& ui = e.ui;
+       EXPECT_EQ(e.session.CurrentSet, 2);
        EXPECT_EQ(ui.texts[Gadget::SetNumber], "2");
        EXPECT_TRUE(RepaintedAll(ui));
      }},
-    {"PreviousSetMenu", Event::Menu(25), [] { CurrentSet = 100; },
-     [](ScriptedUi& ui) { EXPECT_EQ(ui.texts[Gadget::SetNumber], "99"); }},
-    {"NextSetButton", Event::Press(Gadget::SetNext), [] { CurrentSet = 99; },
-     [](ScriptedUi& ui) { EXPECT_EQ(ui.texts[Gadget::SetNumber], "100"); }},
-    {"PreviousSetButton", Event::Press(Gadget::SetPrev), [] { CurrentSet = 50; },
-     [](ScriptedUi& ui) { EXPECT_EQ(ui.texts[Gadget::SetNumber], "49"); }},
+    {"PreviousSetMenu", Event::Menu(25), [](FreshEditor& e) { e.session.CurrentSet = 100; },
+     [](FreshEditor& e) {
+       ScriptedUi& ui = e.ui; EXPECT_EQ(ui.texts[Gadget::SetNumber], "99"); }},
+    {"NextSetButton", Event::Press(Gadget::SetNext), [](FreshEditor& e) { e.session.CurrentSet = 99; },
+     [](FreshEditor& e) {
+       ScriptedUi& ui = e.ui; EXPECT_EQ(ui.texts[Gadget::SetNumber], "100"); }},
+    {"PreviousSetButton", Event::Press(Gadget::SetPrev), [](FreshEditor& e) { e.session.CurrentSet = 50; },
+     [](FreshEditor& e) {
+       ScriptedUi& ui = e.ui; EXPECT_EQ(ui.texts[Gadget::SetNumber], "49"); }},
     {"MaskOption", Event::Press(Gadget::MaskOption), nullptr,
-     [](ScriptedUi& ui) {
-       EXPECT_EQ(DisplayMode, 2);
+     [](FreshEditor& e) {
+       ScriptedUi& ui = e.ui;
+       EXPECT_EQ(e.session.Display, DisplayMode::Mask);
        EXPECT_TRUE(RepaintedAll(ui));
      }},
-    {"NormalOption", Event::Press(Gadget::NormalOption), [] { DisplayMode = 2; },
-     [](ScriptedUi& ui) {
-       EXPECT_EQ(DisplayMode, 1);
+    {"NormalOption", Event::Press(Gadget::NormalOption), [](FreshEditor& e) { e.session.Display = DisplayMode::Mask; },
+     [](FreshEditor& e) {
+       ScriptedUi& ui = e.ui;
+       EXPECT_EQ(e.session.Display, DisplayMode::Normal);
        EXPECT_TRUE(RepaintedAll(ui));
      }},
-    {"GridUnticked", Event::Press(Gadget::GridCheck), [] {},
-     [](ScriptedUi& ui) {
-       EXPECT_EQ(EditorGrid, 1) << "the box is still ticked";
+    {"GridUnticked", Event::Press(Gadget::GridCheck), [](FreshEditor&) {},
+     [](FreshEditor& e) {
+       ScriptedUi& ui = e.ui;
+       EXPECT_TRUE(e.session.EditorGrid) << "the box is still ticked";
        EXPECT_EQ(ui.painted, std::vector<Canvas>{Canvas::SetCanvas});
      }},
-    {"DrawOnSetTicked", Event::Press(Gadget::DrawOnSetCheck), [] { DrawOnSet = 2; },
-     [](ScriptedUi& ui) {
-       EXPECT_EQ(DrawOnSet, 1);
+    {"DrawOnSetTicked", Event::Press(Gadget::DrawOnSetCheck), [](FreshEditor& e) { e.session.DrawOnSet = false; },
+     [](FreshEditor& e) {
+       ScriptedUi& ui = e.ui;
+       EXPECT_TRUE(e.session.DrawOnSet);
        EXPECT_TRUE(ui.painted.empty());
      }},
     {"SetClearMenu", Event::Menu(32), FillSet1,
-     [](ScriptedUi& ui) {
-       EXPECT_EQ(GlyphRows(1, 33), Rows{});
-       EXPECT_EQ(SetTable[1][0], 33);
+     [](FreshEditor& e) {
+       ScriptedUi& ui = e.ui;
+       EXPECT_EQ(GlyphRows(e.doc, 1, 33), Rows{});
+       EXPECT_EQ(e.doc.SetTable[1][0], 33);
        EXPECT_TRUE(RepaintedAll(ui));
      }},
     {"SetClearButton", Event::Press(Gadget::SetClear), FillSet1,
-     [](ScriptedUi& ui) {
-       EXPECT_EQ(GlyphRows(1, 34), Rows{});
+     [](FreshEditor& e) {
+       ScriptedUi& ui = e.ui;
+       EXPECT_EQ(GlyphRows(e.doc, 1, 34), Rows{});
        EXPECT_TRUE(RepaintedAll(ui));
      }},
     {"SetCopyMenu", Event::Menu(30), FillSet1,
-     [](ScriptedUi& ui) {
-       EXPECT_EQ(SetClipboard[0][3][1], 1) << "the A's middle";
-       EXPECT_EQ(SetClipboard[2][0][0], -1);
+     [](FreshEditor& e) {
+       ScriptedUi& ui = e.ui;
+       EXPECT_TRUE(e.session.SetClipboard[0].glyph.At(3, 1)) << "the A's middle";
+       EXPECT_TRUE(e.session.SetClipboard[2].empty);
        EXPECT_TRUE(ui.painted.empty());
      }},
     {"SetCopyButton", Event::Press(Gadget::SetCopy), FillSet1,
-     [](ScriptedUi& ui) {
-       EXPECT_EQ(SetClipboard[1][1][1], 1) << "the B's left edge";
+     [](FreshEditor& e) {
+       ScriptedUi& ui = e.ui;
+       EXPECT_TRUE(e.session.SetClipboard[1].glyph.At(1, 1)) << "the B's left edge";
        EXPECT_TRUE(ui.painted.empty());
      }},
     {"SetPasteMenu", Event::Menu(31),
-     [] {
-       FillSet1();
-       HandleMainEvent(Event::Menu(30));
-       SetTable[1][0] = 65;
+     [](FreshEditor& e) {
+       FillSet1(e);
+       e.Main(Event::Menu(30));
+       e.doc.SetTable[1][0] = 65;
      },
-     [](ScriptedUi& ui) {
-       EXPECT_EQ(GlyphRows(1, 65), GlyphRows(1, 33));
+     [](FreshEditor& e) {
+       ScriptedUi& ui = e.ui;
+       EXPECT_EQ(GlyphRows(e.doc, 1, 65), GlyphRows(e.doc, 1, 33));
        EXPECT_TRUE(RepaintedAll(ui));
      }},
     {"SetPasteButton", Event::Press(Gadget::SetPaste),
-     [] {
-       FillSet1();
-       HandleMainEvent(Event::Press(Gadget::SetCopy));
-       CurrentFont = 4;
+     [](FreshEditor& e) {
+       FillSet1(e);
+       e.Main(Event::Press(Gadget::SetCopy));
+       e.session.CurrentFont = 4;
      },
-     [](ScriptedUi& ui) {
-       EXPECT_EQ(GlyphRows(4, 34), GlyphRows(1, 34));
+     [](FreshEditor& e) {
+       ScriptedUi& ui = e.ui;
+       EXPECT_EQ(GlyphRows(e.doc, 4, 34), GlyphRows(e.doc, 1, 34));
        EXPECT_TRUE(RepaintedAll(ui));
      }},
-    {"SaveFontMenuPacksTheCurrentFont", Event::Menu(6),
-     [] {
-       CurrentFont = 3;
-       SetGlyph(3, 2, {0x81, 0, 0, 0, 0, 0, 0, 0});
+    {"SaveFontMenuWritesTheCurrentFont", Event::Menu(6),
+     [](FreshEditor& e) {
+       e.session.CurrentFont = 3;
+       SetGlyph(e.doc, 3, 2, {0x81, 0, 0, 0, 0, 0, 0, 0});
+       e.ui.fileAnswers.push_back({SavedFontPath(), 0});
      },
-     [](ScriptedUi&) {
-       EXPECT_EQ(ExportBuffer[16], 0x81);
-       EXPECT_EQ(ExportBuffer[8 * 33 + 1], 0) << "font 3 has no A";
+     [](FreshEditor&) {
+       const auto bytes = ReadBytes(SavedFontPath());
+       ASSERT_EQ(bytes.size(), 1024u);
+       EXPECT_EQ(bytes[16], 0x81);
+       EXPECT_EQ(bytes[8 * 33 + 1], 0) << "font 3 has no A";
      }},
-    {"SaveFontButtonPacksTheCurrentFont", Event::Press(Gadget::SaveFontButton),
-     [] { std::memset(ExportBuffer, 0, 1024); },
-     [](ScriptedUi&) { EXPECT_EQ(ExportBuffer[8 * 33 + 1], 0x18); }},
+    {"SaveFontButtonWritesTheCurrentFont", Event::Press(Gadget::SaveFontButton),
+     [](FreshEditor& e) { e.ui.fileAnswers.push_back({SavedFontPath(), 0}); },
+     [](FreshEditor&) {
+       const auto bytes = ReadBytes(SavedFontPath());
+       ASSERT_EQ(bytes.size(), 1024u);
+       EXPECT_EQ(bytes[8 * 33 + 1], 0x18);
+     }},
     {"ViewEditorOpens", Event::Press(Gadget::ViewEditorButton), nullptr,
-     [](ScriptedUi& ui) {
+     [](FreshEditor& e) {
+       ScriptedUi& ui = e.ui;
        EXPECT_EQ(ui.viewWindowsOpened, 1);
-       EXPECT_EQ(ViewEditorOpen, 1);
+       EXPECT_TRUE(e.session.ViewEditorOpen);
      }},
-    {"ViewEditorAlreadyOpen", Event::Press(Gadget::ViewEditorButton), [] { ViewEditorOpen = 1; },
-     [](ScriptedUi& ui) { EXPECT_EQ(ui.viewWindowsOpened, 0); }},
+    {"ViewEditorAlreadyOpen", Event::Press(Gadget::ViewEditorButton), [](FreshEditor& e) { e.session.ViewEditorOpen = true; },
+     [](FreshEditor& e) {
+       ScriptedUi& ui = e.ui; EXPECT_EQ(ui.viewWindowsOpened, 0); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(MenusAndGadgets, EffectTest, ::testing::ValuesIn(kEffects),
@@ -257,13 +290,13 @@ INSTANTIATE_TEST_SUITE_P(MenusAndGadgets, EffectTest, ::testing::ValuesIn(kEffec
 TEST_F(MainEventTest, GridAndDrawOnSetFollowTheirBoxes) {
   ui.checks[Gadget::GridCheck] = false;
   Send(Event::Press(Gadget::GridCheck));
-  EXPECT_EQ(EditorGrid, 2);
+  EXPECT_FALSE(session.EditorGrid);
   ui.checks[Gadget::GridCheck] = true;
   Send(Event::Press(Gadget::GridCheck));
-  EXPECT_EQ(EditorGrid, 1);
+  EXPECT_TRUE(session.EditorGrid);
   ui.checks[Gadget::DrawOnSetCheck] = false;
   Send(Event::Press(Gadget::DrawOnSetCheck));
-  EXPECT_EQ(DrawOnSet, 2);
+  EXPECT_FALSE(session.DrawOnSet);
 }
 
 // The commands of later subsystems: which question or window each one opens.
@@ -363,41 +396,24 @@ TEST_F(MainEventTest, EachPickButtonOpensThePickerForItsColour) {
   EXPECT_EQ(colors, (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
 
-// A snapshot of everything an ignored event could have touched.
+// Everything an ignored event could have touched: the document and the session.
 struct Snapshot {
-  std::vector<uint8_t> bytes;
-  std::array<int32_t, 14> scalars;
-
-  static Snapshot Take() {
-    Snapshot s;
-    auto add = [&](const void* p, size_t n) {
-      const auto* b = static_cast<const uint8_t*>(p);
-      s.bytes.insert(s.bytes.end(), b, b + n);
-    };
-    add(FontBank, sizeof FontBank);
-    add(SetTable, sizeof SetTable);
-    add(SetClipboard, sizeof SetClipboard);
-    add(CharClipboard, sizeof CharClipboard);
-    add(ViewMap, sizeof ViewMap);
-    add(ColorRegisters, sizeof ColorRegisters);
-    s.scalars = {CurrentFont, CurrentSet, CurrentChar, PickedChar, CurrentCell,
-                 LeftColor,   RightColor, GfxMode,     DisplayMode, EditorGrid,
-                 DrawOnSet,   HeldDigit,  ViewEditorOpen, SavedLeftColor};
-    return s;
-  }
+  Document doc;
+  Session session;
+  static Snapshot Of(const FreshEditor& e) { return {e.doc, e.session}; }
   bool operator==(const Snapshot&) const = default;
 };
 
 class IgnoredEventTest : public MainEventTest, public ::testing::WithParamInterface<Event> {};
 
 TEST_P(IgnoredEventTest, ChangesAndShowsNothing) {
-  CurrentChar = 33;
+  session.CurrentChar = 33;
   ui.checks[Gadget::GridCheck] = false;  // a stray event would read the boxes
   ui.checks[Gadget::DrawOnSetCheck] = false;
-  const Snapshot before = Snapshot::Take();
+  const Snapshot before = Snapshot::Of(editor);
   Forget();
   EXPECT_EQ(Send(GetParam()), 1);
-  EXPECT_TRUE(Snapshot::Take() == before);
+  EXPECT_TRUE(Snapshot::Of(editor) == before);
   EXPECT_TRUE(ui.painted.empty());
   EXPECT_TRUE(ui.texts.empty());
   EXPECT_TRUE(ui.status.empty());
@@ -431,14 +447,14 @@ void PrintTo(const ExitCase& c, std::ostream* os) {
 class ExitTest : public MainEventTest, public ::testing::WithParamInterface<ExitCase> {};
 
 TEST_P(ExitTest, AsksExitAndEndsOnlyOnYes) {
-  const Snapshot before = Snapshot::Take();
+  const Snapshot before = Snapshot::Of(editor);
   ui.messageAnswers.push_back(GetParam().answer);
   EXPECT_EQ(Send(GetParam().event), GetParam().result);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].title, "Exit...");
   EXPECT_EQ(ui.messages[0].text, "Exit ?");
   EXPECT_EQ(ui.messages[0].buttons, MessageButtons::YesNo);
-  EXPECT_TRUE(Snapshot::Take() == before) << "nothing is saved or changed";
+  EXPECT_TRUE(Snapshot::Of(editor) == before) << "nothing is saved or changed";
   EXPECT_TRUE(ui.fileDialogs.empty());
 }
 
@@ -463,9 +479,9 @@ class DefaultFontTest : public MainEventTest,
                         public ::testing::WithParamInterface<DefaultFontCase> {};
 
 TEST_P(DefaultFontTest, ReplacesTheCurrentFontOnlyAfterYes) {
-  CurrentFont = 3;
-  SetGlyph(3, 0, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
-  SetGlyph(1, 33, {});
+  session.CurrentFont = 3;
+  SetGlyph(doc, 3, 0, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+  SetGlyph(doc, 1, 33, {});
   Forget();
   ui.messageAnswers.push_back(GetParam().answer);
   Send(GetParam().event);
@@ -473,14 +489,13 @@ TEST_P(DefaultFontTest, ReplacesTheCurrentFontOnlyAfterYes) {
   EXPECT_EQ(ui.messages[0].title, "Default font...");
   EXPECT_EQ(ui.messages[0].text, "Load Atari Default Font ?");
   EXPECT_EQ(ui.messages[0].buttons, MessageButtons::YesNo);
-  EXPECT_EQ(GlyphRows(1, 33), Rows{}) << "only the current font is replaced";
+  EXPECT_EQ(GlyphRows(doc, 1, 33), Rows{}) << "only the current font is replaced";
   if (GetParam().answer == MessageResult::Yes) {
-    PackFont(3);
-    EXPECT_EQ(std::memcmp(ExportBuffer, DefaultFont, 1024), 0);
+    EXPECT_EQ(doc.FontBank[3], FontOfBytes(DefaultFont));
     EXPECT_TRUE(RepaintedAll(ui));
   } else {
-    EXPECT_EQ(GlyphRows(3, 0)[0], 0xFF);
-    EXPECT_EQ(GlyphRows(3, 33), Rows{});
+    EXPECT_EQ(GlyphRows(doc, 3, 0)[0], 0xFF);
+    EXPECT_EQ(GlyphRows(doc, 3, 33), Rows{});
     EXPECT_TRUE(ui.painted.empty());
   }
 }
@@ -496,7 +511,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct Bound {
   const char* name;
   Event event;
-  int32_t* value;
+  int Session::*value;
   int start;
 };
 
@@ -505,45 +520,45 @@ void PrintTo(const Bound& c, std::ostream* os) { *os << c.name; }
 class BoundTest : public MainEventTest, public ::testing::WithParamInterface<Bound> {};
 
 TEST_P(BoundTest, StaysWithoutARepaint) {
-  *GetParam().value = GetParam().start;
+  session.*GetParam().value = GetParam().start;
   Forget();
   Send(GetParam().event);
-  EXPECT_EQ(*GetParam().value, GetParam().start);
+  EXPECT_EQ(session.*GetParam().value, GetParam().start);
   EXPECT_TRUE(ui.painted.empty());
   EXPECT_TRUE(ui.texts.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     FontsAndSets, BoundTest,
-    ::testing::Values(Bound{"NextFontMenu", Event::Menu(9), &CurrentFont, 10},
-                      Bound{"NextFontButton", Event::Press(Gadget::FontNext), &CurrentFont, 10},
-                      Bound{"PreviousFontMenu", Event::Menu(10), &CurrentFont, 1},
-                      Bound{"PreviousFontButton", Event::Press(Gadget::FontPrev), &CurrentFont, 1},
-                      Bound{"NextSetMenu", Event::Menu(24), &CurrentSet, 100},
-                      Bound{"NextSetButton", Event::Press(Gadget::SetNext), &CurrentSet, 100},
-                      Bound{"PreviousSetMenu", Event::Menu(25), &CurrentSet, 1},
-                      Bound{"PreviousSetButton", Event::Press(Gadget::SetPrev), &CurrentSet, 1}),
+    ::testing::Values(Bound{"NextFontMenu", Event::Menu(9), &Session::CurrentFont, 10},
+                      Bound{"NextFontButton", Event::Press(Gadget::FontNext), &Session::CurrentFont, 10},
+                      Bound{"PreviousFontMenu", Event::Menu(10), &Session::CurrentFont, 1},
+                      Bound{"PreviousFontButton", Event::Press(Gadget::FontPrev), &Session::CurrentFont, 1},
+                      Bound{"NextSetMenu", Event::Menu(24), &Session::CurrentSet, 100},
+                      Bound{"NextSetButton", Event::Press(Gadget::SetNext), &Session::CurrentSet, 100},
+                      Bound{"PreviousSetMenu", Event::Menu(25), &Session::CurrentSet, 1},
+                      Bound{"PreviousSetButton", Event::Press(Gadget::SetPrev), &Session::CurrentSet, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainEventTest, ModeSwitchTogglesCaptionAndButtonColours) {
   Send(Event::Press(Gadget::GfxButton));
-  EXPECT_EQ(GfxMode, 1);
+  EXPECT_TRUE(session.GfxMode);
   EXPECT_EQ(ui.texts[Gadget::GfxButton], "Change FONT");
-  EXPECT_EQ(LeftColor, 3) << "GFX starts with the saved pair";
-  EXPECT_EQ(RightColor, 2);
-  EXPECT_EQ(ui.backgrounds[Gadget::LeftIndicator], DisplayPixel(3));
+  EXPECT_EQ(session.LeftColor, 3) << "GFX starts with the saved pair";
+  EXPECT_EQ(session.RightColor, 2);
+  EXPECT_EQ(ui.backgrounds[Gadget::LeftIndicator], doc.colors.DisplayPixel(3));
   EXPECT_TRUE(RepaintedAll(ui));
 
   Send(Event::Mouse(Gadget::Pf2Swatch, CanvasEventType::LeftClick, 5, 5, 0));
   Send(Event::Press(Gadget::GfxButton));
-  EXPECT_EQ(GfxMode, 0);
+  EXPECT_FALSE(session.GfxMode);
   EXPECT_EQ(ui.texts[Gadget::GfxButton], "Change GFX");
-  EXPECT_EQ(LeftColor, 1) << "hi-res always starts with LUM and BAK";
-  EXPECT_EQ(RightColor, 2);
-  EXPECT_EQ(ui.backgrounds[Gadget::LeftIndicator], DisplayPixel(1));
+  EXPECT_EQ(session.LeftColor, 1) << "hi-res always starts with LUM and BAK";
+  EXPECT_EQ(session.RightColor, 2);
+  EXPECT_EQ(ui.backgrounds[Gadget::LeftIndicator], doc.colors.DisplayPixel(1));
 
   Send(Event::Press(Gadget::GfxButton));
-  EXPECT_EQ(LeftColor, 5) << "the GFX pair survived hi-res mode";
+  EXPECT_EQ(session.LeftColor, 5) << "the GFX pair survived hi-res mode";
 }
 
 }  // namespace

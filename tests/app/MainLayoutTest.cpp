@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "app/Keys.h"
 #include "app/MainLayout.h"
 
 namespace {
@@ -40,6 +41,25 @@ TEST(MainLayout, ShortcutsFireTheMenuIdsOfTheirItems) {
       for (const MenuItem& item : m.items)
         if (item.id == s.menuId) found = std::string(item.text).find('\t') != std::string::npos;
     EXPECT_TRUE(found) << "menu id " << s.menuId << " shows its shortcut";
+  }
+}
+
+// The shortcuts come from the menu items; these are the ones users know.
+TEST(MainLayout, EveryShortcutReachesItsMenuItem) {
+  const Shortcut expected[] = {
+      {kKeyF5, kNoModifier, 1},      {kKeyZ, kCtrl, 11},           {kKeyY, kCtrl, 12},
+      {kKeyR, kNoModifier, 13},      {kKeyH, kNoModifier, 14},     {kKeyV, kNoModifier, 15},
+      {kKeyLeft, kShift, 16},        {kKeyRight, kShift, 17},      {kKeyUp, kShift, 18},
+      {kKeyDown, kShift, 19},        {kKeyI, kNoModifier, 20},     {kKeyDelete, kNoModifier, 21},
+      {kKeyC, kCtrl, 22},            {kKeyV, kCtrl, 23},           {kKeyPageDown, kNoModifier, 24},
+      {kKeyPageUp, kNoModifier, 25},
+  };
+  const auto shortcuts = MainShortcuts();
+  ASSERT_EQ(shortcuts.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(shortcuts[i].key, expected[i].key) << i;
+    EXPECT_EQ(shortcuts[i].modifiers, expected[i].modifiers) << i;
+    EXPECT_EQ(shortcuts[i].menuId, expected[i].menuId) << i;
   }
 }
 

@@ -2,20 +2,18 @@
 // every dialog answered at random, checking the invariants after each event.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 
+#include "app/FontRangeDialog.h"
+#include "app/ImageExportDialog.h"
 #include "app/MainEvent.h"
-#include "app/State.h"
-#include "color/PalettePicker.h"
-#include "export/ImageExportDialog.h"
-#include "export/TextExportDialog.h"
-#include "files/FontRange.h"
-#include "font/FontBank.h"
-#include "render/Canvases.h"
+#include "app/PalettePicker.h"
+#include "app/TextExportDialog.h"
+#include "app/ViewEditor.h"
 #include "support/Invariants.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
-#include "view/ViewEditor.h"
 
 namespace {
 
@@ -118,30 +116,33 @@ Event RandomViewEvent(RandomUi& ui) {
 
 TEST_F(Soak, RandomEventsKeepEveryInvariant) {
   RandomUi ui(rng, dir);
-  StartUp();
+  auto ed = std::make_unique<Editor>(ui);
+  StartUp(*ed);
   for (int i = 0; i < 100000; ++i) {
     ui.painted.clear();
     Event e;
-    if (ViewEditorOpen == 1 && ui.Pick(3) == 0) {
+    if (ed->session.ViewEditorOpen && ui.Pick(3) == 0) {
       e = RandomViewEvent(ui);
-      if (HandleViewEvent(e) == 0) {
-        ASSERT_EQ(ViewEditorOpen, 0);
+      if (HandleViewEvent(*ed, e) == 0) {
+        ASSERT_FALSE(ed->session.ViewEditorOpen);
       }
     } else {
       e = RandomMainEvent(ui);
       if (e.kind == EventKind::Menu || e.kind == EventKind::Gadget) {
-        if (ui.Pick(40) == 0) OpenViewEditor();
+        if (ui.Pick(40) == 0) OpenViewEditor(*ed);
       }
-      if (HandleMainEvent(e) == 0) {
-        StartUp();  // the user left; begin a new run from the start state
+      if (HandleMainEvent(*ed, e) == 0) {
+        // The user left; begin a new run from the start state.
+        ed = std::make_unique<Editor>(ui);
+        StartUp(*ed);
         continue;
       }
     }
-    const std::string model = CheckModelInvariants();
+    const std::string model = CheckModelInvariants(ed->doc, ed->session);
     ASSERT_EQ(model, "") << "after event " << i << " kind " << int(e.kind) << " gadget "
                          << int(e.gadget) << " menu " << e.menuId;
     if (!ui.painted.empty()) {
-      const std::string colors = CheckCanvasColors();
+      const std::string colors = CheckCanvasColors(*ed);
       ASSERT_EQ(colors, "") << "after event " << i;
     }
   }

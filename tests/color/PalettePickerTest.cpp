@@ -5,11 +5,7 @@
 #include <string>
 
 #include "app/Events.h"
-#include "app/MainEvent.h"
-#include "app/State.h"
-#include "color/Colors.h"
-#include "color/PalettePicker.h"
-#include "render/Canvases.h"
+#include "app/PalettePicker.h"
 #include "support/ScriptedUi.h"
 
 namespace {
@@ -28,7 +24,7 @@ class PaletteOpening : public ::testing::TestWithParam<OpeningCase> {};
 
 TEST_P(PaletteOpening, ShowsTheRegisterInShortFormAndTheDisplayColour) {
   FreshEditor editor;
-  const PalettePicker picker(GetParam().colorIndex);
+  const PalettePicker picker(editor.ed, GetParam().colorIndex);
   EXPECT_EQ(picker.HoverText(), GetParam().text);
   EXPECT_EQ(picker.PickedText(), GetParam().text);
   EXPECT_EQ(picker.PreviewColor(), GetParam().preview);
@@ -89,7 +85,7 @@ class PalettePointer : public ::testing::TestWithParam<PointerCase> {};
 TEST_P(PalettePointer, HoversAndPicksOnlyWhereItShould) {
   const PointerCase& c = GetParam();
   FreshEditor editor;
-  PalettePicker picker(kPf2);
+  PalettePicker picker(editor.ed, kPf2);
   picker.CanvasEvent(c.x, c.y, c.buttons);
   EXPECT_EQ(picker.HoverText(), c.hover ? c.hover : "134, $86") << c.where;
   EXPECT_EQ(picker.HasPick(), c.picks) << c.where;
@@ -106,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PalettePointer, ::testing::ValuesIn(kPointerCase
 
 TEST(PalettePicker, DraggingWithTheLeftButtonKeepsTheLastCell) {
   FreshEditor editor;
-  PalettePicker picker(kBak);
+  PalettePicker picker(editor.ed, kBak);
   picker.CanvasEvent(CellX(2), CellY(4), kLeftButton);
   picker.CanvasEvent(CellX(4), CellY(4), kLeftButton);
   picker.CanvasEvent(64, CellY(4), kLeftButton);  // a grid line on the way keeps the pick
@@ -119,9 +115,9 @@ TEST(PalettePicker, DraggingWithTheLeftButtonKeepsTheLastCell) {
 }
 
 // Runs the picker opened by a "<" button of the main window with the given script.
-void PressPick(ScriptedUi& ui, Gadget button, std::function<void(PalettePicker&)> script) {
-  ui.onPalettePicker = std::move(script);
-  HandleMainEvent(Event::Press(button));
+void PressPick(FreshEditor& editor, Gadget button, std::function<void(PalettePicker&)> script) {
+  editor.ui.onPalettePicker = std::move(script);
+  editor.Main(Event::Press(button));
 }
 
 struct ApplyCase {
@@ -136,17 +132,17 @@ TEST_P(PaletteApply, OkWritesRegisterAndDisplayColour) {
   const ApplyCase& c = GetParam();
   FreshEditor editor;
   int openedFor = 0;
-  PressPick(editor.ui, c.button, [&](PalettePicker& picker) {
+  PressPick(editor, c.button, [&](PalettePicker& picker) {
     openedFor = picker.ColorIndex();
     picker.CanvasEvent(CellX(c.luminance), CellY(c.hue), kLeftButton);
     picker.Ok();
     EXPECT_TRUE(picker.IsClosed());
   });
   EXPECT_EQ(openedFor, c.colorIndex);
-  EXPECT_EQ(ColorRegisters[c.colorIndex], c.reg);
-  EXPECT_EQ(DisplayColors[c.colorIndex], ColorRefOfPixel(c.color));
+  EXPECT_EQ(editor.doc.colors.ColorRegisters[c.colorIndex], c.reg);
+  EXPECT_EQ(editor.doc.colors.DisplayColors[c.colorIndex], ColorRefOfPixel(c.color));
   const Canvas swatch = static_cast<Canvas>(static_cast<int>(Canvas::LumSwatch) + c.colorIndex - 1);
-  EXPECT_EQ(CanvasBuffer(swatch).At(5, 5), c.color);
+  EXPECT_EQ(editor.ed.CanvasBuffer(swatch).At(5, 5), c.color);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,13 +159,13 @@ TEST(PalettePicker, OkWithoutAPickChangesNothingButRepaints) {
   FreshEditor editor;
   editor.ui.painted.clear();
   editor.ui.backgrounds.clear();
-  PressPick(editor.ui, Gadget::Pf2Pick, [](PalettePicker& picker) {
+  PressPick(editor, Gadget::Pf2Pick, [](PalettePicker& picker) {
     picker.CanvasEvent(CellX(4), CellY(4), 0);
     picker.CanvasEvent(32, CellY(4), kLeftButton);
     picker.Ok();
   });
-  EXPECT_EQ(ColorRegisters[kPf2], 134);
-  EXPECT_EQ(DisplayColors[kPf2], ColorRef(44, 119, 207));
+  EXPECT_EQ(editor.doc.colors.ColorRegisters[kPf2], 134);
+  EXPECT_EQ(editor.doc.colors.DisplayColors[kPf2], ColorRef(44, 119, 207));
   for (Canvas swatch : {Canvas::LumSwatch, Canvas::BakSwatch, Canvas::Pf0Swatch, Canvas::Pf1Swatch,
                         Canvas::Pf2Swatch, Canvas::Pf3Swatch}) {
     EXPECT_NE(std::find(editor.ui.painted.begin(), editor.ui.painted.end(), swatch), editor.ui.painted.end());
@@ -181,15 +177,15 @@ TEST(PalettePicker, OkWithoutAPickChangesNothingButRepaints) {
 TEST(PalettePicker, CloseBoxDiscardsThePick) {
   FreshEditor editor;
   editor.ui.painted.clear();
-  PressPick(editor.ui, Gadget::LumPick, [](PalettePicker& picker) {
+  PressPick(editor, Gadget::LumPick, [](PalettePicker& picker) {
     picker.CanvasEvent(CellX(8), CellY(2), kLeftButton);
     ASSERT_TRUE(picker.HasPick());
     picker.Close();
     EXPECT_TRUE(picker.IsClosed());
   });
-  EXPECT_EQ(ColorRegisters[kLum], 14);
-  EXPECT_EQ(DisplayColors[kLum], ColorRef(255, 255, 255));
-  EXPECT_EQ(CanvasBuffer(Canvas::LumSwatch).At(5, 5), MakePixel(255, 255, 255));
+  EXPECT_EQ(editor.doc.colors.ColorRegisters[kLum], 14);
+  EXPECT_EQ(editor.doc.colors.DisplayColors[kLum], ColorRef(255, 255, 255));
+  EXPECT_EQ(editor.ed.CanvasBuffer(Canvas::LumSwatch).At(5, 5), MakePixel(255, 255, 255));
   EXPECT_TRUE(editor.ui.painted.empty());
 }
 
@@ -204,18 +200,19 @@ class PaletteIndicator : public ::testing::TestWithParam<IndicatorCase> {};
 TEST_P(PaletteIndicator, ShowsTheNewColourOfTheIndexItHolds) {
   FreshEditor editor;
   if (GetParam().gfx) {
-    HandleMainEvent(Event::Press(Gadget::GfxButton));
+    editor.Main(Event::Press(Gadget::GfxButton));
     // The right button draws with PF1, the left one keeps PF0.
-    HandleMainEvent(Event::Mouse(Gadget::Pf1Swatch, CanvasEventType::RightClick, 5, 5, 0));
+    editor.Main(Event::Mouse(Gadget::Pf1Swatch, CanvasEventType::RightClick, 5, 5, 0));
   }
-  const int held = GetParam().indicator == Gadget::LeftIndicator ? LeftColor : RightColor;
+  const int held = GetParam().indicator == Gadget::LeftIndicator ? editor.session.LeftColor
+                                                                    : editor.session.RightColor;
   ASSERT_EQ(held, GetParam().gfx ? (GetParam().indicator == Gadget::LeftIndicator ? kPf0 : kPf1)
                                  : (GetParam().indicator == Gadget::LeftIndicator ? kLum : kBak));
   editor.ui.onPalettePicker = [](PalettePicker& picker) {
     picker.CanvasEvent(CellX(10), CellY(6), kLeftButton);
     picker.Ok();
   };
-  OpenPalettePicker(held);
+  OpenPalettePicker(editor.ed, held);
   EXPECT_EQ(editor.ui.backgrounds.at(GetParam().indicator), MakePixel(200, 125, 255)) << GetParam().what;
 }
 
@@ -227,21 +224,21 @@ INSTANTIATE_TEST_SUITE_P(Buttons, PaletteIndicator,
 
 TEST(PalettePicker, NextOpeningShowsThePickedRegister) {
   FreshEditor editor;
-  PressPick(editor.ui, Gadget::BakPick, [](PalettePicker& picker) {
+  PressPick(editor, Gadget::BakPick, [](PalettePicker& picker) {
     picker.CanvasEvent(CellX(6), CellY(0), kLeftButton);
     EXPECT_EQ(picker.PickedText(), "6, $06");
     picker.Ok();
   });
   std::string reopened;
-  PressPick(editor.ui, Gadget::BakPick, [&](PalettePicker& picker) { reopened = picker.PickedText(); });
+  PressPick(editor, Gadget::BakPick, [&](PalettePicker& picker) { reopened = picker.PickedText(); });
   EXPECT_EQ(reopened, "6, $6");
 }
 
 TEST(PalettePicker, OpensOnlyForTheSixColours) {
   FreshEditor editor;
-  for (int index : {0, 7, -1}) OpenPalettePicker(index);
+  for (int index : {0, 7, -1}) OpenPalettePicker(editor.ed, index);
   EXPECT_EQ(editor.ui.dialogsRun, 0);
-  for (int index = 1; index <= 6; ++index) OpenPalettePicker(index);
+  for (int index = 1; index <= 6; ++index) OpenPalettePicker(editor.ed, index);
   EXPECT_EQ(editor.ui.dialogsRun, 6);
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/State.h"
+#include "document/Document.h"
 #include "export/ImageEncoders.h"
 #include "export/ImageExport.h"
 #include "PictureDecoders.h"
@@ -58,23 +58,22 @@ PixelBuffer Gradient(int w, int h) {
   return p;
 }
 
-PixelBuffer FontPicture(int scaleIndex, int gfx) {
-  StartUpModel();
-  GfxMode = gfx;
+PixelBuffer FontPicture(int scaleIndex, bool gfx) {
+  const Document doc = Document::StartUp();
   PixelBuffer p;
-  DrawExportImage(p, scaleIndex);
+  DrawExportImage(p, doc.FontBank[1], doc.colors, gfx, scaleIndex);
   return p;
 }
 
-// Pictures are made when a test runs, once the model exists. Widths 1 to 4
-// give every amount of BMP padding.
+// Pictures are made when a test runs. Widths 1 to 4 give every amount of BMP
+// padding.
 using MakePicture = PixelBuffer (*)();
 
 const MakePicture kPictures[] = {
     [] { return Gradient(1, 1); },     [] { return Gradient(2, 5); },
     [] { return SmallPicture(); },     [] { return Gradient(4, 3); },
-    [] { return Gradient(33, 17); },   [] { return FontPicture(0, 0); },
-    [] { return FontPicture(3, 1); },
+    [] { return Gradient(33, 17); },   [] { return FontPicture(0, false); },
+    [] { return FontPicture(3, true); },
 };
 
 class RoundTrip : public ::testing::TestWithParam<MakePicture> {};

@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/State.h"
+#include "app/ImageExportDialog.h"
 #include "export/ImageExport.h"
-#include "export/ImageExportDialog.h"
 #include "PictureDecoders.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
@@ -17,7 +16,7 @@ class ImageDialog : public ::testing::Test {
  protected:
   FreshEditor editor;
   TempDir dir;
-  ImageExportDialog dialog{100, 100, 570, 330};
+  ImageExportDialog dialog{editor.ed, 100, 100, 570, 330};
 
   void Answer(const std::string& name, int filterIndex = 0) {
     editor.ui.fileAnswers.push_back({dir.File(name), filterIndex});
@@ -33,10 +32,29 @@ TEST_F(ImageDialog, OpensAtX1WithThePreviewDrawn) {
   EXPECT_EQ(dialog.ScaleIndex(), 0);
   EXPECT_EQ(dialog.SizeLabel(), "Image size: 256x64");
   PixelBuffer expected;
-  DrawExportImage(expected, 0);
+  DrawExportImage(expected, editor.doc.FontBank[1], editor.doc.colors, false, 0);
   EXPECT_TRUE(SamePicture(dialog.Preview(), expected));
   const std::array<std::string, 4> names = {"x1", "x2", "x3", "x4"};
   EXPECT_EQ(ImageExportDialog::ScaleNames(), names);
+}
+
+TEST(ImageExportDialogPreview, ShowsTheCurrentFontInTheDisplayColoursAndMode) {
+  FreshEditor editor;
+  editor.session.CurrentFont = 3;
+  editor.doc.FontBank[3][0].Set(0, 0, true);
+  editor.doc.colors.DisplayColors[kLum] = ColorRef(10, 20, 30);
+  editor.doc.colors.DisplayColors[kBak] = ColorRef(40, 50, 60);
+  ImageExportDialog dialog{editor.ed, 100, 100, 570, 330};
+  EXPECT_EQ(dialog.Preview().At(0, 0), MakePixel(10, 20, 30));
+  EXPECT_EQ(dialog.Preview().At(1, 0), MakePixel(40, 50, 60));
+  EXPECT_EQ(dialog.Preview().At(8, 8), MakePixel(40, 50, 60)) << "font 3 has no letter A";
+
+  editor.session.GfxMode = true;
+  dialog.SelectScale(1);
+  PixelBuffer expected;
+  DrawExportImage(expected, editor.doc.FontBank[3], editor.doc.colors, true, 1);
+  EXPECT_TRUE(SamePicture(dialog.Preview(), expected)) << "a new scale redraws in the mode of now";
+  EXPECT_EQ(dialog.Preview().At(0, 0), editor.doc.colors.DisplayPixel(kPf1));
 }
 
 struct ScaleCase {
@@ -163,8 +181,8 @@ TEST(ImageExportDialogEntry, RunsAFreshDialogAtTheGivenPlace) {
     EXPECT_EQ(d.Preview().Width(), 256);
     d.SelectScale(2);
   };
-  ExportImageDialog(100, 100, 570, 330);
-  ExportImageDialog(100, 100, 570, 330);
+  ExportImageDialog(editor.ed, 100, 100, 570, 330);
+  ExportImageDialog(editor.ed, 100, 100, 570, 330);
   EXPECT_EQ(runs, 2);
 }
 

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "app/State.h"
-#include "color/Colors.h"
+#include "document/Document.h"
 #include "export/ImageExport.h"
-#include "font/FontBank.h"
-#include "support/ScriptedUi.h"
 
 namespace {
 
 const Pixel kBlack = MakePixel(0, 0, 0);
 const Pixel kWhite = MakePixel(255, 255, 255);
+const Colors kStartColors;
+
+Pixel DisplayPixel(int colorIndex) { return kStartColors.DisplayPixel(colorIndex); }
 
 // Whether the pixel of the built-in font is set, from its bytes.
 bool FontBit(int c, int x, int y) { return (DefaultFont[8 * c + y] >> (7 - x)) & 1; }
@@ -28,32 +28,38 @@ Pixel Expected(int px, int py, int s, bool gfx) {
   return DisplayPixel(registers[pair]);
 }
 
+// What the editor starts with: the built-in font in font 1, the start colours.
+class StartUpFont {
+ protected:
+  Document doc = Document::StartUp();
+  PixelBuffer picture;
+  void Draw(bool gfx, int scaleIndex) {
+    DrawExportImage(picture, doc.FontBank[1], doc.colors, gfx, scaleIndex);
+  }
+};
+
 struct DrawCase {
   int scaleIndex;
-  int gfx;
+  bool gfx;
 };
 
-class DrawPicture : public ::testing::TestWithParam<DrawCase> {
- protected:
-  FreshEditor editor;
-  PixelBuffer picture;
-};
+class DrawPicture : public StartUpFont, public ::testing::TestWithParam<DrawCase> {};
 
 TEST_P(DrawPicture, EveryPixelFollowsTheRules) {
-  GfxMode = GetParam().gfx;
-  DrawExportImage(picture, GetParam().scaleIndex);
+  Draw(GetParam().gfx, GetParam().scaleIndex);
   const int s = GetParam().scaleIndex + 1;
   ASSERT_EQ(picture.Width(), 256 * s);
   ASSERT_EQ(picture.Height(), 64 * s);
   for (int y = 0; y < picture.Height(); ++y)
     for (int x = 0; x < picture.Width(); ++x)
-      ASSERT_EQ(picture.At(x, y), Expected(x, y, s, GetParam().gfx == 1))
+      ASSERT_EQ(picture.At(x, y), Expected(x, y, s, GetParam().gfx))
           << "at " << x << "," << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndModes, DrawPicture,
-                         ::testing::Values(DrawCase{0, 0}, DrawCase{1, 0}, DrawCase{2, 0},
-                                           DrawCase{3, 0}, DrawCase{0, 1}, DrawCase{3, 1}));
+                         ::testing::Values(DrawCase{0, false}, DrawCase{1, false},
+                                           DrawCase{2, false}, DrawCase{3, false},
+                                           DrawCase{0, true}, DrawCase{3, true}));
 
 void ExpectCell(const PixelBuffer& p, int left, int top, int s, const char* rows[8]) {
   for (int y = 0; y < 8 * s; ++y)
@@ -71,15 +77,11 @@ const char* kLetterA[8] = {"........", "...##...", "..####..", ".##..##.",
 const char* kLetterAInverse[8] = {"########", "###..###", "##....##", "#..##..#",
                                   "#..##..#", "#......#", "#..##..#", "########"};
 
-class HiResPicture : public ::testing::TestWithParam<int> {
- protected:
-  FreshEditor editor;
-  PixelBuffer picture;
-};
+class HiResPicture : public StartUpFont, public ::testing::TestWithParam<int> {};
 
 TEST_P(HiResPicture, BlankAndLetterAInBothHalves) {
   const int s = GetParam() + 1;
-  DrawExportImage(picture, GetParam());
+  Draw(false, GetParam());
   ExpectCell(picture, 0, 0, s, kBlank);
   ExpectCell(picture, 0, 32 * s, s, kSolid);
   ExpectCell(picture, 8 * s, 8 * s, s, kLetterA);          // code 33: column 1, row 1
@@ -89,14 +91,11 @@ TEST_P(HiResPicture, BlankAndLetterAInBothHalves) {
 INSTANTIATE_TEST_SUITE_P(X1AndX4, HiResPicture, ::testing::Values(0, 3));
 
 // Row 0 of character 5 holds the pairs 00 01 10 11.
-class GfxPicture : public ::testing::TestWithParam<int> {
+class GfxPicture : public StartUpFont, public ::testing::TestWithParam<int> {
  protected:
-  FreshEditor editor;
-  PixelBuffer picture;
   void SetUp() override {
-    GfxMode = 1;
-    for (int x = 0; x < 8; ++x) FontBank[CurrentFont][5][x][0] = (0x1B >> (7 - x)) & 1;
-    DrawExportImage(picture, GetParam());
+    doc.FontBank[1][5].rows[0] = 0x1B;
+    Draw(true, GetParam());
   }
 };
 
@@ -116,14 +115,13 @@ TEST_P(GfxPicture, PairsAreTwoPixelsWideAndElevenTurnsPf3BelowOnly) {
 
 INSTANTIATE_TEST_SUITE_P(X1AndX4, GfxPicture, ::testing::Values(0, 3));
 
-TEST(ExportPicture, UsesTheCurrentFontAndColours) {
-  FreshEditor editor;
-  CurrentFont = 3;
-  FontBank[3][0][0][0] = 1;
-  DisplayColors[kLum] = ColorRef(10, 20, 30);
-  DisplayColors[kBak] = ColorRef(40, 50, 60);
+TEST(ExportPicture, UsesTheGivenFontAndColours) {
+  Document doc = Document::StartUp();
+  doc.FontBank[3][0].Set(0, 0, true);
+  doc.colors.DisplayColors[kLum] = ColorRef(10, 20, 30);
+  doc.colors.DisplayColors[kBak] = ColorRef(40, 50, 60);
   PixelBuffer picture;
-  DrawExportImage(picture, 0);
+  DrawExportImage(picture, doc.FontBank[3], doc.colors, false, 0);
   EXPECT_EQ(picture.At(0, 0), MakePixel(10, 20, 30));
   EXPECT_EQ(picture.At(1, 0), MakePixel(40, 50, 60));
   EXPECT_EQ(picture.At(8, 8), MakePixel(40, 50, 60)) << "font 3 has no letter A";
@@ -132,19 +130,21 @@ TEST(ExportPicture, UsesTheCurrentFontAndColours) {
 }
 
 TEST(ExportPicture, ScaleOutsideTheListLeavesTheCanvasAlone) {
-  FreshEditor editor;
+  const Document doc = Document::StartUp();
   PixelBuffer picture(5, 5, kWhite);
-  DrawExportImage(picture, 4);
-  DrawExportImage(picture, -1);
+  for (bool gfx : {false, true}) {
+    DrawExportImage(picture, doc.FontBank[1], doc.colors, gfx, 4);
+    DrawExportImage(picture, doc.FontBank[1], doc.colors, gfx, -1);
+  }
   EXPECT_EQ(picture.Width(), 5);
   EXPECT_EQ(picture.At(4, 4), kWhite);
 }
 
 TEST(ExportPicture, ShrinksWhenTheScaleGoesDown) {
-  FreshEditor editor;
+  const Document doc = Document::StartUp();
   PixelBuffer picture;
-  DrawExportImage(picture, 3);
-  DrawExportImage(picture, 1);
+  DrawExportImage(picture, doc.FontBank[1], doc.colors, false, 3);
+  DrawExportImage(picture, doc.FontBank[1], doc.colors, false, 1);
   EXPECT_EQ(picture.Width(), 512);
   EXPECT_EQ(picture.Height(), 128);
 }

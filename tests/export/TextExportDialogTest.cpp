@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/TextExportDialog.h"
 #include "export/TextExport.h"
-#include "export/TextExportDialog.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 
@@ -15,7 +15,11 @@ class TextDialog : public ::testing::Test {
  protected:
   FreshEditor editor;
   TempDir dir;
-  TextExportDialog dialog{200, 10, 420, 580};
+  TextExportDialog dialog{editor.ed, 200, 10, 420, 580};
+
+  std::vector<std::string> TextOf(int format) const {
+    return BuildExportText(editor.doc.FontBank[editor.session.CurrentFont], format);
+  }
 
   void Answer(const std::string& name, int filterIndex = 0) {
     editor.ui.fileAnswers.push_back({name, filterIndex});
@@ -24,7 +28,7 @@ class TextDialog : public ::testing::Test {
 
 TEST_F(TextDialog, OpensAtFormatZeroWithItsText) {
   EXPECT_EQ(dialog.Format(), 0);
-  EXPECT_EQ(dialog.Lines(), BuildExportText(0));
+  EXPECT_EQ(dialog.Lines(), TextOf(0));
   EXPECT_TRUE(dialog.IsOpen());
   EXPECT_EQ(std::string(TextExportDialog::kTitle), "Export font as...");
 }
@@ -32,9 +36,19 @@ TEST_F(TextDialog, OpensAtFormatZeroWithItsText) {
 TEST_F(TextDialog, ChoosingAFormatReplacesTheText) {
   dialog.SelectFormat(4);
   EXPECT_EQ(dialog.Format(), 4);
-  EXPECT_EQ(dialog.Lines(), BuildExportText(4));
+  EXPECT_EQ(dialog.Lines(), TextOf(4));
   dialog.SelectFormat(0);
-  EXPECT_EQ(dialog.Lines(), BuildExportText(0));
+  EXPECT_EQ(dialog.Lines(), TextOf(0));
+}
+
+TEST_F(TextDialog, ShowsTheCurrentFontAsItIsWhenAFormatIsChosen) {
+  EXPECT_EQ(dialog.Lines()[2], "    .BYTE 0,24,24,24,24,0,24,0");
+  editor.session.CurrentFont = 2;  // still empty
+  dialog.SelectFormat(0);
+  EXPECT_EQ(dialog.Lines()[2], "    .BYTE 0,0,0,0,0,0,0,0");
+  editor.doc.FontBank[2][1].Set(0, 7, true);
+  dialog.SelectFormat(4);
+  EXPECT_EQ(dialog.Lines()[2], "10020 DATA 0,0,0,0,0,0,0,128");
 }
 
 TEST_F(TextDialog, SaveWritesThePreviewLinesAndStaysOpen) {
@@ -143,8 +157,8 @@ TEST(TextExportDialogEntry, RunsAFreshDialogAtTheGivenPlace) {
     EXPECT_EQ(d.Lines().size(), 129u);
     d.SelectFormat(5);
   };
-  ExportTextDialog(200, 10, 420, 580);
-  ExportTextDialog(200, 10, 420, 580);
+  ExportTextDialog(editor.ed, 200, 10, 420, 580);
+  ExportTextDialog(editor.ed, 200, 10, 420, 580);
   EXPECT_EQ(runs, 2);
 }
 

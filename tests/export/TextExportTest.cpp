@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/State.h"
+#include "document/Document.h"
 #include "export/TextExport.h"
-#include "support/ScriptedUi.h"
 
 namespace {
 
@@ -33,14 +32,17 @@ const FormatCase kFormats[] = {
      "\t$10, $18, $1C, $1E, $1C, $18, $10, $0", {");"}},
 };
 
+// The built-in font, as the editor starts with it in font 1.
+Font BuiltIn() { return Document::StartUp().FontBank[1]; }
+
 class TextFormat : public ::testing::TestWithParam<FormatCase> {
  protected:
-  FreshEditor editor;
+  Font font = BuiltIn();
 };
 
 TEST_P(TextFormat, BuiltInFontGivesTheTemplateLines) {
   const FormatCase& f = GetParam();
-  const std::vector<std::string> lines = BuildExportText(f.format);
+  const std::vector<std::string> lines = BuildExportText(font, f.format);
   ASSERT_EQ(lines.size(), f.lineCount);
   EXPECT_EQ(lines.front(), f.first);
   EXPECT_EQ(lines[2], f.char1);
@@ -51,8 +53,8 @@ TEST_P(TextFormat, BuiltInFontGivesTheTemplateLines) {
 
 TEST_P(TextFormat, ByteOf255IsUnsigned) {
   const FormatCase& f = GetParam();
-  for (int x = 0; x < 8; ++x) FontBank[CurrentFont][1][x][0] = 1;
-  const std::string line = BuildExportText(f.format)[2];
+  font[1].rows[0] = 0xFF;
+  const std::string line = BuildExportText(font, f.format)[2];
   const bool hex = f.char1.find('$') != std::string::npos;
   EXPECT_NE(line.find(hex ? "$FF" : "255"), std::string::npos) << line;
   EXPECT_EQ(line.find('-'), std::string::npos) << line;
@@ -60,26 +62,23 @@ TEST_P(TextFormat, ByteOf255IsUnsigned) {
 
 INSTANTIATE_TEST_SUITE_P(AllSix, TextFormat, ::testing::ValuesIn(kFormats));
 
-TEST(TextExport, FollowsTheCurrentFontAtTheTimeOfTheCall) {
-  FreshEditor editor;
-  EXPECT_EQ(BuildExportText(0)[2], "    .BYTE 0,24,24,24,24,0,24,0");
-  CurrentFont = 2;  // still empty
-  EXPECT_EQ(BuildExportText(0)[2], "    .BYTE 0,0,0,0,0,0,0,0");
-  FontBank[2][1][0][7] = 1;
-  EXPECT_EQ(BuildExportText(4)[2], "10020 DATA 0,0,0,0,0,0,0,128");
+TEST(TextExport, FollowsTheFontAsItIsAtTheTimeOfTheCall) {
+  Document doc = Document::StartUp();
+  EXPECT_EQ(BuildExportText(doc.FontBank[1], 0)[2], "    .BYTE 0,24,24,24,24,0,24,0");
+  EXPECT_EQ(BuildExportText(doc.FontBank[2], 0)[2], "    .BYTE 0,0,0,0,0,0,0,0");  // still empty
+  doc.FontBank[2][1].Set(0, 7, true);
+  EXPECT_EQ(BuildExportText(doc.FontBank[2], 4)[2], "10020 DATA 0,0,0,0,0,0,0,128");
 }
 
 TEST(TextExport, BasicLinesAreNumberedInStepsOfTen) {
-  FreshEditor editor;
-  const std::vector<std::string> lines = BuildExportText(4);
+  const std::vector<std::string> lines = BuildExportText(BuiltIn(), 4);
   for (int c = 0; c < kCharCount; ++c)
     EXPECT_EQ(lines[1 + c].substr(0, 11), std::to_string(10010 + 10 * c) + " DATA ");
 }
 
 TEST(TextExport, MadPascalListHasOneCommaBetweenEveryTwoValues) {
-  FreshEditor editor;
   std::string joined;
-  for (const std::string& line : BuildExportText(5)) joined += line;
+  for (const std::string& line : BuildExportText(BuiltIn(), 5)) joined += line;
   std::size_t values = 0, commas = 0;
   for (char ch : joined) {
     values += ch == '$';
@@ -90,13 +89,13 @@ TEST(TextExport, MadPascalListHasOneCommaBetweenEveryTwoValues) {
 }
 
 TEST(TextExport, HexDigitsAreUpperCaseWithoutLeadingZeros) {
-  FreshEditor editor;
+  Font font = BuiltIn();
   // Row bytes 0x0A, 0x7E and 0x05 of character 2.
-  const uint8_t rows[3] = {0x0A, 0x7E, 0x05};
-  for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 8; ++x) FontBank[CurrentFont][2][x][y] = (rows[y] >> (7 - x)) & 1;
-  EXPECT_EQ(BuildExportText(3)[3].substr(0, 11), "$A $7E $5 $");
-  EXPECT_EQ(BuildExportText(0)[3].substr(0, 19), "    .BYTE 10,126,5,");
+  font[2].rows[0] = 0x0A;
+  font[2].rows[1] = 0x7E;
+  font[2].rows[2] = 0x05;
+  EXPECT_EQ(BuildExportText(font, 3)[3].substr(0, 11), "$A $7E $5 $");
+  EXPECT_EQ(BuildExportText(font, 0)[3].substr(0, 19), "    .BYTE 10,126,5,");
 }
 
 TEST(TextExport, FormatNamesInListOrder) {
@@ -110,9 +109,8 @@ TEST(TextExport, FormatNamesInListOrder) {
 }
 
 TEST(TextExport, UnknownFormatGivesNoLines) {
-  FreshEditor editor;
-  EXPECT_TRUE(BuildExportText(-1).empty());
-  EXPECT_TRUE(BuildExportText(6).empty());
+  EXPECT_TRUE(BuildExportText(BuiltIn(), -1).empty());
+  EXPECT_TRUE(BuildExportText(BuiltIn(), 6).empty());
 }
 
 TEST(TextExport, EncodedLinesEndInCrLfWithoutByteOrderMark) {

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "FileTestKit.h"
-#include "files/FontFile.h"
-#include "files/FontRange.h"
-#include "font/FontBank.h"
+#include "app/FileCommands.h"
+#include "app/FontRangeDialog.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 
@@ -16,7 +15,7 @@ class FontRangeTest : public ::testing::Test {
   FreshEditor editor;
   ScriptedUi& ui = editor.ui;
   TempDir dir;
-  FontRangeDialog dialog{300, 200, 300, 50};
+  FontRangeDialog dialog{editor.ed, 300, 200, 300, 50};
 
   void Answer(const std::string& name) { ui.fileAnswers.push_back({name, 0}); }
   void SaveRange(int from, int to, const std::string& name) {
@@ -46,7 +45,7 @@ TEST_F(FontRangeTest, OpensOverTheWholeFontAtItsOffset) {
     EXPECT_EQ(d.Height(), 50);
     EXPECT_FALSE(d.Closed());
   };
-  SaveFontRange(300, 200, 300, 50);
+  SaveFontRange(editor.ed, 300, 200, 300, 50);
   EXPECT_NE(shown, nullptr);
   EXPECT_EQ(from, 0);
   EXPECT_EQ(to, 127);
@@ -67,14 +66,13 @@ TEST_F(FontRangeTest, OneCharacterIsEightBytesUnderTheNameAsEntered) {
 TEST_F(FontRangeTest, TheWholeRangeEqualsAFullSave) {
   SaveRange(0, 127, "all.fnt");
   Answer(dir.File("full.fnt"));
-  PackFont(-1);
-  SaveFontFile();
+  SaveFile(editor.ed, FileKind::Font);
   EXPECT_EQ(ReadBytes(dir.File("all.fnt")), ReadBytes(dir.File("full.fnt")));
 }
 
 TEST_F(FontRangeTest, SavesTheCurrentFontAsItIsNow) {
-  CurrentFont = 2;
-  FontBank[2][3][0][0] = 1;
+  editor.session.CurrentFont = 2;
+  editor.doc.FontBank[2][3].Set(0, 0, true);
   SaveRange(2, 4, "mid");
   EXPECT_EQ(ReadBytes(dir.File("mid")), Repeat(8, 0) + Bytes{0x80} + Repeat(15, 0));
 }

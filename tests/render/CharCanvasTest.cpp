@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LiteralPainting.h"
-#include "app/State.h"
-#include "color/Colors.h"
+#include "app/Repaint.h"
 #include "render/Canvases.h"
 #include "support/ScriptedUi.h"
 
@@ -11,21 +10,25 @@ namespace {
 constexpr Pixel kDot = MakePixel(64, 64, 64);
 constexpr Pixel kCross = MakePixel(170, 170, 170);
 
-Pixel CharPixel(int x, int y) { return CanvasBuffer(Canvas::CharCanvas).At(x, y); }
-
-// Sets the pixels of row y of a character from its Atari byte.
-void SetRow(int font, int code, int y, int bits) {
-  for (int x = 0; x < 8; ++x) FontBank[font][code][x][y] = (bits >> (7 - x)) & 1;
-}
-
 class CharCanvasTest : public ::testing::Test {
  protected:
-  void SetUp() override { DisplayColors[kBak] = ColorRef(10, 20, 200); }
+  void SetUp() override { doc.colors.DisplayColors[kBak] = ColorRef(10, 20, 200); }
+
+  void Paint() { PaintCharCanvas(doc, session, editor.ed.CanvasBuffer(Canvas::CharCanvas)); }
+  Pixel CharPixel(int x, int y) { return editor.ed.CanvasBuffer(Canvas::CharCanvas).At(x, y); }
+  // Sets row y of a character from its Atari byte.
+  void SetRow(int font, int code, int y, int bits) { doc.FontBank[font][code].rows[y] = uint8_t(bits); }
+  Pixel Lum() const { return ::Lum(doc.colors); }
+  Pixel Bak() const { return ::Bak(doc.colors); }
+  Pixel Pf(int n) const { return ::Pf(doc.colors, n); }
+
   FreshEditor editor;
+  Document& doc = editor.doc;
+  Session& session = editor.session;
 };
 
 TEST_F(CharCanvasTest, StartsBlackWithDotsBelowTheTopEdge) {
-  PaintCharCanvas();
+  Paint();
   for (int y = 0; y < kCharCanvasSize; ++y)
     for (int x = 0; x < kCharCanvasSize; ++x) {
       const bool dot = x % 30 == 0 && y % 30 == 0 && y > 0;
@@ -34,8 +37,8 @@ TEST_F(CharCanvasTest, StartsBlackWithDotsBelowTheTopEdge) {
 }
 
 TEST_F(CharCanvasTest, HiresCharacterInLumAndBakWithDotsOver) {
-  CurrentChar = 1;  // "!": pixels 3 and 4 of rows 1..4 and 6
-  PaintCharCanvas();
+  session.CurrentChar = 1;  // "!": pixels 3 and 4 of rows 1..4 and 6
+  Paint();
   struct { int x, y; Pixel expected; } points[] = {
       {95, 35, Lum()},  {125, 185, Lum()}, {119, 59, Lum()}, {150, 185, Bak()},
       {5, 5, Bak()},    {0, 0, Bak()},     {239, 239, Bak()}, {90, 30, kDot},
@@ -45,10 +48,10 @@ TEST_F(CharCanvasTest, HiresCharacterInLumAndBakWithDotsOver) {
 }
 
 TEST_F(CharCanvasTest, GfxPairsTakeTheirColoursAndElevenIsPf2) {
-  GfxMode = 1;
+  session.GfxMode = true;
   SetRow(1, 50, 0, 0b00011011);
-  CurrentChar = 50;
-  PaintCharCanvas();
+  session.CurrentChar = 50;
+  Paint();
   struct { int x; Pixel expected; } points[] = {
       {5, Bak()}, {59, Bak()}, {60, Pf(0)}, {119, Pf(0)}, {120, Pf(1)}, {179, Pf(1)},
       {180, Pf(2)}, {239, Pf(2)},
@@ -61,9 +64,9 @@ class MaskTest : public CharCanvasTest {
  protected:
   void SetUp() override {
     CharCanvasTest::SetUp();
-    GfxMode = 1;
-    DisplayMode = 2;
-    CurrentChar = 65;
+    session.GfxMode = true;
+    session.Display = DisplayMode::Mask;
+    session.CurrentChar = 65;
     for (int f = 8; f <= 10; ++f)
       for (int y = 0; y < 8; ++y) SetRow(f, 65, y, 0);
     SetRow(9, 65, 0, 0b01101100);
@@ -71,12 +74,12 @@ class MaskTest : public CharCanvasTest {
     SetRow(9, 65, 1, 0b01000000);
     SetRow(10, 65, 0, 0b11111111);
   }
-  static Pixel SeenThrough(Pixel c) { return BlendPixel(BlendPixel(kBlack, c, 170), Bak(), 17); }
+  Pixel SeenThrough(Pixel c) const { return BlendPixel(BlendPixel(kBlack, c, 170), Bak(), 17); }
 };
 
 TEST_F(MaskTest, NextFontShowsThroughWhereTheCharacterIsBak) {
-  CurrentFont = 8;
-  PaintCharCanvas();
+  session.CurrentFont = 8;
+  Paint();
   struct { const char* what; int x, y; Pixel expected; } points[] = {
       {"PF0 seen through", 30, 5, SeenThrough(Pf(0))},
       {"PF1 seen through", 90, 5, SeenThrough(Pf(1))},
@@ -93,10 +96,10 @@ TEST_F(MaskTest, NextFontShowsThroughWhereTheCharacterIsBak) {
 }
 
 TEST_F(MaskTest, FontNineHasNoMaskLayer) {
-  CurrentFont = 9;  // font 10 is coloured in row 0 but must not show
+  session.CurrentFont = 9;  // font 10 is coloured in row 0 but must not show
   SetRow(9, 65, 0, 0);
   SetRow(9, 65, 1, 0);
-  PaintCharCanvas();
+  Paint();
   const Pixel clear = BlendPixel(kBlack, Bak(), 17);
   for (int y = 0; y < kCharCanvasSize; ++y)
     for (int x = 0; x < kCharCanvasSize; ++x) {
@@ -106,19 +109,20 @@ TEST_F(MaskTest, FontNineHasNoMaskLayer) {
 }
 
 TEST_F(CharCanvasTest, DisplayModeHasNoEffectInHires) {
-  CurrentChar = 33;
-  FontBank[2][33][1][1] = 1;
-  SetTable[1][3] = 33;
+  session.CurrentChar = 33;
+  doc.FontBank[2][33].Set(1, 1, true);
+  doc.SetTable[1][3] = 33;
+  Editor& ed = editor.ed;
   for (int font : {1, 8}) {
-    CurrentFont = font;
-    DisplayMode = 1;
-    RepaintAll();
-    const PixelBuffer editorNormal = CanvasBuffer(Canvas::CharCanvas);
-    const PixelBuffer setNormal = CanvasBuffer(Canvas::SetCanvas);
-    DisplayMode = 2;
-    RepaintAll();
-    EXPECT_EQ(FirstDifference(CanvasBuffer(Canvas::CharCanvas), editorNormal), "") << font;
-    EXPECT_EQ(FirstDifference(CanvasBuffer(Canvas::SetCanvas), setNormal), "") << font;
+    session.CurrentFont = font;
+    session.Display = DisplayMode::Normal;
+    RepaintAll(ed);
+    const PixelBuffer editorNormal = ed.CanvasBuffer(Canvas::CharCanvas);
+    const PixelBuffer setNormal = ed.CanvasBuffer(Canvas::SetCanvas);
+    session.Display = DisplayMode::Mask;
+    RepaintAll(ed);
+    EXPECT_EQ(FirstDifference(ed.CanvasBuffer(Canvas::CharCanvas), editorNormal), "") << font;
+    EXPECT_EQ(FirstDifference(ed.CanvasBuffer(Canvas::SetCanvas), setNormal), "") << font;
   }
 }
 

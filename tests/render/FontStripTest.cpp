@@ -1,31 +1,33 @@
 #include <gtest/gtest.h>
 
 #include "LiteralPainting.h"
-#include "app/State.h"
-#include "color/Colors.h"
 #include "render/Canvases.h"
-#include "support/ScriptedUi.h"
 
 namespace {
 
 constexpr Pixel kGridLine = MakePixel(48, 48, 48);
 
-Pixel StripPixel(int x, int y) { return CanvasBuffer(Canvas::FontStrip).At(x, y); }
-
-// The lower right screen pixel of character pixel (x, y) of code c, which no
-// grid line covers; inverse for the lower block.
-Pixel CharacterPixel(int c, int x, int y, bool inverse) {
-  const int col = c % 32, row = c / 32 + (inverse ? 4 : 0);
-  return StripPixel(17 * col + 2 * x + 1, 17 * row + 2 * y + 1);
-}
-
 class FontStripTest : public ::testing::Test {
  protected:
-  FreshEditor editor;
+  void Paint() { PaintFontStrip(doc, session, strip); }
+  Pixel StripPixel(int x, int y) const { return strip.At(x, y); }
+  // The lower right screen pixel of character pixel (x, y) of code c, which no
+  // grid line covers; inverse for the lower block.
+  Pixel CharacterPixel(int c, int x, int y, bool inverse) const {
+    const int col = c % 32, row = c / 32 + (inverse ? 4 : 0);
+    return StripPixel(17 * col + 2 * x + 1, 17 * row + 2 * y + 1);
+  }
+  Pixel Lum() const { return ::Lum(doc.colors); }
+  Pixel Bak() const { return ::Bak(doc.colors); }
+  Pixel Pf(int n) const { return ::Pf(doc.colors, n); }
+
+  Document doc = Document::StartUp();
+  Session session;
+  PixelBuffer strip{kStripWidth, kStripHeight};
 };
 
 TEST_F(FontStripTest, SpaceIsASolidLumSquareInTheInverseBlock) {
-  PaintFontStrip();
+  Paint();
   for (int y = 69; y <= 83; ++y)
     for (int x = 0; x <= 15; ++x) ASSERT_EQ(StripPixel(x, y), Lum()) << x << "," << y;
   for (int x = 0; x <= 15; ++x) EXPECT_EQ(StripPixel(x, 68), kGridLine) << x;
@@ -35,7 +37,7 @@ TEST_F(FontStripTest, SpaceIsASolidLumSquareInTheInverseBlock) {
 }
 
 TEST_F(FontStripTest, GridLinesCoverTheFirstRowAndColumnOfCells) {
-  PaintFontStrip();
+  Paint();
   struct { int x, y; Pixel expected; } points[] = {
       {16, 5, kBlack},      {17, 5, kGridLine},  {5, 16, kBlack},      {5, 17, kGridLine},
       {17, 0, kGridLine},   {17, 134, kGridLine}, {527, 134, kGridLine}, {542, 17, kGridLine},
@@ -45,11 +47,11 @@ TEST_F(FontStripTest, GridLinesCoverTheFirstRowAndColumnOfCells) {
 }
 
 TEST_F(FontStripTest, HiresInverseBlockIsTheNegative) {
-  PaintFontStrip();
+  Paint();
   for (int c = 0; c < kCharCount; ++c)
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 8; ++x) {
-        const bool set = FontBank[1][c][x][y] == 1;
+        const bool set = doc.FontBank[1][c].At(x, y);
         ASSERT_EQ(CharacterPixel(c, x, y, false), set ? Lum() : Bak()) << c;
         ASSERT_EQ(CharacterPixel(c, x, y, true), set ? Bak() : Lum()) << c;
       }
@@ -57,9 +59,9 @@ TEST_F(FontStripTest, HiresInverseBlockIsTheNegative) {
 
 // In GFX mode the copies differ only in pairs 11: PF2 above, PF3 below.
 TEST_F(FontStripTest, GfxInverseBlockDrawsElevenInPf3Only) {
-  GfxMode = 1;
-  DisplayColors[kPf3] = ColorRef(1, 2, 3);
-  PaintFontStrip();
+  session.GfxMode = true;
+  doc.colors.DisplayColors[kPf3] = ColorRef(1, 2, 3);
+  Paint();
   int elevens = 0;
   for (int c = 0; c < kCharCount; ++c)
     for (int y = 0; y < 8; ++y)

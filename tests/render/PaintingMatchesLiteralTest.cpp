@@ -4,8 +4,7 @@
 #include <cstdint>
 
 #include "LiteralPainting.h"
-#include "app/State.h"
-#include "color/Colors.h"
+#include "app/Repaint.h"
 #include "render/Canvases.h"
 #include "support/ScriptedUi.h"
 
@@ -13,7 +12,10 @@ namespace {
 
 struct Scene {
   const char* name;
-  int gfx, displayMode, font, grid;
+  bool gfx;
+  DisplayMode display;
+  int font;
+  bool grid;
   bool oddColors;  // a BAK that is not black, so blends show
   int currentChar;
 };
@@ -21,77 +23,78 @@ struct Scene {
 void PrintTo(const Scene& s, std::ostream* os) { *os << s.name; }
 
 // Random pixels in every font, a set with some empty cells and a repeated code.
-void FillBank(uint32_t seed) {
+void FillBank(Document& doc, Session& session, uint32_t seed) {
   for (int f = 1; f <= kFontCount; ++f)
     for (int c = 0; c < kCharCount; ++c)
       for (int x = 0; x < 8; ++x)
         for (int y = 0; y < 8; ++y) {
           seed = seed * 1664525u + 1013904223u;
-          FontBank[f][c][x][y] = (seed >> 28) & 1;
-          // Now and then a damaged value, which shows as a clear pixel.
-          if ((seed & 0x3FF) == 7) FontBank[f][c][x][y] = (seed & 0x400) ? 2 : 255;
+          doc.FontBank[f][c].Set(x, y, (seed >> 28) & 1);
         }
   for (int n = 0; n < kSetCells; ++n) {
     seed = seed * 1664525u + 1013904223u;
-    SetTable[7][n] = n % 4 == 3 ? -1 : int((seed >> 20) % 128);
+    doc.SetTable[7][n] = n % 4 == 3 ? -1 : int((seed >> 20) % 128);
   }
-  SetTable[7][12] = SetTable[7][6];
-  CurrentSet = 7;
-  PickedChar = 65;
+  doc.SetTable[7][12] = doc.SetTable[7][6];
+  session.CurrentSet = 7;
+  session.PickedChar = 65;
 }
 
 class PaintingMatchesLiteral : public ::testing::TestWithParam<Scene> {
  protected:
   void SetUp() override {
     const Scene& s = GetParam();
-    FillBank(1234 + s.font);
-    GfxMode = s.gfx;
-    DisplayMode = s.displayMode;
-    CurrentFont = s.font;
-    EditorGrid = s.grid;
-    CurrentChar = s.currentChar;
+    FillBank(doc, session, 1234 + s.font);
+    session.GfxMode = s.gfx;
+    session.Display = s.display;
+    session.CurrentFont = s.font;
+    session.EditorGrid = s.grid;
+    session.CurrentChar = s.currentChar;
     if (s.oddColors) {
-      DisplayColors[kLum] = ColorRef(250, 240, 10);
-      DisplayColors[kBak] = ColorRef(20, 40, 200);
-      DisplayColors[kPf3] = ColorRef(1, 2, 3);
+      doc.colors.DisplayColors[kLum] = ColorRef(250, 240, 10);
+      doc.colors.DisplayColors[kBak] = ColorRef(20, 40, 200);
+      doc.colors.DisplayColors[kPf3] = ColorRef(1, 2, 3);
     }
-    RepaintAll();
+    RepaintAll(editor.ed);
   }
   FreshEditor editor;
+  Document& doc = editor.doc;
+  Session& session = editor.session;
 };
 
 TEST_P(PaintingMatchesLiteral, EveryCanvas) {
-  EXPECT_EQ(FirstDifference(CanvasBuffer(Canvas::CharCanvas), LiteralCharCanvas()), "");
-  EXPECT_EQ(FirstDifference(CanvasBuffer(Canvas::SetCanvas), LiteralSetCanvas()), "");
-  EXPECT_EQ(FirstDifference(CanvasBuffer(Canvas::FontStrip), LiteralFontStrip()), "");
-  EXPECT_EQ(FirstDifference(CanvasBuffer(Canvas::SetThumb), LiteralSetThumb()), "");
-  EXPECT_EQ(FirstDifference(CanvasBuffer(Canvas::CharPreview), LiteralCharPreview()), "");
+  Editor& ed = editor.ed;
+  EXPECT_EQ(FirstDifference(ed.CanvasBuffer(Canvas::CharCanvas), LiteralCharCanvas(doc, session)), "");
+  EXPECT_EQ(FirstDifference(ed.CanvasBuffer(Canvas::SetCanvas), LiteralSetCanvas(doc, session)), "");
+  EXPECT_EQ(FirstDifference(ed.CanvasBuffer(Canvas::FontStrip), LiteralFontStrip(doc, session)), "");
+  EXPECT_EQ(FirstDifference(ed.CanvasBuffer(Canvas::SetThumb), LiteralSetThumb(doc, session)), "");
+  EXPECT_EQ(FirstDifference(ed.CanvasBuffer(Canvas::CharPreview), LiteralCharPreview(doc, session)),
+            "");
 }
 
 // A tile placed partly or wholly off the canvas is clipped like any drawing.
 TEST_P(PaintingMatchesLiteral, SetTileAnywhere) {
   const int places[][2] = {{0, 0}, {37, 121}, {-35, -5}, {350, 390}, {-100, 0}, {400, 400}};
   for (const auto& p : places) {
-    PixelBuffer& buf = CanvasBuffer(Canvas::SetCanvas);
-    buf.Fill(0, 0, 400, 400, kBlack);
-    PaintSetTile(33, p[0], p[1]);
-    EXPECT_EQ(FirstDifference(buf, LiteralSetTile(33, p[0], p[1])), "")
+    PixelBuffer buf(kSetCanvasSize, kSetCanvasSize, kBlack);
+    PaintSetTile(doc, session, buf, 33, p[0], p[1]);
+    EXPECT_EQ(FirstDifference(buf, LiteralSetTile(doc, session, 33, p[0], p[1])), "")
         << "tile at " << p[0] << "," << p[1];
   }
 }
 
 const Scene kScenes[] = {
-    {"HiresGrid", 0, 1, 1, 1, false, 17},
-    {"HiresNoGridOddColors", 0, 1, 3, 2, true, 127},
-    {"HiresMaskOptionIgnored", 0, 2, 8, 1, true, 0},
-    {"GfxNormal", 1, 1, 1, 1, false, 5},
-    {"GfxNormalNoGridOddColors", 1, 1, 10, 2, true, 64},
-    {"MaskFont1", 1, 2, 1, 1, false, 40},
-    {"MaskFont8OddColors", 1, 2, 8, 1, true, 65},
-    {"MaskFont8NoGrid", 1, 2, 8, 2, true, 3},
-    {"MaskFont9HasNoLayer", 1, 2, 9, 1, true, 65},
-    {"MaskFont10HasNoLayer", 1, 2, 10, 2, false, 100},
-    {"EmptyEditorGfx", 1, 2, 2, 1, true, -1},
+    {"HiresGrid", false, DisplayMode::Normal, 1, true, false, 17},
+    {"HiresNoGridOddColors", false, DisplayMode::Normal, 3, false, true, 127},
+    {"HiresMaskOptionIgnored", false, DisplayMode::Mask, 8, true, true, 0},
+    {"GfxNormal", true, DisplayMode::Normal, 1, true, false, 5},
+    {"GfxNormalNoGridOddColors", true, DisplayMode::Normal, 10, false, true, 64},
+    {"MaskFont1", true, DisplayMode::Mask, 1, true, false, 40},
+    {"MaskFont8OddColors", true, DisplayMode::Mask, 8, true, true, 65},
+    {"MaskFont8NoGrid", true, DisplayMode::Mask, 8, false, true, 3},
+    {"MaskFont9HasNoLayer", true, DisplayMode::Mask, 9, true, true, 65},
+    {"MaskFont10HasNoLayer", true, DisplayMode::Mask, 10, false, false, 100},
+    {"EmptyEditorGfx", true, DisplayMode::Mask, 2, true, true, -1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PaintingMatchesLiteral, ::testing::ValuesIn(kScenes),

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LiteralPainting.h"
-#include "app/State.h"
-#include "color/Colors.h"
+#include "app/Repaint.h"
 #include "render/Canvases.h"
 #include "support/ScriptedUi.h"
 
@@ -11,18 +10,25 @@ namespace {
 constexpr Pixel kEmptyCell = MakePixel(64, 64, 64);
 constexpr Pixel kThumbLine = MakePixel(80, 80, 80);
 
-Pixel Thumb(int x, int y) { return CanvasBuffer(Canvas::SetThumb).At(x, y); }
-Pixel Preview(int x, int y) { return CanvasBuffer(Canvas::CharPreview).At(x, y); }
-
 bool ExclamationPixel(int x, int y) { return (x == 3 || x == 4) && y >= 1 && y <= 6 && y != 5; }
 
 class PreviewsTest : public ::testing::Test {
  protected:
+  Pixel Thumb(int x, int y) { return editor.ed.CanvasBuffer(Canvas::SetThumb).At(x, y); }
+  Pixel Preview(int x, int y) { return editor.ed.CanvasBuffer(Canvas::CharPreview).At(x, y); }
+  void PaintThumb() { PaintSetThumb(doc, session, editor.ed.CanvasBuffer(Canvas::SetThumb)); }
+  void PaintPreview() { PaintCharPreview(doc, session, editor.ed.CanvasBuffer(Canvas::CharPreview)); }
+  Pixel Lum() const { return ::Lum(doc.colors); }
+  Pixel Bak() const { return ::Bak(doc.colors); }
+  Pixel Pf(int n) const { return ::Pf(doc.colors, n); }
+
   FreshEditor editor;
+  Document& doc = editor.doc;
+  Session& session = editor.session;
 };
 
 TEST_F(PreviewsTest, EmptySetThumbnailIsGreySquaresBetweenLines) {
-  PaintSetThumb();
+  PaintThumb();
   for (int y = 0; y < kThumbSize; ++y)
     for (int x = 0; x < kThumbSize; ++x) {
       const bool line = (x % 16 == 0 && x > 0) || (y % 16 == 0 && y > 0);
@@ -31,9 +37,9 @@ TEST_F(PreviewsTest, EmptySetThumbnailIsGreySquaresBetweenLines) {
 }
 
 TEST_F(PreviewsTest, ThumbnailDrawsCellsAtTwoPixelsPerPixel) {
-  SetTable[1][0] = 1;
-  SetTable[1][7] = 1;
-  PaintSetThumb();
+  doc.SetTable[1][0] = 1;
+  doc.SetTable[1][7] = 1;
+  PaintThumb();
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x) {
       const Pixel expected = ExclamationPixel(x, y) ? Lum() : Bak();
@@ -46,8 +52,8 @@ TEST_F(PreviewsTest, ThumbnailDrawsCellsAtTwoPixelsPerPixel) {
 }
 
 TEST_F(PreviewsTest, PreviewShowsThePickedCharacterAfterStartUp) {
-  CurrentChar = 33;
-  PaintCharPreview();
+  session.CurrentChar = 33;
+  PaintPreview();
   for (int y = 0; y < kPreviewSize; ++y)
     for (int x = 0; x < kPreviewSize; ++x)
       ASSERT_EQ(Preview(x, y), ExclamationPixel(x / 8, y / 8) ? Lum() : Bak()) << x << "," << y;
@@ -55,26 +61,26 @@ TEST_F(PreviewsTest, PreviewShowsThePickedCharacterAfterStartUp) {
 
 // Only the strip's inverse half shows PF3, whatever the mode.
 TEST_F(PreviewsTest, NoPf3OutsideTheStripsInverseHalf) {
-  GfxMode = 1;
-  DisplayColors[kPf3] = ColorRef(1, 2, 3);
+  session.GfxMode = true;
+  doc.colors.DisplayColors[kPf3] = ColorRef(1, 2, 3);
   for (int c = 0; c < kCharCount; ++c)
-    for (int x = 0; x < 8; ++x)
-      for (int y = 0; y < 8; ++y) FontBank[1][c][x][y] = FontBank[2][c][x][y] = 1;
-  for (int n = 0; n < kSetCells; ++n) SetTable[1][n] = n;
-  CurrentChar = 7;
-  PickedChar = 9;
-  for (int displayMode : {1, 2}) {
-    DisplayMode = displayMode;
-    RepaintAll();
+    doc.FontBank[1][c] = doc.FontBank[2][c] = Glyph::FromBits(~uint64_t(0));
+  for (int n = 0; n < kSetCells; ++n) doc.SetTable[1][n] = n;
+  session.CurrentChar = 7;
+  session.PickedChar = 9;
+  Editor& ed = editor.ed;
+  for (DisplayMode display : {DisplayMode::Normal, DisplayMode::Mask}) {
+    session.Display = display;
+    RepaintAll(ed);
     for (Canvas c : {Canvas::SetThumb, Canvas::SetCanvas, Canvas::CharCanvas, Canvas::CharPreview}) {
-      const PixelBuffer& b = CanvasBuffer(c);
+      const PixelBuffer& b = ed.CanvasBuffer(c);
       for (int y = 0; y < b.Height(); ++y)
         for (int x = 0; x < b.Width(); ++x)
           ASSERT_NE(b.At(x, y), Pf(3)) << "canvas " << int(c) << " at " << x << "," << y;
     }
     EXPECT_EQ(Preview(5, 5), Pf(2));
-    EXPECT_EQ(CanvasBuffer(Canvas::FontStrip).At(5, 5), Pf(2));
-    EXPECT_EQ(CanvasBuffer(Canvas::FontStrip).At(5, 73), Pf(3));
+    EXPECT_EQ(ed.CanvasBuffer(Canvas::FontStrip).At(5, 5), Pf(2));
+    EXPECT_EQ(ed.CanvasBuffer(Canvas::FontStrip).At(5, 73), Pf(3));
   }
 }
 

@@ -2,9 +2,7 @@
 
 #include <vector>
 
-#include "app/State.h"
-#include "color/Colors.h"
-#include "render/Canvases.h"
+#include "app/Repaint.h"
 #include "support/Invariants.h"
 #include "support/ScriptedUi.h"
 
@@ -18,7 +16,7 @@ class RepaintAllTest : public ::testing::Test {
 TEST_F(RepaintAllTest, PaintsEveryCanvasInOrderAndTheIndicators) {
   editor.ui.painted.clear();
   editor.ui.backgrounds.clear();
-  RepaintAll();
+  RepaintAll(editor.ed);
   const std::vector<Canvas> order = {Canvas::FontStrip, Canvas::SetThumb, Canvas::SetCanvas,
                                      Canvas::CharCanvas, Canvas::CharPreview};
   EXPECT_EQ(editor.ui.painted, order);
@@ -27,20 +25,20 @@ TEST_F(RepaintAllTest, PaintsEveryCanvasInOrderAndTheIndicators) {
 }
 
 TEST_F(RepaintAllTest, PaintsTheViewMapLastWhileTheViewEditorIsOpen) {
-  ViewEditorOpen = 1;
+  editor.session.ViewEditorOpen = true;
   editor.ui.painted.clear();
-  RepaintAll();
+  RepaintAll(editor.ed);
   ASSERT_EQ(editor.ui.painted.size(), 6u);
   EXPECT_EQ(editor.ui.painted.back(), Canvas::ViewMap);
 }
 
 TEST_F(RepaintAllTest, StartUpPicturesHoldOnlyDisplayColoursAndGreys) {
-  EXPECT_EQ(CheckCanvasColors(), "");
-  GfxMode = 1;
-  SetTable[1][3] = 1;
-  CurrentChar = 1;
-  RepaintAll();
-  EXPECT_EQ(CheckCanvasColors(), "");
+  EXPECT_EQ(CheckCanvasColors(editor.ed), "");
+  editor.session.GfxMode = true;
+  editor.doc.SetTable[1][3] = 1;
+  editor.session.CurrentChar = 1;
+  RepaintAll(editor.ed);
+  EXPECT_EQ(CheckCanvasColors(editor.ed), "");
 }
 
 }  // namespace

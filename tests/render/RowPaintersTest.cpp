@@ -15,7 +15,7 @@ RowTable TableFor(bool gfx, bool mask) {
   GlyphColors colors;
   colors.gfx = gfx;
   for (int k = 0; k < 4; ++k) colors.pal[k] = MakePixel(10 + k, 20 * k, 200 - k);
-  MaskPalette palette;
+  MaskPalette palette(Colors{}, 1);
   for (int v = 0; v < 4; ++v)
     for (int c = 0; c < 4; ++c) palette.onBlack[v][c] = MakePixel(v, c, 99);
   return RowTable(colors, palette, mask);

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LiteralPainting.h"
-#include "app/State.h"
-#include "color/Colors.h"
 #include "render/Canvases.h"
-#include "support/ScriptedUi.h"
 
 namespace {
 
@@ -12,15 +9,21 @@ constexpr Pixel kEmpty = MakePixel(48, 48, 48);
 constexpr Pixel kDot = MakePixel(112, 112, 112);
 constexpr Pixel kTileLine = MakePixel(64, 64, 64);
 
-Pixel SetPixelAt(int x, int y) { return CanvasBuffer(Canvas::SetCanvas).At(x, y); }
-
 class SetCanvasTest : public ::testing::Test {
  protected:
-  FreshEditor editor;
+  void Paint() { PaintSetCanvas(doc, session, canvas); }
+  Pixel SetPixelAt(int x, int y) const { return canvas.At(x, y); }
+  Pixel Lum() const { return ::Lum(doc.colors); }
+  Pixel Bak() const { return ::Bak(doc.colors); }
+  Pixel Pf(int n) const { return ::Pf(doc.colors, n); }
+
+  Document doc = Document::StartUp();
+  Session session;
+  PixelBuffer canvas{kSetCanvasSize, kSetCanvasSize};
 };
 
 TEST_F(SetCanvasTest, EmptySetShowsGreyTilesWithDotsAndTileLines) {
-  PaintSetCanvas();
+  Paint();
   for (int y = 0; y < kSetCanvasSize; ++y)
     for (int x = 0; x < kSetCanvasSize; ++x) {
       Pixel expected = kEmpty;
@@ -31,17 +34,17 @@ TEST_F(SetCanvasTest, EmptySetShowsGreyTilesWithDotsAndTileLines) {
 }
 
 TEST_F(SetCanvasTest, WithoutGridOnlyTheGreyTilesRemain) {
-  EditorGrid = 2;
-  PaintSetCanvas();
+  session.EditorGrid = false;
+  Paint();
   for (int y = 0; y < kSetCanvasSize; ++y)
     for (int x = 0; x < kSetCanvasSize; ++x) ASSERT_EQ(SetPixelAt(x, y), kEmpty) << x << "," << y;
 }
 
 TEST_F(SetCanvasTest, ACodeInTwoCellsIsDrawnInBoth) {
-  EditorGrid = 2;
-  SetTable[1][6] = 33;  // "A": row 2 is 0x3C
-  SetTable[1][24] = 33;
-  PaintSetCanvas();
+  session.EditorGrid = false;
+  doc.SetTable[1][6] = 33;  // "A": row 2 is 0x3C
+  doc.SetTable[1][24] = 33;
+  Paint();
   for (int y = 0; y < 80; ++y)
     for (int x = 0; x < 80; ++x)
       ASSERT_EQ(SetPixelAt(80 + x, 80 + y), SetPixelAt(320 + x, 320 + y)) << x << "," << y;
@@ -52,12 +55,11 @@ TEST_F(SetCanvasTest, ACodeInTwoCellsIsDrawnInBoth) {
 }
 
 TEST_F(SetCanvasTest, GfxElevenIsPf2AndTheGridGoesOver) {
-  GfxMode = 1;
-  DisplayColors[kPf3] = ColorRef(1, 2, 3);
-  for (int x = 0; x < 8; ++x)
-    for (int y = 0; y < 8; ++y) FontBank[1][40][x][y] = y == 0;
-  SetTable[1][0] = 40;
-  PaintSetCanvas();
+  session.GfxMode = true;
+  doc.colors.DisplayColors[kPf3] = ColorRef(1, 2, 3);
+  doc.FontBank[1][40] = Glyph{{0xFF, 0, 0, 0, 0, 0, 0, 0}};
+  doc.SetTable[1][0] = 40;
+  Paint();
   EXPECT_EQ(SetPixelAt(5, 5), Pf(2));
   EXPECT_EQ(SetPixelAt(75, 5), Pf(2));
   EXPECT_EQ(SetPixelAt(5, 15), Bak());
@@ -66,12 +68,12 @@ TEST_F(SetCanvasTest, GfxElevenIsPf2AndTheGridGoesOver) {
 }
 
 TEST_F(SetCanvasTest, ThePickedCellIsNotMarked) {
-  SetTable[1][12] = 33;
-  PaintSetCanvas();
-  const PixelBuffer before = CanvasBuffer(Canvas::SetCanvas);
-  CurrentCell = 12;
-  PaintSetCanvas();
-  EXPECT_EQ(FirstDifference(CanvasBuffer(Canvas::SetCanvas), before), "");
+  doc.SetTable[1][12] = 33;
+  Paint();
+  const PixelBuffer before = canvas;
+  session.CurrentCell = 12;
+  Paint();
+  EXPECT_EQ(FirstDifference(canvas, before), "");
 }
 
 }  // namespace

@@ -3,19 +3,12 @@
 #include <array>
 #include <cstdint>
 
-#include "app/State.h"
+#include "document/Document.h"
 
 using Rows = std::array<uint8_t, 8>;
 
-inline Rows GlyphRows(int font, int code) {
-  Rows rows{};
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x)
-      if (FontBank[font][code][x][y]) rows[y] |= uint8_t(0x80 >> x);
-  return rows;
-}
+inline Rows GlyphRows(const Document& doc, int font, int code) { return doc.FontBank[font][code].rows; }
 
-inline void SetGlyph(int font, int code, const Rows& rows) {
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) FontBank[font][code][x][y] = (rows[y] >> (7 - x)) & 1;
+inline void SetGlyph(Document& doc, int font, int code, const Rows& rows) {
+  doc.FontBank[font][code].rows = rows;
 }

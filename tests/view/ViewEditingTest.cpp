@@ -1,36 +1,36 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <random>
 
 #include "ViewTestKit.h"
-#include "app/State.h"
+#include "app/ViewEditor.h"
 #include "color/Colors.h"
 #include "support/Invariants.h"
 #include "support/ScriptedUi.h"
-#include "view/ViewEditor.h"
 
 namespace {
 
 class MapEditing : public ::testing::Test {
  protected:
   void SetUp() override {
-    OpenViewEditor();
-    PickedChar = 33;
+    OpenViewEditor(editor.ed);
+    session.PickedChar = 33;
   }
-  int Cell(int c, int r) const { return ViewMap[c][r]; }
+  int Cell(int c, int r) const { return doc.ViewMap[c][r]; }
   void Press(int column, int row, int buttons) {
-    EXPECT_EQ(HandleViewEvent(MapMouse(CellCentre(column), CellCentre(row), buttons,
-                                       CanvasEventType::Press)), 1);
+    EXPECT_EQ(editor.View(MapMouse(CellCentre(column), CellCentre(row), buttons,
+                                   CanvasEventType::Press)), 1);
   }
   int FilledCells() const {
     int n = 0;
     for (int c = 0; c < 60; ++c)
-      for (int r = 0; r < 40; ++r) n += ViewMap[c][r] != -1;
+      for (int r = 0; r < 40; ++r) n += doc.ViewMap[c][r] != -1;
     return n;
   }
   FreshEditor editor;
+  Document& doc = editor.doc;
+  Session& session = editor.session;
 };
 
 TEST_F(MapEditing, LeftPressTakesThePickedCharacterAndRightPressClearsIt) {
@@ -45,15 +45,15 @@ TEST_F(MapEditing, LeftPressTakesThePickedCharacterAndRightPressClearsIt) {
 
 TEST_F(MapEditing, RightPressInSetDrawModeClearsOneCell) {
   for (int c = 8; c < 14; ++c)
-    for (int r = 3; r < 8; ++r) ViewMap[c][r] = 7;
-  ViewSetDraw = 1;
+    for (int r = 3; r < 8; ++r) doc.ViewMap[c][r] = 7;
+  session.ViewSetDraw = true;
   Press(10, 5, kRightButton);
   EXPECT_EQ(Cell(10, 5), -1);
   EXPECT_EQ(FilledCells(), 29);
 }
 
 TEST_F(MapEditing, DraggingPaintsCellAfterCell) {
-  for (int x = 0; x < 100; x += 5) HandleViewEvent(MapMouse(x, 20, kLeftButton));
+  for (int x = 0; x < 100; x += 5) editor.View(MapMouse(x, 20, kLeftButton));
   for (int c = 0; c <= 5; ++c) EXPECT_EQ(Cell(c, 1), 33) << c;   // x 0 to 95
   EXPECT_EQ(FilledCells(), 6);
 }
@@ -66,9 +66,9 @@ struct ButtonCase {
 class ButtonState : public MapEditing, public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(ButtonState, OnlyExactlyOneButtonEdits) {
-  ViewMap[4][4] = 9;
-  HandleViewEvent(MapMouse(CellCentre(4), CellCentre(4), GetParam().buttons));
-  HandleViewEvent(MapMouse(CellCentre(5), CellCentre(4), GetParam().buttons));
+  doc.ViewMap[4][4] = 9;
+  editor.View(MapMouse(CellCentre(4), CellCentre(4), GetParam().buttons));
+  editor.View(MapMouse(CellCentre(5), CellCentre(4), GetParam().buttons));
   EXPECT_EQ(Cell(4, 4) != 9 || Cell(5, 4) != -1, GetParam().changes);
 }
 
@@ -88,7 +88,7 @@ class PointToCell : public MapEditing, public ::testing::WithParamInterface<Poin
 
 TEST_P(PointToCell, LeftPressFillsTheCellFound) {
   const PointCase p = GetParam();
-  HandleViewEvent(MapMouse(p.x, p.y, kLeftButton, CanvasEventType::Press));
+  editor.View(MapMouse(p.x, p.y, kLeftButton, CanvasEventType::Press));
   if (p.column == -1) {
     EXPECT_EQ(FilledCells(), 0);
   } else {
@@ -110,18 +110,17 @@ class SetStamp : public MapEditing {
  protected:
   void SetUp() override {
     MapEditing::SetUp();
-    for (int n = 0; n < 25; ++n) SetTable[CurrentSet][n] = 40 + n;
-    SetTable[CurrentSet][1] = -1;    // set column 1, row 0
-    SetTable[CurrentSet][7] = -1;    // set column 2, row 1
+    for (int n = 0; n < 25; ++n) doc.SetTable[session.CurrentSet][n] = 40 + n;
+    doc.SetTable[session.CurrentSet][1] = -1;    // set column 1, row 0
+    doc.SetTable[session.CurrentSet][7] = -1;    // set column 2, row 1
     for (int c = 0; c < 60; ++c)
-      for (int r = 0; r < 40; ++r) ViewMap[c][r] = 99;
-    ViewSetDraw = 1;
+      for (int r = 0; r < 40; ++r) doc.ViewMap[c][r] = 99;
+    session.ViewSetDraw = true;
   }
 };
 
 TEST_F(SetStamp, AtTheCornerWritesOnlyWhatFitsAndKeepsCellsUnderEmptySetCells) {
-  int before[61][41];
-  std::memcpy(before, ViewMap, sizeof before);
+  const MapCells before = doc.ViewMap;
   Press(57, 38, kLeftButton);
   EXPECT_EQ(Cell(57, 38), 40);
   EXPECT_EQ(Cell(58, 38), 99);   // under empty set cell 1
@@ -131,22 +130,20 @@ TEST_F(SetStamp, AtTheCornerWritesOnlyWhatFitsAndKeepsCellsUnderEmptySetCells) {
   EXPECT_EQ(Cell(59, 39), 99);   // under empty set cell 7
   int changed = 0;
   for (int c = 0; c < 60; ++c)
-    for (int r = 0; r < 40; ++r) changed += ViewMap[c][r] != before[c][r];
+    for (int r = 0; r < 40; ++r) changed += doc.ViewMap[c][r] != before[c][r];
   EXPECT_EQ(changed, 4);
-  EXPECT_EQ(ViewMap[60][39], 0);  // the spare column and row stay untouched
-  EXPECT_EQ(ViewMap[59][40], 0);
 }
 
 TEST_F(SetStamp, InTheOpenPlacesTheWholeSet) {
   Press(10, 20, kLeftButton);
   for (int n = 0; n < 25; ++n) {
-    const int want = SetTable[CurrentSet][n] == -1 ? 99 : 40 + n;
+    const int want = doc.SetTable[session.CurrentSet][n] == -1 ? 99 : 40 + n;
     EXPECT_EQ(Cell(10 + n % 5, 20 + n / 5), want) << n;
   }
 }
 
 TEST_F(SetStamp, StampsInHiResToo) {
-  GfxMode = 0;
+  session.GfxMode = false;
   Press(0, 0, kLeftButton);
   EXPECT_EQ(Cell(4, 4), 64);
 }
@@ -155,53 +152,53 @@ class SetDrawPreview : public MapEditing {
  protected:
   void SetUp() override {
     MapEditing::SetUp();
-    UseDistinctColors();
-    for (int x = 0; x < 8; ++x)
-      for (int y = 0; y < 8; ++y) FontBank[1][70][x][y] = 1;   // pairs 11: PF2 in GFX
-    SetTable[CurrentSet][0] = 70;
-    ViewSetDraw = 1;
-    GfxMode = 1;
+    UseDistinctColors(doc.colors);
+    doc.FontBank[1][70].rows.fill(0xFF);   // pairs 11: PF2 in GFX
+    doc.SetTable[session.CurrentSet][0] = 70;
+    session.ViewSetDraw = true;
+    session.GfxMode = true;
   }
-  Pixel At(int x, int y) const { return MapPicture().At(x, y); }
+  Pixel At(int x, int y) { return MapPicture(editor.ed).At(x, y); }
+  Pixel DisplayPixel(int colorIndex) const { return doc.colors.DisplayPixel(colorIndex); }
 };
 
 TEST_F(SetDrawPreview, FollowsThePointerWithoutChangingTheMap) {
-  HandleViewEvent(MapMouse(CellCentre(2), CellCentre(3), 0));
+  editor.View(MapMouse(CellCentre(2), CellCentre(3), 0));
   EXPECT_EQ(At(32, 48), DisplayPixel(kPf2));
   EXPECT_EQ(At(47, 63), DisplayPixel(kPf2));
-  HandleViewEvent(MapMouse(CellCentre(6), CellCentre(3), 0));
+  editor.View(MapMouse(CellCentre(6), CellCentre(3), 0));
   EXPECT_EQ(At(32, 48), MakePixel(0, 0, 0));
   EXPECT_EQ(At(96, 48), DisplayPixel(kPf2));
   EXPECT_EQ(FilledCells(), 0);
 }
 
 TEST_F(SetDrawPreview, DisappearsAfterAnEdit) {
-  HandleViewEvent(MapMouse(CellCentre(2), CellCentre(3), kRightButton, CanvasEventType::Press));
+  editor.View(MapMouse(CellCentre(2), CellCentre(3), kRightButton, CanvasEventType::Press));
   EXPECT_EQ(At(32, 48), MakePixel(0, 0, 0));
 }
 
 TEST_F(SetDrawPreview, NotShownInHiRes) {
-  GfxMode = 0;
-  HandleViewEvent(MapMouse(CellCentre(2), CellCentre(3), 0));
+  session.GfxMode = false;
+  editor.View(MapMouse(CellCentre(2), CellCentre(3), 0));
   EXPECT_EQ(At(32, 48), MakePixel(0, 0, 0));
 }
 
 TEST_F(SetDrawPreview, NotShownWhileSetDrawIsOff) {
-  ViewSetDraw = 2;
-  HandleViewEvent(MapMouse(CellCentre(2), CellCentre(3), 0));
+  session.ViewSetDraw = false;
+  editor.View(MapMouse(CellCentre(2), CellCentre(3), 0));
   EXPECT_EQ(At(32, 48), MakePixel(0, 0, 0));
 }
 
 TEST_F(MapEditing, DamagedPickedCharacterNeverReachesTheMap) {
-  PickedChar = 300;
-  ViewMap[10][5] = 4;
+  session.PickedChar = 300;
+  doc.ViewMap[10][5] = 4;
   Press(10, 5, kLeftButton);
   EXPECT_EQ(Cell(10, 5), -1);
 }
 
 TEST_F(MapEditing, DamagedSetCellsAreNotStamped) {
-  for (int n = 0; n < 25; ++n) SetTable[CurrentSet][n] = n == 0 ? 128 : (n == 1 ? -7 : 3);
-  ViewSetDraw = 1;
+  for (int n = 0; n < 25; ++n) doc.SetTable[session.CurrentSet][n] = n == 0 ? 128 : (n == 1 ? -7 : 3);
+  session.ViewSetDraw = true;
   Press(0, 0, kLeftButton);
   EXPECT_EQ(Cell(0, 0), -1);
   EXPECT_EQ(Cell(1, 0), -1);
@@ -212,25 +209,25 @@ TEST_F(MapEditing, AnyRunOfEventsKeepsTheTablesSound) {
   std::mt19937 random(3);
   const Gadget gadgets[] = {Gadget::ViewMapCanvas, Gadget::ViewClearButton, Gadget::ViewGridCheck,
                             Gadget::ViewSetDrawCheck, Gadget::ViewOnTopCheck};
-  for (int n = 0; n < 25; ++n) SetTable[CurrentSet][n] = int(random() % 129) - 1;
+  for (int n = 0; n < 25; ++n) doc.SetTable[session.CurrentSet][n] = int(random() % 129) - 1;
   for (int i = 0; i < 400; ++i) {
     const Gadget g = gadgets[random() % 5 == 0 ? 1 + random() % 4 : 0];
     if (random() % 50 == 0) {
-      GfxMode = 1 - GfxMode;
-      SwitchButtonColors(GfxMode);
+      session.GfxMode = !session.GfxMode;
+      SwitchButtonColors(session, session.GfxMode);
     }
-    PickedChar = int(random() % 128);
+    session.PickedChar = int(random() % 128);
     if (g == Gadget::ViewMapCanvas) {
       const int x = int(random() % 1100) - 50, y = int(random() % 800) - 50;
-      HandleViewEvent(MapMouse(x, y, int(random() % 8)));
+      editor.View(MapMouse(x, y, int(random() % 8)));
     } else {
       editor.ui.checks[g] = random() % 2;
-      HandleViewEvent(Event::Press(g));
+      editor.View(Event::Press(g));
     }
-    ASSERT_EQ(CheckModelInvariants(), "") << "after event " << i;
+    ASSERT_EQ(CheckModelInvariants(doc, session), "") << "after event " << i;
   }
-  EXPECT_EQ(CheckCanvasColors(), "");
-  EXPECT_EQ(ViewEditorOpen, 1);
+  EXPECT_EQ(CheckCanvasColors(editor.ed), "");
+  EXPECT_TRUE(session.ViewEditorOpen);
 }
 
 }  // namespace

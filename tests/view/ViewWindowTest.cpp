@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "ViewTestKit.h"
-#include "app/State.h"
-#include "support/ScriptedUi.h"
-#include "view/ViewEditor.h"
+#include "app/ViewEditor.h"
 #include "app/ViewLayout.h"
+#include "support/ScriptedUi.h"
 
 namespace {
 
@@ -16,60 +15,63 @@ class ViewWindow : public ::testing::Test {
   int MapPaints() const {
     return int(std::count(editor.ui.painted.begin(), editor.ui.painted.end(), Canvas::ViewMap));
   }
+  void Open() { OpenViewEditor(editor.ed); }
   FreshEditor editor;
+  Document& doc = editor.doc;
+  Session& session = editor.session;
 };
 
 TEST_F(ViewWindow, OpensOnceWithTheOptionsOfStartUp) {
-  OpenViewEditor();
-  EXPECT_EQ(ViewEditorOpen, 1);
+  Open();
+  EXPECT_TRUE(session.ViewEditorOpen);
   EXPECT_EQ(editor.ui.viewWindowsOpened, 1);
   EXPECT_FALSE(editor.ui.checks[Gadget::ViewGridCheck]);
   EXPECT_FALSE(editor.ui.checks[Gadget::ViewSetDrawCheck]);
   EXPECT_FALSE(editor.ui.checks[Gadget::ViewOnTopCheck]);
   EXPECT_FALSE(editor.ui.viewOnTop);
   EXPECT_EQ(MapPaints(), 1);
-  OpenViewEditor();
+  Open();
   EXPECT_EQ(editor.ui.viewWindowsOpened, 1);
   EXPECT_EQ(MapPaints(), 1);
 }
 
 TEST_F(ViewWindow, CloseKeepsMapAndOptionsAndReopeningAppliesThem) {
-  OpenViewEditor();
-  ViewMap[7][8] = 12;
+  Open();
+  doc.ViewMap[7][8] = 12;
   for (Gadget box : {Gadget::ViewGridCheck, Gadget::ViewSetDrawCheck, Gadget::ViewOnTopCheck}) {
     editor.ui.checks[box] = true;
-    HandleViewEvent(Event::Press(box));
+    editor.View(Event::Press(box));
   }
-  EXPECT_EQ(HandleViewEvent(Event::Close()), 0);
-  EXPECT_EQ(ViewEditorOpen, 0);
-  EXPECT_EQ(ViewMap[7][8], 12);
+  EXPECT_EQ(editor.View(Event::Close()), 0);
+  EXPECT_FALSE(session.ViewEditorOpen);
+  EXPECT_EQ(doc.ViewMap[7][8], 12);
 
   editor.ui.checks.clear();      // a new window starts with empty boxes
   editor.ui.viewOnTop = false;
-  OpenViewEditor();
+  Open();
   EXPECT_EQ(editor.ui.viewWindowsOpened, 2);
-  EXPECT_EQ(ViewEditorOpen, 1);
+  EXPECT_TRUE(session.ViewEditorOpen);
   EXPECT_TRUE(editor.ui.checks[Gadget::ViewGridCheck]);
   EXPECT_TRUE(editor.ui.checks[Gadget::ViewSetDrawCheck]);
   EXPECT_TRUE(editor.ui.checks[Gadget::ViewOnTopCheck]);
   EXPECT_TRUE(editor.ui.viewOnTop);
-  EXPECT_EQ(ViewMap[7][8], 12);
+  EXPECT_EQ(doc.ViewMap[7][8], 12);
 }
 
 TEST_F(ViewWindow, ClearEmptiesEveryCell) {
-  OpenViewEditor();
+  Open();
   for (int c = 0; c < 60; ++c)
-    for (int r = 0; r < 40; ++r) ViewMap[c][r] = (c + r) % 128;
+    for (int r = 0; r < 40; ++r) doc.ViewMap[c][r] = (c + r) % 128;
   editor.ui.painted.clear();
-  EXPECT_EQ(HandleViewEvent(Event::Press(Gadget::ViewClearButton)), 1);
+  EXPECT_EQ(editor.View(Event::Press(Gadget::ViewClearButton)), 1);
   for (int c = 0; c < 60; ++c)
-    for (int r = 0; r < 40; ++r) ASSERT_EQ(ViewMap[c][r], -1) << c << "," << r;
+    for (int r = 0; r < 40; ++r) ASSERT_EQ(doc.ViewMap[c][r], -1) << c << "," << r;
   EXPECT_EQ(MapPaints(), 1);
 }
 
 struct OptionCase {
   Gadget box;
-  int32_t* option;
+  bool Session::*option;
   bool redraws;
 };
 
@@ -77,38 +79,38 @@ class OptionBox : public ViewWindow, public ::testing::WithParamInterface<Option
 
 TEST_P(OptionBox, FollowsItsTick) {
   const OptionCase c = GetParam();
-  OpenViewEditor();
+  Open();
   for (bool ticked : {true, false}) {
     editor.ui.painted.clear();
     editor.ui.checks[c.box] = ticked;
-    EXPECT_EQ(HandleViewEvent(Event::Press(c.box)), 1);
-    EXPECT_EQ(*c.option, ticked ? 1 : 2);
+    EXPECT_EQ(editor.View(Event::Press(c.box)), 1);
+    EXPECT_EQ(session.*c.option, ticked);
     EXPECT_EQ(MapPaints(), c.redraws ? 1 : 0);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, OptionBox,
-                         ::testing::Values(OptionCase{Gadget::ViewGridCheck, &ViewGrid, true},
-                                           OptionCase{Gadget::ViewSetDrawCheck, &ViewSetDraw, true},
-                                           OptionCase{Gadget::ViewOnTopCheck, &ViewOnTop, false}));
+                         ::testing::Values(OptionCase{Gadget::ViewGridCheck, &Session::ViewGrid, true},
+                                           OptionCase{Gadget::ViewSetDrawCheck, &Session::ViewSetDraw, true},
+                                           OptionCase{Gadget::ViewOnTopCheck, &Session::ViewOnTop, false}));
 
 TEST_F(ViewWindow, AlwaysOnTopBoxMakesTheWindowTopmostAndNormalAgain) {
-  OpenViewEditor();
+  Open();
   editor.ui.checks[Gadget::ViewOnTopCheck] = true;
-  HandleViewEvent(Event::Press(Gadget::ViewOnTopCheck));
+  editor.View(Event::Press(Gadget::ViewOnTopCheck));
   EXPECT_TRUE(editor.ui.viewOnTop);
   editor.ui.checks[Gadget::ViewOnTopCheck] = false;
-  HandleViewEvent(Event::Press(Gadget::ViewOnTopCheck));
+  editor.View(Event::Press(Gadget::ViewOnTopCheck));
   EXPECT_FALSE(editor.ui.viewOnTop);
 }
 
 TEST_F(ViewWindow, OtherEventsKeepTheWindowAndChangeNothing) {
-  OpenViewEditor();
+  Open();
   for (const Event& e : {Event::KeyDown(0x44), Event::KeyUp(), Event::Menu(4),
                          Event::Press(Gadget::GfxButton), Event::Press(Gadget::None)})
-    EXPECT_EQ(HandleViewEvent(e), 1);
-  EXPECT_EQ(ViewEditorOpen, 1);
-  EXPECT_EQ(GfxMode, 0);
+    EXPECT_EQ(editor.View(e), 1);
+  EXPECT_TRUE(session.ViewEditorOpen);
+  EXPECT_FALSE(session.GfxMode);
 }
 
 struct ResizeCase {
@@ -121,9 +123,9 @@ class Resize : public ViewWindow, public ::testing::WithParamInterface<ResizeCas
 
 TEST_P(Resize, MovesEachGadgetByTheRules) {
   const ResizeCase c = GetParam();
-  OpenViewEditor();
+  Open();
   editor.ui.painted.clear();
-  EXPECT_EQ(HandleViewEvent(Event::Resized(c.width, c.height)), 1);
+  EXPECT_EQ(editor.View(Event::Resized(c.width, c.height)), 1);
   EXPECT_EQ(editor.ui.geometry[c.gadget], c.geometry);
   EXPECT_EQ(MapPaints(), 1);
 }

@@ -1,0 +1,33 @@
+# Fails when a folder of src includes a header of a folder it must not see:
+# the layers form one chain, pixels <- document <- the pure functions <- app
+# <- the Qt editor and the command line, and no folder reaches upward.
+# Run as: cmake -DSRC=<src folder> -P IncludeLayers.cmake
+set(middle document pixels)
+set(allowed_pixels pixels)
+set(allowed_document document pixels)
+set(allowed_font font ${middle})
+set(allowed_color color ${middle})
+set(allowed_render render ${middle})
+set(allowed_files files ${middle})
+set(allowed_export export ${middle})
+set(allowed_view view render ${middle})
+set(allowed_app app font color render files export view ${middle})
+set(allowed_cli cli font color render files export view ${middle})
+
+set(broken "")
+foreach(folder pixels document font color render files export view app cli)
+  file(GLOB sources ${SRC}/${folder}/*.h ${SRC}/${folder}/*.cpp)
+  foreach(source ${sources})
+    file(STRINGS ${source} includes REGEX "^#include \"[a-z]+/")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^#include \"([a-z]+)/.*" "\\1" target "${line}")
+      list(FIND allowed_${folder} ${target} at)
+      if(at EQUAL -1)
+        string(APPEND broken "\n  ${source}: ${line}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(broken)
+  message(FATAL_ERROR "includes that reach past their layer:${broken}")
+endif()
