@@ -2,17 +2,11 @@
 
 #include <sstream>
 
-#include "app/State.h"
+#include "app/FileCommands.h"
+#include "app/ImageExportDialog.h"
+#include "app/TextExportDialog.h"
 #include "cli/RunCli.h"
-#include "export/ImageExportDialog.h"
-#include "export/TextExportDialog.h"
-#include "files/ColorFile.h"
-#include "files/FontFile.h"
-#include "files/ProjectFile.h"
-#include "files/SetFile.h"
-#include "font/FontBank.h"
 #include "support/ScriptedUi.h"
-#include "view/ViewFile.h"
 
 CliRun Cli(const std::vector<std::string>& args) {
   std::ostringstream out, err;
@@ -42,16 +36,16 @@ void Answer(ScriptedUi& ui, const std::string& name) { ui.fileAnswers.push_back(
 void LoadInto(FreshEditor& editor, const EditorInput& in) {
   Answer(editor.ui, in.path);
   if (in.projectFont) {
-    LoadProject();
-    CurrentFont = in.projectFont;
+    LoadFile(editor.ed, FileKind::Project);
+    editor.session.CurrentFont = in.projectFont;
   } else {
-    LoadFontFile();
+    LoadFile(editor.ed, FileKind::Font);
   }
 }
 
-Bytes SaveVia(FreshEditor& editor, void (*save)(), const std::string& file) {
+Bytes SaveVia(FreshEditor& editor, FileKind kind, const FilePart& part, const std::string& file) {
   Answer(editor.ui, file);
-  save();
+  SaveFile(editor.ed, kind, part);
   return ReadBytes(file);
 }
 
@@ -61,36 +55,34 @@ Bytes EditorColorFile(const std::vector<int>& registers, const std::vector<unsig
   FreshEditor editor;
   TempDir dir;
   for (int k = 1; k <= 6; ++k) {
-    ColorRegisters[k] = registers[std::size_t(k - 1)];
-    DisplayColors[k] = display[std::size_t(k - 1)];
+    editor.doc.colors.ColorRegisters[k] = registers[std::size_t(k - 1)];
+    editor.doc.colors.DisplayColors[k] = display[std::size_t(k - 1)];
   }
-  return SaveVia(editor, SaveColorFile, dir.File("colors.col"));
+  return SaveVia(editor, FileKind::Colors, FilePart{}, dir.File("colors.col"));
 }
 
 Bytes EditorProjectFile(const Bytes& font3) {
   FreshEditor editor;
   TempDir dir;
-  std::copy(font3.begin(), font3.end(), ExportBuffer);
-  UnpackFont(3);
-  const Bytes full = FullFontFile();
-  std::copy(full.begin(), full.end(), ExportBuffer);
-  UnpackFont(10);
-  for (int i = 0; i < kSetCells; ++i) SetTable[2][i] = (i * 5) % 128;
-  SetTable[100][24] = 127;
-  ViewMap[1][0] = 33;
-  ViewMap[59][39] = 127;
-  ColorRegisters[3] = 0x46;
-  DisplayColors[3] = 0x00336699;
-  DisplayColors[6] = 0x00FFEEDD;
+  Document& doc = editor.doc;
+  doc.FontBank[3] = FontOfBytes(font3.data());
+  doc.FontBank[10] = FontOfBytes(FullFontFile().data());
+  for (int i = 0; i < kSetCells; ++i) doc.SetTable[2][i] = (i * 5) % 128;
+  doc.SetTable[100][24] = 127;
+  doc.ViewMap[1][0] = 33;
+  doc.ViewMap[59][39] = 127;
+  doc.colors.ColorRegisters[3] = 0x46;
+  doc.colors.DisplayColors[3] = 0x00336699;
+  doc.colors.DisplayColors[6] = 0x00FFEEDD;
   Answer(editor.ui, dir.File("work.proj"));
-  SaveProject("zapiszjako");
+  SaveProject(editor.ed, SaveMode::SaveAs);
   return ReadBytes(dir.File("work.proj"));
 }
 
 Bytes DialogText(const EditorInput& in, int format, const TempDir& dir) {
   FreshEditor editor;
   LoadInto(editor, in);
-  TextExportDialog dialog(200, 10, 420, 580);
+  TextExportDialog dialog(editor.ed, 200, 10, 420, 580);
   dialog.SelectFormat(format);
   Answer(editor.ui, dir.File("dialog.txt"));
   dialog.Save(dialog.Lines());
@@ -103,10 +95,10 @@ Bytes DialogPicture(const EditorInput& in, const std::string& colors, int scaleI
   LoadInto(editor, in);
   if (!colors.empty()) {
     Answer(editor.ui, colors);
-    LoadColorFile();
+    LoadFile(editor.ed, FileKind::Colors);
   }
-  GfxMode = gfx ? 1 : 0;
-  ImageExportDialog dialog(100, 100, 570, 330);
+  editor.session.GfxMode = gfx;
+  ImageExportDialog dialog(editor.ed, 100, 100, 570, 330);
   dialog.SelectScale(scaleIndex);
   const std::string file = dir.File(bmp ? "dialog.bmp" : "dialog.png");
   Answer(editor.ui, file);
@@ -115,16 +107,15 @@ Bytes DialogPicture(const EditorInput& in, const std::string& colors, int scaleI
   return ReadBytes(file);
 }
 
-Bytes EditorPartOfProject(const std::string& project, const std::string& part, int font,
+Bytes EditorPartOfProject(const std::string& project, const std::string& part, int fontNumber,
                           const TempDir& dir) {
   FreshEditor editor;
   LoadInto(editor, {project, 1});
   const std::string file = dir.File("editor." + part);
-  if (part == "fnt") {
-    PackFont(font);
-    return SaveVia(editor, SaveFontFile, file);
-  }
-  if (part == "sets") return SaveVia(editor, [] { SaveSetFile(2); }, file);
-  if (part == "col") return SaveVia(editor, SaveColorFile, file);
-  return SaveVia(editor, SaveViewFile, file);
+  FilePart font;
+  font.font = fontNumber;
+  if (part == "fnt") return SaveVia(editor, FileKind::Font, font, file);
+  if (part == "sets") return SaveVia(editor, FileKind::Sets, FilePart{}, file);
+  if (part == "col") return SaveVia(editor, FileKind::Colors, FilePart{}, file);
+  return SaveVia(editor, FileKind::View, FilePart{}, file);
 }

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "app/State.h"
 #include "support/ScriptedUi.h"
 
 namespace fs = std::filesystem;
@@ -46,23 +45,20 @@ bool TinyDevice::FillUp() {
   return err == ENOSPC;
 }
 
-EditorPicture::EditorPicture(const ScriptedUi& ui)
-    : fonts(&FontBank[0][0][0][0], &FontBank[0][0][0][0] + sizeof FontBank),
-      sets(&SetTable[0][0], &SetTable[0][0] + sizeof SetTable / sizeof(int32_t)),
-      colors(ColorRegisters, ColorRegisters + 7),
-      map(&ViewMap[0][0], &ViewMap[0][0] + sizeof ViewMap / sizeof(int32_t)),
-      selection{CurrentFont, CurrentSet, CurrentChar, PickedChar, LeftColor, RightColor, GfxMode},
-      projectPath(ProjectPath),
-      status(ui.status) {
-  for (int k = 0; k < 7; ++k) colors.push_back(int32_t(DisplayColors[k]));
-}
+EditorPicture::EditorPicture(const FreshEditor& editor)
+    : doc(editor.doc),
+      selection{editor.session.CurrentFont, editor.session.CurrentSet, editor.session.CurrentChar,
+                editor.session.PickedChar,  editor.session.LeftColor,  editor.session.RightColor,
+                editor.session.GfxMode},
+      projectPath(editor.session.ProjectPath),
+      status(editor.ui.status) {}
 
 std::vector<std::string> Differences(const EditorPicture& a, const EditorPicture& b) {
   std::vector<std::string> changed;
-  if (a.fonts != b.fonts) changed.push_back("fonts");
-  if (a.sets != b.sets) changed.push_back("sets");
-  if (a.colors != b.colors) changed.push_back("colours");
-  if (a.map != b.map) changed.push_back("view map");
+  if (a.doc.FontBank != b.doc.FontBank) changed.push_back("fonts");
+  if (a.doc.SetTable != b.doc.SetTable) changed.push_back("sets");
+  if (a.doc.colors != b.doc.colors) changed.push_back("colours");
+  if (a.doc.ViewMap != b.doc.ViewMap) changed.push_back("view map");
   if (a.selection != b.selection) changed.push_back("selection");
   if (a.projectPath != b.projectPath) changed.push_back("project path " + b.projectPath);
   for (const auto& [field, text] : b.status) {

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "document/Document.h"
 #include "support/FileSizeLimit.h"
 
-class ScriptedUi;
+class FreshEditor;
 
 // Every file and folder under root, relative to it and sorted: a leftover
 // temporary file shows up here.
@@ -42,9 +43,9 @@ class TinyDevice {
 // What the user can see of the editor: the fonts, sets, colours, the view
 // map, the selections, the project path and the status texts.
 struct EditorPicture {
-  explicit EditorPicture(const ScriptedUi& ui);
-  std::vector<uint8_t> fonts;
-  std::vector<int32_t> sets, colors, map, selection;
+  explicit EditorPicture(const FreshEditor& editor);
+  Document doc;
+  std::vector<int32_t> selection;
   std::string projectPath;
   std::map<int, std::string> status;
 };

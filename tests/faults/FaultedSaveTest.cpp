@@ -7,7 +7,6 @@
 
 #include "FaultKit.h"
 #include "SavePaths.h"
-#include "app/State.h"
 #include "app/Ui.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
@@ -44,15 +43,17 @@ class SaveFixture {
   TempDir dir;
 
   void PutWorkIn(const SavePath& save, const std::string& target) {
-    FontBank[2][65][3][4] = 1;
-    SetTable[CurrentSet][7] = 65;
-    SetTable[42][24] = 127;
-    ColorRegisters[3] = 0x46;
-    DisplayColors[3] = 0x123456;
-    ViewMap[10][5] = 33;
-    PickedChar = 65;
-    ProjectPath = save.writesProjectPath ? target : dir.File("earlier.proj");
-    TheUi().SetStatusText(2, "Project: " + FileNameOf(ProjectPath));
+    Document& doc = editor.doc;
+    Session& session = editor.session;
+    doc.FontBank[2][65].Set(3, 4, true);
+    doc.SetTable[session.CurrentSet][7] = 65;
+    doc.SetTable[42][24] = 127;
+    doc.colors.ColorRegisters[3] = 0x46;
+    doc.colors.DisplayColors[3] = 0x123456;
+    doc.ViewMap[10][5] = 33;
+    session.PickedChar = 65;
+    session.ProjectPath = save.writesProjectPath ? target : dir.File("earlier.proj");
+    ui.SetStatusText(2, "Project: " + FileNameOf(session.ProjectPath));
   }
 
   static std::string FileNameOf(const std::string& path) { return fs::path(path).filename(); }
@@ -92,17 +93,17 @@ TEST_P(FaultedSave, KeepsTheOldFileReportsAndChangesNothing) {
     ASSERT_TRUE(device->FillUp()) << "the tmpfs did not fill up";
   }
   PutWorkIn(save, target);
-  const EditorPicture before(ui);
+  const EditorPicture before(editor);
   const std::vector<std::string> files = TreeListing(dir.Path());
 
   {
     std::optional<FileSizeLimit> limit;
-    if (fault.kind == FaultKind::SizeLimit) limit.emplace(save.fileSize() / 2);
-    save.run(ui, target);
+    if (fault.kind == FaultKind::SizeLimit) limit.emplace(save.fileSize(editor.ed) / 2);
+    save.run(editor, target);
   }
 
   ExpectReported(target, fault.error);
-  EXPECT_EQ(Differences(before, EditorPicture(ui)), std::vector<std::string>{});
+  EXPECT_EQ(Differences(before, EditorPicture(editor)), std::vector<std::string>{});
   EXPECT_EQ(TreeListing(dir.Path()), files) << "a temporary file was left behind";
   if (fault.kind != FaultKind::MissingFolder) {
     EXPECT_EQ(ReadBytes(target), kOldBytes);
@@ -127,13 +128,13 @@ TEST_P(GoodSave, WritesTheWholeFileAndNothingElse) {
   const std::string target = dir.File(save.fileName);
   PutWorkIn(save, target);
 
-  save.run(ui, target);
+  save.run(editor, target);
 
   EXPECT_TRUE(ui.messages.empty()) << ui.messages[0].title << ": " << ui.messages[0].text;
-  EXPECT_EQ(fs::file_size(target), save.fileSize());
+  EXPECT_EQ(fs::file_size(target), save.fileSize(editor.ed));
   // Only a project save shows its file as the project.
   const bool project = fs::path(target).extension() == ".proj";
-  EXPECT_EQ(ProjectPath, project ? target : dir.File("earlier.proj"));
+  EXPECT_EQ(editor.session.ProjectPath, project ? target : dir.File("earlier.proj"));
   EXPECT_EQ(ui.status[2], project ? "Project: saved.proj" : "Project: earlier.proj");
   EXPECT_EQ(TreeListing(dir.Path()), std::vector<std::string>{save.fileName});
 }

@@ -1,19 +1,15 @@
 #include "SavePaths.h"
 
+#include "app/FontRangeDialog.h"
+#include "app/ImageExportDialog.h"
 #include "app/MainEvent.h"
+#include "app/TextExportDialog.h"
+#include "app/ViewEditor.h"
 #include "export/ImageEncoders.h"
 #include "export/ImageExport.h"
-#include "export/ImageExportDialog.h"
 #include "export/TextExport.h"
-#include "export/TextExportDialog.h"
-#include "files/ColorFile.h"
-#include "files/FontFile.h"
-#include "files/FontRange.h"
-#include "files/ProjectFile.h"
-#include "files/SetFile.h"
+#include "files/FileLayout.h"
 #include "support/ScriptedUi.h"
-#include "view/ViewEditor.h"
-#include "view/ViewFile.h"
 
 namespace {
 
@@ -24,59 +20,61 @@ constexpr int kSaveProjectMenu = 1, kSaveProjectAsMenu = 2, kSaveFontMenu = 6,
 void Answer(ScriptedUi& ui, const std::string& name) { ui.fileAnswers.push_back({name, 0}); }
 
 template <int Menu>
-void ViaMenu(ScriptedUi& ui, const std::string& target) {
-  if (Menu != kSaveProjectMenu) Answer(ui, target);
-  HandleMainEvent(Event::Menu(Menu));
+void ViaMenu(FreshEditor& editor, const std::string& target) {
+  if (Menu != kSaveProjectMenu) Answer(editor.ui, target);
+  editor.Main(Event::Menu(Menu));
 }
 
-void ColorsButton(ScriptedUi& ui, const std::string& target) {
-  Answer(ui, target);
-  HandleMainEvent(Event::Press(Gadget::SaveColorsButton));
+void ColorsButton(FreshEditor& editor, const std::string& target) {
+  Answer(editor.ui, target);
+  editor.Main(Event::Press(Gadget::SaveColorsButton));
 }
 
-void FontRange(ScriptedUi& ui, const std::string& target) {
-  ui.onFontRangeDialog = [](FontRangeDialog& dialog) { dialog.SaveClicked(); };
-  Answer(ui, target);
-  HandleMainEvent(Event::Menu(kSaveRangeMenu));
+void FontRange(FreshEditor& editor, const std::string& target) {
+  editor.ui.onFontRangeDialog = [](FontRangeDialog& dialog) { dialog.SaveClicked(); };
+  Answer(editor.ui, target);
+  editor.Main(Event::Menu(kSaveRangeMenu));
 }
 
-void ViewMapButton(ScriptedUi& ui, const std::string& target) {
-  HandleMainEvent(Event::Press(Gadget::ViewEditorButton));
-  Answer(ui, target);
-  HandleViewEvent(Event::Press(Gadget::ViewSaveButton));
+void ViewMapButton(FreshEditor& editor, const std::string& target) {
+  editor.Main(Event::Press(Gadget::ViewEditorButton));
+  Answer(editor.ui, target);
+  editor.View(Event::Press(Gadget::ViewSaveButton));
 }
 
-void TextExport(ScriptedUi& ui, const std::string& target) {
-  ui.onTextExportDialog = [](TextExportDialog& dialog) { dialog.Save(dialog.Lines()); };
-  Answer(ui, target);
-  HandleMainEvent(Event::Press(Gadget::ExportTextButton));
+void TextExport(FreshEditor& editor, const std::string& target) {
+  editor.ui.onTextExportDialog = [](TextExportDialog& dialog) { dialog.Save(dialog.Lines()); };
+  Answer(editor.ui, target);
+  editor.Main(Event::Press(Gadget::ExportTextButton));
 }
 
 template <ImageFormat Format>
-void PictureExport(ScriptedUi& ui, const std::string& target) {
-  ui.onImageExportDialog = [](ImageExportDialog& dialog) {
+void PictureExport(FreshEditor& editor, const std::string& target) {
+  editor.ui.onImageExportDialog = [](ImageExportDialog& dialog) {
     Format == ImageFormat::Bmp ? dialog.SaveBmp() : dialog.SavePng();
   };
-  Answer(ui, target);
-  HandleMainEvent(Event::Press(Gadget::ExportImageButton));
+  Answer(editor.ui, target);
+  editor.Main(Event::Press(Gadget::ExportImageButton));
 }
 
 template <std::size_t Size>
-std::size_t Fixed() { return Size; }
+std::size_t Fixed(const Editor&) { return Size; }
+
+const Font& CurrentFont(const Editor& ed) { return ed.doc.FontBank[ed.session.CurrentFont]; }
 
 // Each line of the first format, with CR LF after it.
-std::size_t TextSize() {
+std::size_t TextSize(const Editor& ed) {
   std::size_t size = 0;
-  for (const std::string& line : BuildExportText(0)) size += line.size() + 2;
+  for (const std::string& line : BuildExportText(CurrentFont(ed), 0)) size += line.size() + 2;
   return size;
 }
 
 // A 24-bit BMP of the x1 picture: 54 header bytes and 256 x 64 pixels of three bytes.
 constexpr std::size_t kBmpSize = 54 + 256 * 64 * 3;
 
-std::size_t PngSize() {
+std::size_t PngSize(const Editor& ed) {
   PixelBuffer picture;
-  DrawExportImage(picture, 0);
+  DrawExportImage(picture, CurrentFont(ed), ed.doc.colors, ed.session.GfxMode, 0);
   return EncodePng(picture).size();
 }
 

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-class ScriptedUi;
+class FreshEditor;
+struct Editor;
 
 struct SavePath {
   const char* label;
@@ -16,8 +17,9 @@ struct SavePath {
   // Project "Save" asks for no name: it writes to the project path, which the
   // test points at the target first.
   bool writesProjectPath;
-  void (*run)(ScriptedUi& ui, const std::string& target);
-  std::size_t (*fileSize)();
+  void (*run)(FreshEditor& editor, const std::string& target);
+  // The size of the whole file the editor writes.
+  std::size_t (*fileSize)(const Editor& ed);
 };
 
 const std::vector<SavePath>& SavePaths();

@@ -6,14 +6,17 @@
 #include <filesystem>
 
 #include "FileTestKit.h"
+#include "app/FileCommands.h"
 #include "files/BinaryFile.h"
+#include "files/FileLayout.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 
 namespace {
 
 TEST(ByteReaderTest, ReadsLittleEndianAndZerosPastTheEnd) {
-  ByteReader in({0x46, 0x50, 0x52, 0x4A, 0xFF, 0x80, 0x01, 0x02});
+  const std::vector<uint8_t> bytes = {0x46, 0x50, 0x52, 0x4A, 0xFF, 0x80, 0x01, 0x02};
+  ByteReader in(bytes);
   EXPECT_EQ(in.U32(), Signature("FPRJ"));
   EXPECT_EQ(in.I8(), -1);
   EXPECT_EQ(in.U8(), 0x80);
@@ -153,9 +156,10 @@ TEST_F(AtomicWriteTest, AWriteThatFailsPartWayLeavesTheOldFile) {
 
 TEST(SaveBytesOrReportTest, AFailedSaveNamesTheFileAndTheReason) {
   TempDir dir;
-  ScriptedUi ui;
+  FreshEditor editor;
+  ScriptedUi& ui = editor.ui;
   const std::string path = dir.File("missing/out.bin");
-  EXPECT_FALSE(SaveBytesOrReport(path, {1}));
+  EXPECT_FALSE(SaveBytesOrReport(editor.ed, path, {1}));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].title, "Error!");
   EXPECT_NE(ui.messages[0].text.find(path), std::string::npos);
@@ -165,9 +169,9 @@ TEST(SaveBytesOrReportTest, AFailedSaveNamesTheFileAndTheReason) {
 
 TEST(SaveBytesOrReportTest, ASuccessfulSaveIsSilent) {
   TempDir dir;
-  ScriptedUi ui;
-  EXPECT_TRUE(SaveBytesOrReport(dir.File("out.bin"), {1}));
-  EXPECT_TRUE(ui.messages.empty());
+  FreshEditor editor;
+  EXPECT_TRUE(SaveBytesOrReport(editor.ed, dir.File("out.bin"), {1}));
+  EXPECT_TRUE(editor.ui.messages.empty());
 }
 
 }  // namespace

@@ -1,15 +1,20 @@
 #pragma once
-// Helpers shared by the file tests: byte building, the model tables as one
-// comparable picture, folder listings and a file-size limit.
-#include <sys/resource.h>
+// Helpers shared by the file tests: byte building, the editor's values as one
+// comparable snapshot, folder listings, a file-size limit and a fixture that
+// drives the file commands.
+#include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "app/State.h"
+#include "app/FileCommands.h"
+#include "document/Document.h"
+#include "document/Session.h"
 #include "support/FileSizeLimit.h"
+#include "support/ScriptedUi.h"
+#include "support/TempDir.h"
 
 using Bytes = std::vector<unsigned char>;
 
@@ -24,32 +29,44 @@ inline Bytes LittleEndian(uint32_t v) {
 }
 
 // Everything a load may change, to check that a failed one changed nothing.
-struct ModelPicture {
-  ModelPicture() {
-    std::memcpy(fonts, FontBank, sizeof fonts);
-    std::memcpy(sets, SetTable, sizeof sets);
-    std::memcpy(registers, ColorRegisters, sizeof registers);
-    std::memcpy(display, DisplayColors, sizeof display);
-    std::memcpy(map, ViewMap, sizeof map);
-    path = ProjectPath;
-    current = {CurrentFont, CurrentSet, CurrentChar, LeftColor, RightColor, GfxMode};
-  }
-  bool operator==(const ModelPicture& o) const {
-    return std::memcmp(fonts, o.fonts, sizeof fonts) == 0 &&
-           std::memcmp(sets, o.sets, sizeof sets) == 0 &&
-           std::memcmp(registers, o.registers, sizeof registers) == 0 &&
-           std::memcmp(display, o.display, sizeof display) == 0 &&
-           std::memcmp(map, o.map, sizeof map) == 0 && path == o.path && current == o.current;
-  }
-  uint8_t fonts[kFontCount + 1][kCharCount + 1][9][9];
-  int32_t sets[kSetCount + 1][kSetCells + 1];
-  int32_t registers[7];
-  uint32_t display[7];
-  int32_t map[kMapColumns + 1][kMapRows + 1];
-  std::string path;
-  std::vector<int32_t> current;
+struct Snapshot {
+  explicit Snapshot(const FreshEditor& editor) : doc(editor.doc), session(editor.session) {}
+  Document doc;
+  Session session;
+  bool operator==(const Snapshot&) const = default;
 };
 
 // The names in a folder, sorted.
 std::vector<std::string> FolderListing(const std::string& folder);
 
+// An editor after start-up and a folder for its files, with the file commands
+// driven as the user drives them: the command, then the dialog answered.
+class FileCommandTest : public ::testing::Test {
+ protected:
+  FreshEditor editor;
+  ScriptedUi& ui = editor.ui;
+  Document& doc = editor.doc;
+  Session& session = editor.session;
+  TempDir dir;
+
+  void SetUp() override { ui.painted.clear(); }
+  void Answer(const std::string& name, int filterIndex = 0) {
+    ui.fileAnswers.push_back({name, filterIndex});
+  }
+  void Save(FileKind kind, const std::string& name) {
+    Answer(dir.File(name));
+    SaveFile(editor.ed, kind);
+  }
+  void Load(FileKind kind, const std::string& path) {
+    Answer(path);
+    LoadFile(editor.ed, kind);
+  }
+  void LoadBytes(FileKind kind, const Bytes& file) {
+    WriteBytes(dir.File("in"), file);
+    Load(kind, dir.File("in"));
+  }
+  bool Painted(Canvas c) const {
+    return std::find(ui.painted.begin(), ui.painted.end(), c) != ui.painted.end();
+  }
+  Snapshot Now() const { return Snapshot(editor); }
+};

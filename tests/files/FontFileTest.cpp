@@ -1,78 +1,56 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "FileTestKit.h"
-#include "files/FontFile.h"
-#include "font/FontBank.h"
-#include "support/ScriptedUi.h"
-#include "support/TempDir.h"
+#include "files/Codecs.h"
 
 namespace {
 
 Bytes BuiltInFont() { return Bytes(DefaultFont, DefaultFont + 1024); }
 
-// The current font as the bytes of a font file.
-Bytes PackedCurrentFont() {
-  PackFont(-1);
-  return Bytes(ExportBuffer, ExportBuffer + 1024);
-}
-
-class FontFileTest : public ::testing::Test {
+class FontFileTest : public FileCommandTest {
  protected:
-  FreshEditor editor;
-  ScriptedUi& ui = editor.ui;
-  TempDir dir;
-
-  void Answer(const std::string& name) { ui.fileAnswers.push_back({name, 0}); }
+  // The current font as the bytes of a font file.
+  Bytes CurrentFontBytes() const { return EncodeFont(doc.FontBank[session.CurrentFont]); }
   void LoadIntoFont(int font, const Bytes& file) {
     WriteBytes(dir.File("in.fnt"), file);
-    CurrentFont = font;
-    Answer(dir.File("in.fnt"));
-    LoadFontFile();
+    session.CurrentFont = font;
+    Load(FileKind::Font, dir.File("in.fnt"));
   }
 };
 
-TEST_F(FontFileTest, SavingAfterPackingWritesTheCurrentFontInAtariLayout) {
-  Answer(dir.File("std.fnt"));
-  PackFont(-1);
-  SaveFontFile();
+TEST_F(FontFileTest, SavingWritesTheCurrentFontInAtariLayout) {
+  Save(FileKind::Font, "std.fnt");
   EXPECT_EQ(ReadBytes(dir.File("std.fnt")), BuiltInFont());
 
   // Bit 7 is the leftmost pixel, byte 8c + y row y of character c.
-  CurrentFont = 2;
-  FontBank[2][0][0][0] = 1;
-  FontBank[2][127][7][7] = 1;
-  Answer(dir.File("two.fnt"));
-  PackFont(-1);
-  SaveFontFile();
+  session.CurrentFont = 2;
+  doc.FontBank[2][0].Set(0, 0, true);
+  doc.FontBank[2][127].Set(7, 7, true);
+  Save(FileKind::Font, "two.fnt");
   const Bytes expected = Bytes{0x80} + Repeat(1022, 0) + Bytes{0x01};
   EXPECT_EQ(ReadBytes(dir.File("two.fnt")), expected);
   EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(FontFileTest, AFontSavedAndLoadedIntoAnotherSlotIsTheSame) {
-  FontBank[1][65][3][4] ^= 1;
-  Answer(dir.File("mine.fnt"));
-  PackFont(-1);
-  SaveFontFile();
+  doc.FontBank[1][65].Set(3, 4, !doc.FontBank[1][65].At(3, 4));
+  Save(FileKind::Font, "mine.fnt");
 
-  CurrentFont = 7;
-  Answer(dir.File("mine.fnt"));
-  LoadFontFile();
-  EXPECT_EQ(std::memcmp(FontBank[7], FontBank[1], sizeof FontBank[1]), 0);
-  EXPECT_EQ(CurrentFont, 7);
+  session.CurrentFont = 7;
+  Load(FileKind::Font, dir.File("mine.fnt"));
+  EXPECT_TRUE(doc.FontBank[7] == doc.FontBank[1]);
+  EXPECT_EQ(session.CurrentFont, 7);
 }
 
 TEST_F(FontFileTest, LoadingChangesOnlyTheCurrentFont) {
-  const ModelPicture before;
+  const Snapshot before = Now();
   LoadIntoFont(4, Repeat(1024, 0xFF));
   for (int c = 0; c < kCharCount; ++c)
     for (int x = 0; x < 8; ++x)
-      for (int y = 0; y < 8; ++y) ASSERT_EQ(FontBank[4][c][x][y], 1);
-  std::memcpy(FontBank[4], before.fonts[4], sizeof FontBank[4]);
-  CurrentFont = 1;
-  EXPECT_TRUE(ModelPicture() == before);
+      for (int y = 0; y < 8; ++y) ASSERT_TRUE(doc.FontBank[4][c].At(x, y));
+  doc.FontBank[4] = before.doc.FontBank[4];
+  session.CurrentFont = 1;
+  EXPECT_TRUE(Now() == before);
 }
 
 struct ShortFontCase {
@@ -88,7 +66,7 @@ TEST_P(ShortFontTest, CharactersPastTheEndBecomeBlank) {
   const Bytes expected =
       Bytes(whole.begin(), whole.begin() + 8 * GetParam().firstBlankChar) +
       Repeat(1024 - 8 * GetParam().firstBlankChar, 0);
-  EXPECT_EQ(PackedCurrentFont(), expected);
+  EXPECT_EQ(CurrentFontBytes(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ShortFontTest,
@@ -97,17 +75,14 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ShortFontTest,
 
 TEST_F(FontFileTest, BytesAfterTheFontAreIgnored) {
   LoadIntoFont(3, BuiltInFont() + Repeat(5000, 0xAA));
-  EXPECT_EQ(ExportBuffer[1024], 0);
-  EXPECT_EQ(PackedCurrentFont(), BuiltInFont());
+  EXPECT_EQ(CurrentFontBytes(), BuiltInFont());
 }
 
 TEST_F(FontFileTest, ALoadThatCannotOpenItsFileIsSilent) {
-  const ModelPicture before;
-  Answer(dir.File("missing.fnt"));
-  LoadFontFile();
-  Answer(dir.Path().string());
-  LoadFontFile();
-  EXPECT_TRUE(ModelPicture() == before);
+  const Snapshot before = Now();
+  Load(FileKind::Font, dir.File("missing.fnt"));
+  Load(FileKind::Font, dir.Path().string());
+  EXPECT_TRUE(Now() == before);
   EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -119,9 +94,7 @@ struct NameCase {
 class FontNameTest : public FontFileTest, public ::testing::WithParamInterface<NameCase> {};
 
 TEST_P(FontNameTest, FntIsAppendedUnlessTheNameEndsInIt) {
-  Answer(dir.File(GetParam().entered));
-  PackFont(-1);
-  SaveFontFile();
+  Save(FileKind::Font, GetParam().entered);
   EXPECT_EQ(FolderListing(dir.Path().string()), std::vector<std::string>{GetParam().written});
 }
 

@@ -3,13 +3,9 @@
 #include <algorithm>
 
 #include "FileTestKit.h"
-#include "color/Colors.h"
-#include "files/ProjectFile.h"
-#include "font/FontBank.h"
-#include "render/Canvases.h"
+#include "files/BinaryFile.h"
+#include "files/Codecs.h"
 #include "support/Invariants.h"
-#include "support/ScriptedUi.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -25,24 +21,15 @@ Bytes StartUpProject() {
          Repeat(2500, 255) + kDefaultColors + Repeat(9600, 255);
 }
 
-class ProjectFileTest : public ::testing::Test {
+class ProjectFileTest : public FileCommandTest {
  protected:
-  FreshEditor editor;
-  ScriptedUi& ui = editor.ui;
-  TempDir dir;
-
-  void Answer(const std::string& name) { ui.fileAnswers.push_back({name, 0}); }
   void SaveAs(const std::string& name) {
     Answer(dir.File(name));
-    SaveProject("zapiszjako");
-  }
-  void Load(const std::string& path) {
-    Answer(path);
-    LoadProject();
+    SaveProject(editor.ed, SaveMode::SaveAs);
   }
   void LoadBytes(const Bytes& file) {
     WriteBytes(dir.File("in.proj"), file);
-    Load(dir.File("in.proj"));
+    Load(FileKind::Project, dir.File("in.proj"));
   }
 };
 
@@ -54,12 +41,12 @@ TEST_F(ProjectFileTest, AProjectSavedAtStartUpHoldsTheDefaults) {
 }
 
 TEST_F(ProjectFileTest, EachTableHasItsPlace) {
-  FontBank[3][1][0][2] = 1;
-  SetTable[2][3] = 65;
-  ColorRegisters[kPf3] = 200;
-  DisplayColors[kPf0] = ColorRef(9, 8, 7);
-  ViewMap[1][0] = 33;
-  ViewMap[59][39] = 127;
+  doc.FontBank[3][1].Set(0, 2, true);
+  doc.SetTable[2][3] = 65;
+  doc.colors.ColorRegisters[kPf3] = 200;
+  doc.colors.DisplayColors[kPf0] = ColorRef(9, 8, 7);
+  doc.ViewMap[1][0] = 33;
+  doc.ViewMap[59][39] = 127;
   SaveAs("places.proj");
   Bytes expected = StartUpProject();
   expected[4 + 2 * 1024 + 8 + 2] = 0x80;
@@ -72,84 +59,83 @@ TEST_F(ProjectFileTest, EachTableHasItsPlace) {
 }
 
 TEST_F(ProjectFileTest, TheWholeWorkComesBackAsItWas) {
-  for (int f = 1; f <= kFontCount; ++f) FontBank[f][f * 11][f % 8][(f * 3) % 8] = 1;
-  for (int s = 1; s <= kSetCount; ++s) SetTable[s][s % 25] = s;
+  for (int f = 1; f <= kFontCount; ++f) doc.FontBank[f][f * 11].Set(f % 8, (f * 3) % 8, true);
+  for (int s = 1; s <= kSetCount; ++s) doc.SetTable[s][s % 25] = s;
   for (int k = kLum; k <= kPf3; ++k) {
-    ColorRegisters[k] = 40 * k;
-    DisplayColors[k] = ColorRef(k, 2 * k, 3 * k);
+    doc.colors.ColorRegisters[k] = 40 * k;
+    doc.colors.DisplayColors[k] = ColorRef(k, 2 * k, 3 * k);
   }
-  for (int c = 0; c < kMapColumns; ++c) ViewMap[c][c % kMapRows] = c;
+  for (int c = 0; c < kMapColumns; ++c) doc.ViewMap[c][c % kMapRows] = c;
   SaveAs("work");
-  const ModelPicture saved;
+  const Snapshot saved = Now();
 
-  StartUpModel();
-  Load(dir.File("work.proj"));
-  EXPECT_TRUE(ModelPicture() == saved);
+  doc = Document::StartUp();
+  session.ProjectPath.clear();
+  Load(FileKind::Project, dir.File("work.proj"));
+  EXPECT_TRUE(Now() == saved);
 }
 
 TEST_F(ProjectFileTest, SaveAsRemembersTheFileForSave) {
   SaveAs("work");
-  EXPECT_EQ(ProjectPath, dir.File("work.proj"));
+  EXPECT_EQ(session.ProjectPath, dir.File("work.proj"));
   EXPECT_EQ(ui.status[2], "Project: work.proj");
   EXPECT_EQ(ui.fileDialogs.size(), 1u);
 
-  SetTable[1][0] = 7;
-  SaveProject("zapisz");
+  doc.SetTable[1][0] = 7;
+  SaveProject(editor.ed, SaveMode::Save);
   EXPECT_EQ(ui.fileDialogs.size(), 1u);
   EXPECT_EQ(ReadBytes(dir.File("work.proj"))[kSets], 7);
   EXPECT_EQ(FolderListing(dir.Path().string()), std::vector<std::string>{"work.proj"});
 }
 
 TEST_F(ProjectFileTest, SaveWithoutAProjectDoesNothing) {
-  SaveProject("zapisz");
+  SaveProject(editor.ed, SaveMode::Save);
   EXPECT_TRUE(ui.fileDialogs.empty());
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(ui.status.count(2), 0u);
-  EXPECT_EQ(ProjectPath, "");
+  EXPECT_EQ(session.ProjectPath, "");
 }
 
 TEST_F(ProjectFileTest, ACancelledSaveAsKeepsTheProject) {
   SaveAs("work");
-  SaveProject("zapiszjako");  // no answer: cancelled
-  EXPECT_EQ(ProjectPath, dir.File("work.proj"));
+  SaveProject(editor.ed, SaveMode::SaveAs);  // no answer: cancelled
+  EXPECT_EQ(session.ProjectPath, dir.File("work.proj"));
   EXPECT_EQ(ui.status[2], "Project: work.proj");
 }
 
 TEST_F(ProjectFileTest, LoadingNamesTheProjectAndKeepsTheSelections) {
   WriteBytes(dir.File("demo.proj"), StartUpProject());
-  CurrentFont = 4;
-  CurrentSet = 9;
-  CurrentChar = 33;
-  GfxMode = 1;
-  LeftColor = kPf1;
+  session.CurrentFont = 4;
+  session.CurrentSet = 9;
+  session.CurrentChar = 33;
+  session.GfxMode = true;
+  session.LeftColor = kPf1;
   ui.painted.clear();
-  Load(dir.File("demo.proj"));
-  EXPECT_EQ(ProjectPath, dir.File("demo.proj"));
+  Load(FileKind::Project, dir.File("demo.proj"));
+  EXPECT_EQ(session.ProjectPath, dir.File("demo.proj"));
   EXPECT_EQ(ui.status[2], "Project: demo.proj");
-  EXPECT_EQ(std::vector<int>({CurrentFont, CurrentSet, CurrentChar, GfxMode, LeftColor}),
+  EXPECT_EQ(std::vector<int>({session.CurrentFont, session.CurrentSet, session.CurrentChar,
+                              session.GfxMode, session.LeftColor}),
             std::vector<int>({4, 9, 33, 1, kPf1}));
-  EXPECT_NE(std::find(ui.painted.begin(), ui.painted.end(), Canvas::Pf3Swatch), ui.painted.end());
+  EXPECT_TRUE(Painted(Canvas::Pf3Swatch));
 
-  SetTable[5][5] = 5;
-  SaveProject("zapisz");
+  doc.SetTable[5][5] = 5;
+  SaveProject(editor.ed, SaveMode::Save);
   EXPECT_EQ(ReadBytes(dir.File("demo.proj"))[kSets + 4 * 25 + 5], 5);
 }
 
 TEST_F(ProjectFileTest, MissingBytesReadAsZero) {
   // The signature, then font 1's first character and half of its second.
   LoadBytes(Text("FPRJ") + Repeat(12, 0xFF));
-  PackFont(1);
-  EXPECT_EQ(Bytes(ExportBuffer, ExportBuffer + 1024), Repeat(12, 0xFF) + Repeat(1012, 0));
-  for (int f = 2; f <= kFontCount; ++f) {
-    PackFont(f);
-    EXPECT_EQ(Bytes(ExportBuffer, ExportBuffer + 1024), Repeat(1024, 0)) << "font " << f;
-  }
-  EXPECT_EQ(SetTable[1][0], 0);
-  EXPECT_EQ(SetTable[100][24], 0);
-  EXPECT_EQ(ColorRegisters[kLum], 0);
-  EXPECT_EQ(DisplayColors[kLum], 0u);
-  EXPECT_EQ(ViewMap[0][0], 0);
-  EXPECT_EQ(ViewMap[59][39], 0);
+  EXPECT_EQ(EncodeFont(doc.FontBank[1]), Repeat(12, 0xFF) + Repeat(1012, 0));
+  for (int f = 2; f <= kFontCount; ++f)
+    EXPECT_EQ(EncodeFont(doc.FontBank[f]), Repeat(1024, 0)) << "font " << f;
+  EXPECT_EQ(doc.SetTable[1][0], 0);
+  EXPECT_EQ(doc.SetTable[100][24], 0);
+  EXPECT_EQ(doc.colors.ColorRegisters[kLum], 0);
+  EXPECT_EQ(doc.colors.DisplayColors[kLum], 0u);
+  EXPECT_EQ(doc.ViewMap[0][0], 0);
+  EXPECT_EQ(doc.ViewMap[59][39], 0);
 }
 
 TEST_F(ProjectFileTest, APartlyPresentMapCellKeepsItsBytes) {
@@ -157,9 +143,9 @@ TEST_F(ProjectFileTest, APartlyPresentMapCellKeepsItsBytes) {
   file.resize(kMap + 4 + 1);  // cell (0,0) whole, then one byte of cell (1,0)
   file.back() = 33;
   LoadBytes(file);
-  EXPECT_EQ(ViewMap[0][0], -1);
-  EXPECT_EQ(ViewMap[1][0], 33);
-  EXPECT_EQ(ViewMap[2][0], 0);
+  EXPECT_EQ(doc.ViewMap[0][0], -1);
+  EXPECT_EQ(doc.ViewMap[1][0], 33);
+  EXPECT_EQ(doc.ViewMap[2][0], 0);
 }
 
 TEST_F(ProjectFileTest, BytesAfterTheLayoutAreIgnored) {
@@ -177,11 +163,11 @@ TEST_F(ProjectFileTest, DamagedCellsReadAsEmpty) {
       {0, 128}, {1, uint32_t(-2)}, {2, 0x7FFFFFFF}, {3, 0x80000000}, {4, 1000}, {5, 127}, {6, 0}};
   for (const auto& [c, v] : cells) std::copy_n(LittleEndian(v).begin(), 4, file.begin() + kMap + 4 * c);
   LoadBytes(file);
-  EXPECT_EQ(std::vector<int>({SetTable[1][0], SetTable[1][1], SetTable[1][2]}),
+  EXPECT_EQ(std::vector<int>({doc.SetTable[1][0], doc.SetTable[1][1], doc.SetTable[1][2]}),
             std::vector<int>({-1, -1, 127}));
   const int expected[] = {-1, -1, -1, -1, -1, 127, 0};
-  for (int c = 0; c < 7; ++c) EXPECT_EQ(ViewMap[c][0], expected[c]) << "column " << c;
-  EXPECT_EQ(CheckModelInvariants(), "");
+  for (int c = 0; c < 7; ++c) EXPECT_EQ(doc.ViewMap[c][0], expected[c]) << "column " << c;
+  EXPECT_EQ(CheckModelInvariants(doc, session), "");
 }
 
 class ForeignProjectTest : public ProjectFileTest, public ::testing::WithParamInterface<Bytes> {};
@@ -189,12 +175,12 @@ class ForeignProjectTest : public ProjectFileTest, public ::testing::WithParamIn
 TEST_P(ForeignProjectTest, IsRefusedAndChangesNothing) {
   SaveAs("earlier");
   ui.painted.clear();
-  const ModelPicture before;
+  const Snapshot before = Now();
   LoadBytes(GetParam());
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].title, "Error!");
   EXPECT_EQ(ui.messages[0].text, "This file is not project QVX!");
-  EXPECT_TRUE(ModelPicture() == before);
+  EXPECT_TRUE(Now() == before);
   EXPECT_EQ(ui.status[2], "Project: earlier.proj");
   EXPECT_TRUE(ui.painted.empty());
 }
@@ -205,10 +191,10 @@ INSTANTIATE_TEST_SUITE_P(Files, ForeignProjectTest,
                                            Text("fprj") + Repeat(22370, 0)));
 
 TEST_F(ProjectFileTest, ALoadThatCannotOpenItsFileIsSilent) {
-  const ModelPicture before;
-  Load(dir.File("missing.proj"));
-  Load(dir.Path().string());
-  EXPECT_TRUE(ModelPicture() == before);
+  const Snapshot before = Now();
+  Load(FileKind::Project, dir.File("missing.proj"));
+  Load(FileKind::Project, dir.Path().string());
+  EXPECT_TRUE(Now() == before);
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(ui.status.count(2), 0u);
 }

@@ -5,12 +5,7 @@
 #include <functional>
 
 #include "FileTestKit.h"
-#include "files/ColorFile.h"
-#include "files/FontFile.h"
-#include "files/FontRange.h"
-#include "files/ProjectFile.h"
-#include "files/SetFile.h"
-#include "font/FontBank.h"
+#include "app/FontRangeDialog.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 
@@ -21,49 +16,40 @@ namespace {
 struct SaveKind {
   const char* label;
   const char* fileName;
-  std::function<void(ScriptedUi&, const std::string& entered)> save;
+  std::function<void(FreshEditor&, const std::string& entered)> save;
 };
 
 void Answering(ScriptedUi& ui, const std::string& name) { ui.fileAnswers.push_back({name, 0}); }
 
+std::function<void(FreshEditor&, const std::string&)> Saving(FileKind kind) {
+  return [kind](FreshEditor& e, const std::string& n) {
+    Answering(e.ui, n);
+    SaveFile(e.ed, kind);
+  };
+}
+
 const SaveKind kKinds[] = {
-    {"Font", "x.fnt",
-     [](ScriptedUi& ui, const std::string& n) {
-       Answering(ui, n);
-       PackFont(-1);
-       SaveFontFile();
-     }},
+    {"Font", "x.fnt", Saving(FileKind::Font)},
     {"FontRange", "x.fnt",
-     [](ScriptedUi& ui, const std::string& n) {
-       FontRangeDialog dialog(300, 200, 300, 50);
-       Answering(ui, n);
+     [](FreshEditor& e, const std::string& n) {
+       FontRangeDialog dialog(e.ed, 300, 200, 300, 50);
+       Answering(e.ui, n);
        dialog.SaveClicked();
        EXPECT_FALSE(dialog.Closed());
      }},
-    {"Set", "x.set",
-     [](ScriptedUi& ui, const std::string& n) {
-       Answering(ui, n);
-       SaveSetFile(1);
-     }},
-    {"AllSets", "x.sets",
-     [](ScriptedUi& ui, const std::string& n) {
-       Answering(ui, n);
-       SaveSetFile(2);
-     }},
-    {"Colors", "x.col",
-     [](ScriptedUi& ui, const std::string& n) {
-       Answering(ui, n);
-       SaveColorFile();
-     }},
+    {"Set", "x.set", Saving(FileKind::Set)},
+    {"AllSets", "x.sets", Saving(FileKind::Sets)},
+    {"Colors", "x.col", Saving(FileKind::Colors)},
+    {"View", "x.ved", Saving(FileKind::View)},
     {"ProjectSaveAs", "x.proj",
-     [](ScriptedUi& ui, const std::string& n) {
-       Answering(ui, n);
-       SaveProject("zapiszjako");
+     [](FreshEditor& e, const std::string& n) {
+       Answering(e.ui, n);
+       SaveProject(e.ed, SaveMode::SaveAs);
      }},
     {"ProjectSave", "x.proj",
-     [](ScriptedUi&, const std::string& n) {
-       ProjectPath = n;
-       SaveProject("zapisz");
+     [](FreshEditor& e, const std::string& n) {
+       e.session.ProjectPath = n;
+       SaveProject(e.ed, SaveMode::Save);
      }},
 };
 
@@ -77,9 +63,9 @@ class SaveFailureTest : public ::testing::TestWithParam<SaveKind> {
   // The project shown before the failed save: the target itself for Save.
   void ShowEarlierProject(const std::string& target) {
     const bool save = std::string(GetParam().label) == "ProjectSave";
-    ProjectPath = save ? target : "/home/ann/art/earlier.proj";
+    editor.session.ProjectPath = save ? target : "/home/ann/art/earlier.proj";
     ui.status[2] = save ? "Project: x.proj" : "Project: earlier.proj";
-    path = ProjectPath;
+    path = editor.session.ProjectPath;
   }
   void ExpectReported(const std::string& target, int err) {
     ASSERT_EQ(ui.messages.size(), 1u);
@@ -89,8 +75,8 @@ class SaveFailureTest : public ::testing::TestWithParam<SaveKind> {
     EXPECT_NE(ui.messages[0].text.find(std::strerror(err)), std::string::npos) << ui.messages[0].text;
   }
   void ExpectProjectUnchanged() {
-    EXPECT_EQ(ProjectPath, path);
-    EXPECT_EQ(ui.status[2], ProjectPath == "/home/ann/art/earlier.proj" ? "Project: earlier.proj"
+    EXPECT_EQ(editor.session.ProjectPath, path);
+    EXPECT_EQ(ui.status[2], editor.session.ProjectPath == "/home/ann/art/earlier.proj" ? "Project: earlier.proj"
                                                                     : "Project: x.proj");
   }
 };
@@ -98,7 +84,7 @@ class SaveFailureTest : public ::testing::TestWithParam<SaveKind> {
 TEST_P(SaveFailureTest, AFolderThatDoesNotExistIsReported) {
   const std::string target = dir.File(std::string("missing/") + GetParam().fileName);
   ShowEarlierProject(target);
-  GetParam().save(ui, target);
+  GetParam().save(editor, target);
   ExpectReported(target, ENOENT);
   ExpectProjectUnchanged();
   EXPECT_TRUE(FolderListing(dir.Path().string()).empty());
@@ -111,7 +97,7 @@ TEST_P(SaveFailureTest, AWriteThatFailsPartWayKeepsTheOldFile) {
   ShowEarlierProject(target);
   {
     FileSizeLimit limit(16);  // smaller than any of the files saved here
-    GetParam().save(ui, target);
+    GetParam().save(editor, target);
   }
   ExpectReported(target, EFBIG);
   ExpectProjectUnchanged();

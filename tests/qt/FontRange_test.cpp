@@ -15,8 +15,7 @@
 #include "QtTestKit.h"
 #include "QtUi.h"
 #include "app/MainEvent.h"
-#include "app/State.h"
-#include "font/FontBank.h"
+#include "document/Document.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -38,7 +37,7 @@ class FontRangeWindowTest : public ::testing::Test {
     window_ = std::make_unique<MainWindow>();
     window_->move(40, 30);
     window_->show();
-    StartUp();
+    StartUp(window_->Editor());
     QtUi::fileDialogHook = [this](bool save, const std::string& title, const std::string& filters) {
       asked_.push_back({save, title, filters});
       return FileChoice{answer_, 0};

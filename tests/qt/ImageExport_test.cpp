@@ -19,7 +19,6 @@
 #include "QtTestKit.h"
 #include "QtUi.h"
 #include "app/MainEvent.h"
-#include "app/State.h"
 #include "export/ImageExport.h"
 #include "support/TempDir.h"
 
@@ -30,9 +29,11 @@ constexpr char kTitle[] = "Export font to image PNG, BMP...";
 QDialog* OpenExport() { return VisibleDialog(kTitle); }
 
 // Pixel for pixel, the picture must be the font drawn at that scale.
-::testing::AssertionResult ShowsFontPicture(const QImage& image, int scaleIndex) {
+::testing::AssertionResult ShowsFontPicture(const Editor& ed, const QImage& image,
+                                            int scaleIndex) {
   PixelBuffer expected;
-  DrawExportImage(expected, scaleIndex);
+  DrawExportImage(expected, ed.doc.FontBank[ed.session.CurrentFont], ed.doc.colors,
+                  ed.session.GfxMode, scaleIndex);
   if (image.size() != QSize(expected.Width(), expected.Height()))
     return ::testing::AssertionFailure() << "size " << image.width() << "x" << image.height();
   for (int y = 0; y < expected.Height(); ++y)
@@ -47,7 +48,7 @@ class ImageExportWindowTest : public ::testing::Test {
   void SetUp() override {
     window_ = std::make_unique<MainWindow>();
     window_->show();
-    StartUp();
+    StartUp(window_->Editor());
   }
   void TearDown() override {
     QtUi::fileDialogHook = nullptr;
@@ -110,17 +111,17 @@ TEST_F(ImageExportWindowTest, OpensAtX1WithItsGadgets) {
 TEST_F(ImageExportWindowTest, ScaleListResizesThePreviewAndTheLabel) {
   const char* labels[4] = {"Image size: 256x64", "Image size: 512x128", "Image size: 768x192",
                            "Image size: 1024x256"};
-  GfxMode = 1;
+  window_->Editor().session.GfxMode = true;
   OpenAndRun([&](QDialog* dialog) {
     auto* scales = Child<QComboBox>(dialog, "imageScale");
     auto* canvas = Child<CanvasWidget>(dialog, "imagePreview");
-    EXPECT_TRUE(ShowsFontPicture(canvas->grab().toImage(), 0));
+    EXPECT_TRUE(ShowsFontPicture(window_->Editor(), canvas->grab().toImage(), 0));
     for (int i = 1; i < 4; ++i) {
       QTest::keyClick(scales, Qt::Key_Down);
       ASSERT_EQ(scales->currentIndex(), i);
       EXPECT_EQ(Child<QLabel>(dialog, "imageSizeLabel")->text(), labels[i]);
       EXPECT_EQ(canvas->geometry().size(), QSize(256 * (i + 1), 64 * (i + 1)));
-      EXPECT_TRUE(ShowsFontPicture(canvas->grab().toImage(), i)) << i;
+      EXPECT_TRUE(ShowsFontPicture(window_->Editor(), canvas->grab().toImage(), i)) << i;
     }
     QTest::keyClick(scales, Qt::Key_Up);
     EXPECT_EQ(Child<QLabel>(dialog, "imageSizeLabel")->text(), labels[2]);
@@ -155,7 +156,7 @@ TEST_P(ImageSave, WritesThePreviewAndCloses) {
   EXPECT_EQ(reader.format(), c.format);
   const QImage image = reader.read();
   ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
-  EXPECT_TRUE(ShowsFontPicture(image, c.presses));
+  EXPECT_TRUE(ShowsFontPicture(window_->Editor(), image, c.presses));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,42 +7,28 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <cstring>
 #include <filesystem>
-#include <vector>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "CanvasWidget.h"
 #include "MainWindow.h"
 #include "QtTestKit.h"
 #include "QtUi.h"
 #include "app/MainEvent.h"
-#include "app/State.h"
+#include "app/Ui.h"
 #include "font/CharOps.h"
 #include "render/Canvases.h"
 #include "support/TempDir.h"
 
 namespace {
 
-using Glyph = std::array<uint8_t, 64>;
-
-Glyph GlyphOf(int font, int ch) {
-  Glyph g{};
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) g[8 * y + x] = FontBank[font][ch][x][y];
-  return g;
-}
-
-void SetGlyph(int font, int ch, const Glyph& g) {
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) FontBank[font][ch][x][y] = g[8 * y + x];
-}
-
 // A glyph that no rotation, mirror, shift or inversion leaves as it is.
 Glyph Lopsided() {
-  Glyph g{};
-  for (int x = 0; x < 5; ++x) g[x] = 1;  // most of the top row
-  g[8 * 1 + 0] = 1;                      // and one pixel under its left end
+  Glyph g;
+  for (int x = 0; x < 5; ++x) g.Set(x, 0, true);  // most of the top row
+  g.Set(0, 1, true);                              // and one pixel under its left end
   return g;
 }
 
@@ -51,7 +37,7 @@ class MainInputTest : public ::testing::Test {
   void SetUp() override {
     window = std::make_unique<MainWindow>();
     window->show();
-    StartUp();
+    StartUp(window->Editor());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->activateWindow();
     QApplication::processEvents();
@@ -102,14 +88,21 @@ class MainInputTest : public ::testing::Test {
     QApplication::sendEvent(KeyTarget(), &event);
   }
 
+  Document& Doc() const { return window->Editor().doc; }
+  Session& TheSession() const { return window->Editor().session; }
+  Ui& TheUi() const { return window->Editor().ui; }
+  PixelBuffer& CanvasBuffer(Canvas c) const { return window->Editor().CanvasBuffer(c); }
+  Glyph GlyphOf(int font, int ch) const { return Doc().FontBank[font][ch]; }
+  void SetGlyph(int font, int ch, const Glyph& g) { Doc().FontBank[font][ch] = g; }
+
   std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(MainInputTest, AClickInTheStripPicksTheCharacterAndShowsIt) {
   const QImage before = Canvas_(Gadget::CharPreview)->grab().toImage();
   ClickStrip(65);
-  EXPECT_EQ(PickedChar, 65);
-  EXPECT_EQ(CurrentChar, 65);
+  EXPECT_EQ(TheSession().PickedChar, 65);
+  EXPECT_EQ(TheSession().CurrentChar, 65);
   EXPECT_EQ(LabelText(Gadget::CharCode).toStdString(), "$41 (65)");
   EXPECT_EQ(window->StatusField(0)->text().toStdString(), "Char: $41 (65)");
   EXPECT_NE(Canvas_(Gadget::CharPreview)->grab().toImage(), before);
@@ -119,33 +112,35 @@ TEST_F(MainInputTest, AClickInTheStripPicksTheCharacterAndShowsIt) {
 
 TEST_F(MainInputTest, TheStripsLowerBlockPicksTheCharacterAbove) {
   ClickStrip(128);
-  EXPECT_EQ(CurrentChar, 0);
+  EXPECT_EQ(TheSession().CurrentChar, 0);
   EXPECT_EQ(LabelText(Gadget::CharCode).toStdString(), "$0 (0)");
   ClickStrip(255);
-  EXPECT_EQ(CurrentChar, 127);
+  EXPECT_EQ(TheSession().CurrentChar, 127);
 }
 
 TEST_F(MainInputTest, ARightClickInTheStripOnlyShowsTheCode) {
   ClickStrip(65, Qt::RightButton);
-  EXPECT_EQ(CurrentChar, -1);
-  EXPECT_EQ(PickedChar, 1);
+  EXPECT_EQ(TheSession().CurrentChar, -1);
+  EXPECT_EQ(TheSession().PickedChar, 1);
   EXPECT_EQ(LabelText(Gadget::CharCode).toStdString(), "");
   EXPECT_EQ(window->StatusField(0)->text().toStdString(), "Char: $41 (65)");
 }
 
 TEST_F(MainInputTest, DraggingOverTheEditorPaintsThenErases) {
   ClickStrip(0);  // the blank space character
-  ASSERT_EQ(CurrentChar, 0);
+  ASSERT_EQ(TheSession().CurrentChar, 0);
   ASSERT_EQ(GlyphOf(1, 0), Glyph{});
   DragOverEditor(Qt::LeftButton, {{1, 1}, {2, 1}, {3, 1}, {3, 2}});
-  Glyph painted{};
-  painted[8 * 1 + 1] = painted[8 * 1 + 2] = painted[8 * 1 + 3] = painted[8 * 2 + 3] = 1;
+  Glyph painted;
+  for (QPoint p : {QPoint(1, 1), QPoint(2, 1), QPoint(3, 1), QPoint(3, 2)})
+    painted.Set(p.x(), p.y(), true);
   EXPECT_EQ(GlyphOf(1, 0), painted);
   EXPECT_TRUE(ShowsBuffer(Canvas_(Gadget::CharCanvas), CanvasBuffer(Canvas::CharCanvas)));
 
   DragOverEditor(Qt::RightButton, {{2, 1}, {3, 1}});
-  Glyph erased{};
-  erased[8 * 1 + 1] = erased[8 * 2 + 3] = 1;
+  Glyph erased;
+  erased.Set(1, 1, true);
+  erased.Set(3, 2, true);
   EXPECT_EQ(GlyphOf(1, 0), erased);
   EXPECT_TRUE(ShowsBuffer(Canvas_(Gadget::FontStrip), CanvasBuffer(Canvas::FontStrip)));
 }
@@ -162,7 +157,7 @@ TEST_F(MainInputTest, MovingWithoutAButtonPaintsNothing) {
 struct KeyCase {
   Qt::Key key;
   Qt::KeyboardModifiers modifiers;
-  int op;  // 0: nothing may change
+  std::optional<CharOp> op;  // none: nothing may change
   const char* name;
 };
 
@@ -173,32 +168,32 @@ TEST_P(ShortcutTest, FiresItsOperationOnTheCurrentCharacter) {
   ClickStrip(10);
   SetGlyph(1, 10, Lopsided());
   Glyph expected = Lopsided();
-  if (k.op != 0) {
-    ApplyCharOp(k.op);
+  if (k.op) {
+    ApplyCharOp(Doc(), TheSession(), *k.op);
     expected = GlyphOf(1, 10);
     SetGlyph(1, 10, Lopsided());
   }
   QTest::keyClick(KeyTarget(), k.key, k.modifiers);
   EXPECT_EQ(GlyphOf(1, 10), expected);
-  if (k.op != 0) {
+  if (k.op) {
     EXPECT_NE(GlyphOf(1, 10), Lopsided());
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ShortcutTest,
-    ::testing::Values(KeyCase{Qt::Key_R, Qt::NoModifier, kOpRotate, "R"},
-                      KeyCase{Qt::Key_H, Qt::NoModifier, kOpHMirror, "H"},
-                      KeyCase{Qt::Key_V, Qt::NoModifier, kOpVMirror, "V"},
-                      KeyCase{Qt::Key_I, Qt::NoModifier, kOpInverse, "I"},
-                      KeyCase{Qt::Key_Delete, Qt::NoModifier, kOpClear, "Delete"},
-                      KeyCase{Qt::Key_Left, Qt::ShiftModifier, kOpShiftLeft, "ShiftLeft"},
-                      KeyCase{Qt::Key_Down, Qt::ShiftModifier, kOpShiftDown, "ShiftDown"},
-                      KeyCase{Qt::Key_R, Qt::ShiftModifier, 0, "ShiftR"},
-                      KeyCase{Qt::Key_H, Qt::ControlModifier, 0, "CtrlH"},
-                      KeyCase{Qt::Key_I, Qt::AltModifier, 0, "AltI"},
-                      KeyCase{Qt::Key_Left, Qt::NoModifier, 0, "Left"},
-                      KeyCase{Qt::Key_Z, Qt::ControlModifier, 0, "CtrlZ"}),
+    ::testing::Values(KeyCase{Qt::Key_R, Qt::NoModifier, CharOp::Rotate, "R"},
+                      KeyCase{Qt::Key_H, Qt::NoModifier, CharOp::HMirror, "H"},
+                      KeyCase{Qt::Key_V, Qt::NoModifier, CharOp::VMirror, "V"},
+                      KeyCase{Qt::Key_I, Qt::NoModifier, CharOp::Inverse, "I"},
+                      KeyCase{Qt::Key_Delete, Qt::NoModifier, CharOp::Clear, "Delete"},
+                      KeyCase{Qt::Key_Left, Qt::ShiftModifier, CharOp::ShiftLeft, "ShiftLeft"},
+                      KeyCase{Qt::Key_Down, Qt::ShiftModifier, CharOp::ShiftDown, "ShiftDown"},
+                      KeyCase{Qt::Key_R, Qt::ShiftModifier, std::nullopt, "ShiftR"},
+                      KeyCase{Qt::Key_H, Qt::ControlModifier, std::nullopt, "CtrlH"},
+                      KeyCase{Qt::Key_I, Qt::AltModifier, std::nullopt, "AltI"},
+                      KeyCase{Qt::Key_Left, Qt::NoModifier, std::nullopt, "Left"},
+                      KeyCase{Qt::Key_Z, Qt::ControlModifier, std::nullopt, "CtrlZ"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainInputTest, ShortcutsWorkWhicheverGadgetHasTheFocus) {
@@ -210,7 +205,7 @@ TEST_F(MainInputTest, ShortcutsWorkWhicheverGadgetHasTheFocus) {
   QTest::keyClick(KeyTarget(), Qt::Key_H);
   EXPECT_NE(GlyphOf(1, 10), Lopsided());
   QTest::keyClick(KeyTarget(), Qt::Key_PageDown);
-  EXPECT_EQ(CurrentSet, 2);
+  EXPECT_EQ(TheSession().CurrentSet, 2);
   EXPECT_EQ(LabelText(Gadget::SetNumber).toStdString(), "2");
 }
 
@@ -227,10 +222,10 @@ TEST_F(MainInputTest, DTogglesDrawingOnTheSetWithoutAGadgetEvent) {
   ClickStrip(1);
   ASSERT_EQ(QApplication::focusWidget(), Canvas_(Gadget::FontStrip));  // it takes the focus
   QTest::keyClick(KeyTarget(), Qt::Key_D);
-  EXPECT_EQ(DrawOnSet, 2);
+  EXPECT_FALSE(TheSession().DrawOnSet);
   EXPECT_FALSE(TheUi().IsChecked(Gadget::DrawOnSetCheck));
   QTest::keyClick(KeyTarget(), Qt::Key_D, Qt::ShiftModifier);
-  EXPECT_EQ(DrawOnSet, 1);
+  EXPECT_TRUE(TheSession().DrawOnSet);
   EXPECT_TRUE(TheUi().IsChecked(Gadget::DrawOnSetCheck));
 }
 
@@ -241,7 +236,7 @@ TEST_F(MainInputTest, HoldingDTogglesOncePerRepeat) {
   SendKey(QEvent::KeyRelease, Qt::Key_D, Qt::NoModifier, true);
   SendKey(QEvent::KeyPress, Qt::Key_D, Qt::NoModifier, true);
   SendKey(QEvent::KeyRelease, Qt::Key_D, Qt::NoModifier, false);
-  EXPECT_EQ(DrawOnSet, 2);
+  EXPECT_FALSE(TheSession().DrawOnSet);
   EXPECT_FALSE(TheUi().IsChecked(Gadget::DrawOnSetCheck));
 }
 
@@ -249,18 +244,18 @@ TEST_F(MainInputTest, HoldingTwoAndClickingTheStripFillsRowOne) {
   QTest::keyPress(KeyTarget(), Qt::Key_2);
   for (int k : {65, 66, 67}) ClickStrip(k);
   QTest::keyRelease(KeyTarget(), Qt::Key_2);
-  EXPECT_EQ(SetTable[1][5], 65);
-  EXPECT_EQ(SetTable[1][6], 66);
-  EXPECT_EQ(SetTable[1][7], 67);
-  EXPECT_EQ(SetTable[1][8], -1);
-  EXPECT_EQ(SetTable[1][0], -1);
-  EXPECT_EQ(PickedChar, 1);
+  EXPECT_EQ(Doc().SetTable[1][5], 65);
+  EXPECT_EQ(Doc().SetTable[1][6], 66);
+  EXPECT_EQ(Doc().SetTable[1][7], 67);
+  EXPECT_EQ(Doc().SetTable[1][8], -1);
+  EXPECT_EQ(Doc().SetTable[1][0], -1);
+  EXPECT_EQ(TheSession().PickedChar, 1);
   EXPECT_EQ(LabelText(Gadget::CharCode).toStdString(), "$43 (67)");
   EXPECT_TRUE(ShowsBuffer(Canvas_(Gadget::SetThumb), CanvasBuffer(Canvas::SetThumb)));
 
   ClickStrip(68);  // the digit is up again: an ordinary pick
-  EXPECT_EQ(SetTable[1][8], -1);
-  EXPECT_EQ(PickedChar, 68);
+  EXPECT_EQ(Doc().SetTable[1][8], -1);
+  EXPECT_EQ(TheSession().PickedChar, 68);
 }
 
 TEST_F(MainInputTest, AHeldDigitSurvivesItsOwnAutoRepeat) {
@@ -268,22 +263,22 @@ TEST_F(MainInputTest, AHeldDigitSurvivesItsOwnAutoRepeat) {
   SendKey(QEvent::KeyRelease, Qt::Key_3, Qt::NoModifier, true);
   SendKey(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, true);
   ClickStrip(40);
-  EXPECT_EQ(SetTable[1][10], 40);
+  EXPECT_EQ(Doc().SetTable[1][10], 40);
 }
 
 TEST_F(MainInputTest, ReleasingAnyKeyLetsTheDigitGo) {
   QTest::keyPress(KeyTarget(), Qt::Key_2);
   QTest::keyClick(KeyTarget(), Qt::Key_Shift);
   ClickStrip(65);
-  EXPECT_EQ(SetTable[1][5], -1);
-  EXPECT_EQ(PickedChar, 65);
+  EXPECT_EQ(Doc().SetTable[1][5], -1);
+  EXPECT_EQ(TheSession().PickedChar, 65);
 }
 
 TEST_F(MainInputTest, KeypadDigitsAreNotRowKeys) {
   QTest::keyPress(KeyTarget(), Qt::Key_2, Qt::KeypadModifier);
   ClickStrip(65);
-  EXPECT_EQ(SetTable[1][5], -1);
-  EXPECT_EQ(PickedChar, 65);
+  EXPECT_EQ(Doc().SetTable[1][5], -1);
+  EXPECT_EQ(TheSession().PickedChar, 65);
 }
 
 TEST_F(MainInputTest, HoveringOverTheStripShowsTheCodeOnly) {
@@ -292,7 +287,7 @@ TEST_F(MainInputTest, HoveringOverTheStripShowsTheCodeOnly) {
                    Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(strip, &move);
   EXPECT_EQ(window->StatusField(0)->text().toStdString(), "Char: $41 (65)");
-  EXPECT_EQ(CurrentChar, -1);
+  EXPECT_EQ(TheSession().CurrentChar, -1);
   EXPECT_EQ(LabelText(Gadget::CharCode).toStdString(), "");
 }
 
@@ -301,9 +296,9 @@ TEST_F(MainInputTest, F5SavesTheProjectOnlyOnceItHasAName) {
   QtUi::fileDialogHook = [](bool, const std::string&, const std::string&) { return FileChoice{}; };
   QTest::keyClick(KeyTarget(), Qt::Key_F5);
   EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
-  ProjectPath = dir.File("work.proj");
+  TheSession().ProjectPath = dir.File("work.proj");
   QTest::keyClick(KeyTarget(), Qt::Key_F5);
-  EXPECT_TRUE(std::filesystem::exists(ProjectPath));
+  EXPECT_TRUE(std::filesystem::exists(TheSession().ProjectPath));
   QtUi::fileDialogHook = nullptr;
 }
 
@@ -317,11 +312,11 @@ TEST_F(MainInputTest, EventsWhileTheHandlerAsksAQuestionAreDropped) {
   };
   window->MenuAction(4)->trigger();  // Exit: "Exit ?"
   EXPECT_EQ(asked, 1);
-  EXPECT_EQ(CurrentChar, -1);
-  EXPECT_EQ(DrawOnSet, 1);
+  EXPECT_EQ(TheSession().CurrentChar, -1);
+  EXPECT_TRUE(TheSession().DrawOnSet);
   EXPECT_TRUE(window->isVisible());
   ClickStrip(65);  // and the window takes events again once answered
-  EXPECT_EQ(CurrentChar, 65);
+  EXPECT_EQ(TheSession().CurrentChar, 65);
 }
 
 // What a bare canvas reports for a few mouse gestures.

@@ -28,7 +28,7 @@
 #include "WrapButton.h"
 #include "app/MainEvent.h"
 #include "app/MainLayout.h"
-#include "app/State.h"
+#include "app/Ui.h"
 #include "render/Canvases.h"
 
 namespace {
@@ -38,7 +38,7 @@ class MainWindowTest : public ::testing::Test {
   void SetUp() override {
     window = std::make_unique<MainWindow>();
     window->show();
-    StartUp();
+    StartUp(window->Editor());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   }
   void TearDown() override {
@@ -48,6 +48,9 @@ class MainWindowTest : public ::testing::Test {
   }
 
   QWidget* Gadget_(Gadget g) const { return window->GadgetWidget(g); }
+  Ui& TheUi() const { return window->Editor().ui; }
+  Session& TheSession() const { return window->Editor().session; }
+  PixelBuffer& CanvasBuffer(Canvas c) const { return window->Editor().CanvasBuffer(c); }
   QString TextOf(Gadget g) const {
     QWidget* w = Gadget_(g);
     if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
@@ -307,39 +310,39 @@ TEST_F(MainWindowTest, UiSetsTextsTicksAndBackgroundsOnTheGadgets) {
 }
 
 TEST_F(MainWindowTest, SettingATickRaisesNoGadgetEvent) {
-  ASSERT_EQ(DrawOnSet, 1);
+  ASSERT_TRUE(TheSession().DrawOnSet);
   TheUi().SetChecked(Gadget::DrawOnSetCheck, false);
   EXPECT_FALSE(TheUi().IsChecked(Gadget::DrawOnSetCheck));
-  EXPECT_EQ(DrawOnSet, 1);  // a gadget event would have made it 2
-  ASSERT_EQ(EditorGrid, 1);
+  EXPECT_TRUE(TheSession().DrawOnSet);  // a gadget event would have turned it off
+  ASSERT_TRUE(TheSession().EditorGrid);
   TheUi().SetChecked(Gadget::GridCheck, false);
-  EXPECT_EQ(EditorGrid, 1);
+  EXPECT_TRUE(TheSession().EditorGrid);
 }
 
 TEST_F(MainWindowTest, ClickingACheckBoxReachesTheHandler) {
   QTest::mouseClick(Gadget_(Gadget::DrawOnSetCheck), Qt::LeftButton);
-  EXPECT_EQ(DrawOnSet, 2);
+  EXPECT_FALSE(TheSession().DrawOnSet);
   QTest::mouseClick(Gadget_(Gadget::MaskOption), Qt::LeftButton);
-  EXPECT_EQ(DisplayMode, 2);
+  EXPECT_EQ(TheSession().Display, DisplayMode::Mask);
   EXPECT_FALSE(TheUi().IsChecked(Gadget::NormalOption));
 }
 
 TEST_F(MainWindowTest, ButtonsAndMenuItemsReachTheHandler) {
   QTest::mouseClick(Gadget_(Gadget::FontNext), Qt::LeftButton);
-  EXPECT_EQ(CurrentFont, 2);
+  EXPECT_EQ(TheSession().CurrentFont, 2);
   EXPECT_EQ(TextOf(Gadget::FontNumber).toStdString(), "2");
   window->MenuAction(24)->trigger();  // Set > Next
-  EXPECT_EQ(CurrentSet, 2);
+  EXPECT_EQ(TheSession().CurrentSet, 2);
   EXPECT_EQ(TextOf(Gadget::SetNumber).toStdString(), "2");
   QTest::mouseClick(Gadget_(Gadget::GfxButton), Qt::LeftButton);
-  EXPECT_EQ(GfxMode, 1);
+  EXPECT_TRUE(TheSession().GfxMode);
   EXPECT_EQ(TextOf(Gadget::GfxButton).toStdString(), "Change FONT");
 }
 
 TEST_F(MainWindowTest, DisabledGadgetsRaiseNothing) {
-  const int before = DisplayMode;
+  const DisplayMode before = TheSession().Display;
   QTest::mouseClick(Gadget_(Gadget::DualFontOption), Qt::LeftButton);
-  EXPECT_EQ(DisplayMode, before);
+  EXPECT_EQ(TheSession().Display, before);
   EXPECT_TRUE(TheUi().IsChecked(Gadget::NormalOption));
 }
 

@@ -12,8 +12,6 @@
 #include "MainWindow.h"
 #include "QtTestKit.h"
 #include "app/MainEvent.h"
-#include "app/State.h"
-#include "color/Colors.h"
 #include "render/Canvases.h"
 
 namespace {
@@ -52,7 +50,7 @@ class PalettePickerWindowTest : public ::testing::Test {
   void SetUp() override {
     window_ = std::make_unique<MainWindow>();
     window_->show();
-    StartUp();
+    StartUp(window_->Editor());
   }
   void TearDown() override { window_.reset(); }
 
@@ -60,6 +58,9 @@ class PalettePickerWindowTest : public ::testing::Test {
   void PressPick(Gadget button, const std::function<void(QDialog*)>& script) {
     EXPECT_TRUE(PressAndScriptDialog(*window_, button, kTitle, script)) << "the picker did not open";
   }
+
+  Colors& TheColors() const { return window_->Editor().doc.colors; }
+  PixelBuffer& CanvasBuffer(Canvas c) const { return window_->Editor().CanvasBuffer(c); }
 
   std::unique_ptr<MainWindow> window_;
 };
@@ -94,8 +95,8 @@ TEST_F(PalettePickerWindowTest, BakButtonOpensPickerAndOkAppliesThePickedCell) {
     QTest::mouseClick(dialog->findChild<QPushButton*>("paletteOk"), Qt::LeftButton);
     EXPECT_EQ(OpenPicker(), nullptr);
   });
-  EXPECT_EQ(ColorRegisters[2], 134);
-  EXPECT_EQ(DisplayColors[2], ColorRef(44, 119, 207));
+  EXPECT_EQ(TheColors().ColorRegisters[2], 134);
+  EXPECT_EQ(TheColors().DisplayColors[2], ColorRef(44, 119, 207));
   EXPECT_EQ(CanvasBuffer(Canvas::BakSwatch).At(5, 5), MakePixel(44, 119, 207));
   EXPECT_TRUE(window_->isEnabled());
 
@@ -113,8 +114,8 @@ TEST_F(PalettePickerWindowTest, CloseBoxDiscardsThePick) {
     dialog->close();
     EXPECT_EQ(OpenPicker(), nullptr);
   });
-  EXPECT_EQ(ColorRegisters[6], 68);
-  EXPECT_EQ(DisplayColors[6], ColorRef(149, 20, 123));
+  EXPECT_EQ(TheColors().ColorRegisters[6], 68);
+  EXPECT_EQ(TheColors().DisplayColors[6], ColorRef(149, 20, 123));
   EXPECT_TRUE(window_->isEnabled());
 }
 
@@ -125,8 +126,8 @@ TEST_F(PalettePickerWindowTest, RightButtonPressPicksNothing) {
     EXPECT_EQ(FieldText(dialog, "palettePicked"), "14, $E");
     QTest::mouseClick(dialog->findChild<QPushButton*>("paletteOk"), Qt::LeftButton);
   });
-  EXPECT_EQ(ColorRegisters[1], 14);
-  EXPECT_EQ(DisplayColors[1], ColorRef(255, 255, 255));
+  EXPECT_EQ(TheColors().ColorRegisters[1], 14);
+  EXPECT_EQ(TheColors().DisplayColors[1], ColorRef(255, 255, 255));
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "QtTestKit.h"
 #include "QtUi.h"
 #include "app/MainEvent.h"
-#include "app/State.h"
 #include "export/TextExport.h"
 #include "support/TempDir.h"
 
@@ -37,7 +36,7 @@ class TextExportWindowTest : public ::testing::Test {
   void SetUp() override {
     window_ = std::make_unique<MainWindow>();
     window_->show();
-    StartUp();
+    StartUp(window_->Editor());
     QtUi::fileDialogHook = [this](bool save, const std::string& title, const std::string&) {
       EXPECT_TRUE(save);
       EXPECT_EQ(title, "Save export font (.txt)");
@@ -57,6 +56,12 @@ class TextExportWindowTest : public ::testing::Test {
     EXPECT_TRUE(PressAndScriptDialog(*window_, Gadget::ExportTextButton, kTitle, script))
         << "the dialog did not open";
     EXPECT_TRUE(window_->isEnabled());
+  }
+
+  // The lines of format as the current font gives them.
+  std::vector<std::string> ExportText(int format) const {
+    const ::Editor& ed = window_->Editor();
+    return BuildExportText(ed.doc.FontBank[ed.session.CurrentFont], format);
   }
 
   std::unique_ptr<MainWindow> window_;
@@ -91,7 +96,7 @@ TEST_F(TextExportWindowTest, OpensWithItsGadgetsAndTheAssemblerText) {
       EXPECT_EQ(formats->itemText(i).toStdString(), ExportFormatNames()[i]);
     auto* preview = Child<QPlainTextEdit>(dialog, "exportPreview");
     EXPECT_FALSE(preview->isReadOnly());
-    EXPECT_EQ(preview->toPlainText(), Joined(BuildExportText(0)));
+    EXPECT_EQ(preview->toPlainText(), Joined(ExportText(0)));
   });
 }
 
@@ -100,11 +105,11 @@ TEST_F(TextExportWindowTest, ChoosingAFormatReplacesTheTextAndItsEdits) {
     auto* preview = Child<QPlainTextEdit>(dialog, "exportPreview");
     auto* formats = Child<QComboBox>(dialog, "exportFormat");
     QTest::keyClicks(preview, "my edit");
-    ASSERT_NE(preview->toPlainText(), Joined(BuildExportText(0)));
+    ASSERT_NE(preview->toPlainText(), Joined(ExportText(0)));
     for (int format = 1; format < 6; ++format) {
       QTest::keyClick(formats, Qt::Key_Down);
       EXPECT_EQ(formats->currentIndex(), format);
-      EXPECT_EQ(preview->toPlainText(), Joined(BuildExportText(format))) << format;
+      EXPECT_EQ(preview->toPlainText(), Joined(ExportText(format))) << format;
     }
   });
 }
@@ -119,7 +124,7 @@ TEST_F(TextExportWindowTest, SavingTwiceGivesTwoIdenticalFilesAndStaysOpen) {
     EXPECT_EQ(OpenExport(), dialog);
   });
   const auto first = ReadBytes(dir_.File("first.txt"));
-  EXPECT_EQ(first, EncodeTextLines(BuildExportText(1)));
+  EXPECT_EQ(first, EncodeTextLines(ExportText(1)));
   EXPECT_EQ(first, ReadBytes(dir_.File("second.txt")));
 }
 
@@ -165,7 +170,7 @@ TEST_F(TextExportWindowTest, EveryOpeningStartsAtTheFirstFormat) {
   OpenAndRun([&](QDialog* dialog) {
     EXPECT_EQ(Child<QComboBox>(dialog, "exportFormat")->currentIndex(), 0);
     EXPECT_EQ(Child<QPlainTextEdit>(dialog, "exportPreview")->toPlainText(),
-              Joined(BuildExportText(0)));
+              Joined(ExportText(0)));
   });
 }
 

@@ -11,8 +11,6 @@
 #include "Dialogs.h"
 #include "MainWindow.h"
 #include "app/MainEvent.h"
-#include "app/State.h"
-#include "color/Colors.h"
 #include "render/Canvases.h"
 
 namespace {
@@ -42,7 +40,7 @@ class ViewEditorWindowTest : public ::testing::Test {
   void SetUp() override {
     window_ = std::make_unique<MainWindow>();
     window_->show();
-    StartUp();
+    StartUp(window_->Editor());
   }
   void TearDown() override {
     window_.reset();
@@ -62,6 +60,11 @@ class ViewEditorWindowTest : public ::testing::Test {
     return MapCanvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   }
 
+  Document& Doc() const { return window_->Editor().doc; }
+  Session& TheSession() const { return window_->Editor().session; }
+  PixelBuffer& CanvasBuffer(Canvas c) const { return window_->Editor().CanvasBuffer(c); }
+  Pixel DisplayPixel(int colorIndex) const { return Doc().colors.DisplayPixel(colorIndex); }
+
   std::unique_ptr<MainWindow> window_;
 };
 
@@ -69,7 +72,7 @@ TEST_F(ViewEditorWindowTest, OpensFromTheMainWindowAtItsPlaceAndSize) {
   PressViewEditorButton();
   ASSERT_EQ(ViewWindows().size(), 1);
   QWidget* view = ViewWindows().first();
-  EXPECT_EQ(ViewEditorOpen, 1);
+  EXPECT_TRUE(TheSession().ViewEditorOpen);
   EXPECT_EQ(view->size(), QSize(530, 430));
   EXPECT_EQ(view->minimumSize(), QSize(530, 430));
   EXPECT_EQ(view->maximumSize(), QSize(984, 684));
@@ -101,7 +104,7 @@ TEST_F(ViewEditorWindowTest, OpensFromTheMainWindowAtItsPlaceAndSize) {
 }
 
 TEST_F(ViewEditorWindowTest, PaintsAndErasesWithRealMouseEvents) {
-  PickedChar = 33;   // "A" in the Atari internal order
+  TheSession().PickedChar = 33;   // "A" in the Atari internal order
   PressViewEditorButton();
   ASSERT_NE(MapCanvas(), nullptr);
   QTest::mousePress(ViewHandle(), Qt::LeftButton, {}, MapPoint(Centre(10), Centre(5)));
@@ -109,14 +112,14 @@ TEST_F(ViewEditorWindowTest, PaintsAndErasesWithRealMouseEvents) {
   QTest::mouseMove(ViewHandle(), MapPoint(Centre(12), Centre(5)));
   QTest::mouseRelease(ViewHandle(), Qt::LeftButton, {}, MapPoint(Centre(12), Centre(5)));
   QTest::mouseMove(ViewHandle(), MapPoint(Centre(13), Centre(5)));   // no button: no paint
-  EXPECT_EQ(ViewMap[10][5], 33);
-  EXPECT_EQ(ViewMap[11][5], 33);
-  EXPECT_EQ(ViewMap[12][5], 33);
-  EXPECT_EQ(ViewMap[13][5], -1);
+  EXPECT_EQ(Doc().ViewMap[10][5], 33);
+  EXPECT_EQ(Doc().ViewMap[11][5], 33);
+  EXPECT_EQ(Doc().ViewMap[12][5], 33);
+  EXPECT_EQ(Doc().ViewMap[13][5], -1);
 
   QTest::mouseClick(ViewHandle(), Qt::RightButton, {}, MapPoint(Centre(11), Centre(5)));
-  EXPECT_EQ(ViewMap[11][5], -1);
-  EXPECT_EQ(ViewMap[10][5], 33);
+  EXPECT_EQ(Doc().ViewMap[11][5], -1);
+  EXPECT_EQ(Doc().ViewMap[10][5], 33);
 
   // What shows is the model's picture: the glyph of cell (10, 5) in LUM and BAK.
   const QImage shown = Shown();
@@ -145,7 +148,7 @@ TEST_F(ViewEditorWindowTest, GrowsToItsLargestSizeByTheLayoutRules) {
 
   // Row 38 is the last the mouse reaches; beyond the canvas nothing is painted.
   QTest::mouseClick(ViewHandle(), Qt::LeftButton, {}, MapPoint(Centre(59), Centre(38)));
-  EXPECT_EQ(ViewMap[59][38], PickedChar);
+  EXPECT_EQ(Doc().ViewMap[59][38], TheSession().PickedChar);
 
   view->resize(2000, 100);
   EXPECT_EQ(view->size(), QSize(984, 430));
@@ -155,24 +158,24 @@ TEST_F(ViewEditorWindowTest, GrowsToItsLargestSizeByTheLayoutRules) {
 TEST_F(ViewEditorWindowTest, CloseAndReopenKeepTheMapAndTheOptions) {
   PressViewEditorButton();
   QTest::mouseClick(ViewHandle(), Qt::LeftButton, {}, MapPoint(Centre(2), Centre(3)));
-  ASSERT_EQ(ViewMap[2][3], 1);
+  ASSERT_EQ(Doc().ViewMap[2][3], 1);
   for (Gadget box : {Gadget::ViewGridCheck, Gadget::ViewSetDrawCheck, Gadget::ViewOnTopCheck})
     QTest::mouseClick(ViewButton(box), Qt::LeftButton);
-  EXPECT_EQ(ViewGrid, 1);
-  EXPECT_EQ(ViewSetDraw, 1);
-  EXPECT_EQ(ViewOnTop, 1);
+  EXPECT_TRUE(TheSession().ViewGrid);
+  EXPECT_TRUE(TheSession().ViewSetDraw);
+  EXPECT_TRUE(TheSession().ViewOnTop);
   EXPECT_TRUE(MapCanvas()->window()->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_TRUE(MapCanvas()->window()->isVisible());
 
   CloseViewWindow();
-  EXPECT_EQ(ViewEditorOpen, 0);
+  EXPECT_FALSE(TheSession().ViewEditorOpen);
   EXPECT_TRUE(ViewWindows().isEmpty());
   EXPECT_EQ(MapCanvas(), nullptr);
-  EXPECT_EQ(ViewMap[2][3], 1);
+  EXPECT_EQ(Doc().ViewMap[2][3], 1);
 
   PressViewEditorButton();
   ASSERT_EQ(ViewWindows().size(), 1);
-  EXPECT_EQ(ViewEditorOpen, 1);
+  EXPECT_TRUE(TheSession().ViewEditorOpen);
   for (Gadget box : {Gadget::ViewGridCheck, Gadget::ViewSetDrawCheck, Gadget::ViewOnTopCheck})
     EXPECT_TRUE(ViewButton(box)->isChecked());
   EXPECT_TRUE(ViewWindows().first()->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -182,7 +185,7 @@ TEST_F(ViewEditorWindowTest, CloseAndReopenKeepTheMapAndTheOptions) {
 
   // Unticking "Always On Top" makes it a normal window again, still shown.
   QTest::mouseClick(ViewButton(Gadget::ViewOnTopCheck), Qt::LeftButton);
-  EXPECT_EQ(ViewOnTop, 2);
+  EXPECT_FALSE(TheSession().ViewOnTop);
   EXPECT_FALSE(ViewWindows().first()->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(ViewWindows().size(), 1);
 }
@@ -198,20 +201,19 @@ TEST_F(ViewEditorWindowTest, SecondPressOpensNoSecondWindow) {
 }
 
 TEST_F(ViewEditorWindowTest, FollowsTheModeOfTheMainWindow) {
-  for (int x = 0; x < 8; ++x)
-    for (int y = 0; y < 8; ++y) FontBank[1][1][x][y] = x % 2;   // pairs 01: PF0 in GFX
+  Doc().FontBank[1][1].rows.fill(0x55);   // pairs 01: PF0 in GFX
   PressViewEditorButton();
   QTest::mouseClick(ViewHandle(), Qt::LeftButton, {}, MapPoint(Centre(0), Centre(0)));
   EXPECT_EQ(CanvasBuffer(Canvas::ViewMap).At(2, 0), DisplayPixel(kLum));
   QTest::mouseClick(window_->GadgetWidget(Gadget::GfxButton), Qt::LeftButton);
-  ASSERT_EQ(GfxMode, 1);
+  ASSERT_TRUE(TheSession().GfxMode);
   EXPECT_EQ(CanvasBuffer(Canvas::ViewMap).At(2, 0), DisplayPixel(kPf0));
   EXPECT_EQ(Shown().pixel(2, 0), DisplayPixel(kPf0));
 }
 
 TEST_F(ViewEditorWindowTest, ModalDialogOfTheMainWindowBlocksIt) {
   PressViewEditorButton();
-  PickedChar = 7;
+  TheSession().PickedChar = 7;
   bool ran = false;
   QDialog dialog(window_.get());
   dialog.setWindowModality(Qt::WindowModal);
@@ -222,9 +224,9 @@ TEST_F(ViewEditorWindowTest, ModalDialogOfTheMainWindowBlocksIt) {
   });
   dialog.exec();
   ASSERT_TRUE(ran);
-  EXPECT_EQ(ViewMap[4][4], -1);
+  EXPECT_EQ(Doc().ViewMap[4][4], -1);
   QTest::mouseClick(ViewHandle(), Qt::LeftButton, {}, MapPoint(Centre(4), Centre(4)));
-  EXPECT_EQ(ViewMap[4][4], 7);
+  EXPECT_EQ(Doc().ViewMap[4][4], 7);
 }
 
 }  // namespace

@@ -197,7 +197,8 @@ TEST_F(MapEditing, DamagedPickedCharacterNeverReachesTheMap) {
 }
 
 TEST_F(MapEditing, DamagedSetCellsAreNotStamped) {
-  for (int n = 0; n < 25; ++n) doc.SetTable[session.CurrentSet][n] = n == 0 ? 128 : (n == 1 ? -7 : 3);
+  for (int n = 0; n < 25; ++n)
+    doc.SetTable[session.CurrentSet][n] = n == 0 ? 128 : (n == 1 ? -7 : 3);
   session.ViewSetDraw = true;
   Press(0, 0, kLeftButton);
   EXPECT_EQ(Cell(0, 0), -1);

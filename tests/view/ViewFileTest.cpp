@@ -1,23 +1,20 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 #include <filesystem>
 #include <random>
 
-#include "app/State.h"
-#include "files/ColorFile.h"
+#include "app/FileCommands.h"
+#include "app/ViewEditor.h"
+#include "files/Codecs.h"
+#include "files/FileLayout.h"
+#include "support/FileSizeLimit.h"
 #include "support/Invariants.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
-#include "view/ViewEditor.h"
-#include "view/ViewFile.h"
 
 namespace {
-
-using Bytes = std::vector<unsigned char>;
 
 constexpr const char* kFilters = "View Editor data (*.ved)|*.ved|All files (*.*)|*.*";
 
@@ -32,27 +29,29 @@ Bytes VedHeader() { return {'V', 'E', 'D', 'T'}; }
 
 class ViewFile : public ::testing::Test {
  protected:
-  void SetUp() override { OpenViewEditor(); }
+  void SetUp() override { OpenViewEditor(editor.ed); }
   void ChooseFile(const std::string& name, int filterIndex = 0) {
     editor.ui.fileAnswers.push_back({name, filterIndex});
   }
   Bytes Save(const std::string& name) {
     ChooseFile(dir.File(name));
-    HandleViewEvent(Event::Press(Gadget::ViewSaveButton));
+    editor.View(Event::Press(Gadget::ViewSaveButton));
     return ReadBytes(dir.File(name));
   }
   void Load(const std::string& name) {
     ChooseFile(dir.File(name));
-    HandleViewEvent(Event::Press(Gadget::ViewLoadButton));
+    editor.View(Event::Press(Gadget::ViewLoadButton));
   }
   bool MapPainted() const {
     return std::count(editor.ui.painted.begin(), editor.ui.painted.end(), Canvas::ViewMap) > 0;
   }
   void FillMap(int value) {
     for (int c = 0; c < 60; ++c)
-      for (int r = 0; r < 40; ++r) ViewMap[c][r] = value;
+      for (int r = 0; r < 40; ++r) doc.ViewMap[c][r] = value;
   }
   FreshEditor editor;
+  Document& doc = editor.doc;
+  Session& session = editor.session;
   TempDir dir;
 };
 
@@ -69,9 +68,9 @@ TEST_F(ViewFile, EmptyMapIsTheSignatureAndAllCellsFF) {
 }
 
 TEST_F(ViewFile, CellsAreStoredRowByRowLittleEndian) {
-  ViewMap[1][0] = 33;
-  ViewMap[0][1] = 127;   // row 1 starts after the 60 cells of row 0
-  ViewMap[59][39] = 0;
+  doc.ViewMap[1][0] = 33;
+  doc.ViewMap[0][1] = 127;   // row 1 starts after the 60 cells of row 0
+  doc.ViewMap[59][39] = 0;
   const Bytes b = Save("cells.ved");
   ASSERT_EQ(b.size(), 9604u);
   EXPECT_EQ(Bytes(b.begin() + 4, b.begin() + 8), LittleEndian({-1}));
@@ -83,15 +82,14 @@ TEST_F(ViewFile, CellsAreStoredRowByRowLittleEndian) {
 TEST_F(ViewFile, SaveClearLoadRestoresEveryCell) {
   std::mt19937 random(11);
   for (int c = 0; c < 60; ++c)
-    for (int r = 0; r < 40; ++r) ViewMap[c][r] = int(random() % 129) - 1;
-  int saved[61][41];
-  std::memcpy(saved, ViewMap, sizeof saved);
+    for (int r = 0; r < 40; ++r) doc.ViewMap[c][r] = int(random() % 129) - 1;
+  const MapCells saved = doc.ViewMap;
   Save("round.ved");
-  HandleViewEvent(Event::Press(Gadget::ViewClearButton));
-  ASSERT_EQ(ViewMap[0][0], -1);
+  editor.View(Event::Press(Gadget::ViewClearButton));
+  ASSERT_EQ(doc.ViewMap[0][0], -1);
   editor.ui.painted.clear();
   Load("round.ved");
-  EXPECT_EQ(std::memcmp(saved, ViewMap, sizeof saved), 0);
+  EXPECT_EQ(doc.ViewMap, saved);
   EXPECT_TRUE(MapPainted());
   EXPECT_EQ(editor.ui.fileDialogs.back().title, "Load View Editor data (.ved)");
   EXPECT_EQ(editor.ui.fileDialogs.back().filters, kFilters);
@@ -115,7 +113,7 @@ TEST_P(ForeignFile, IsRefusedAndTheMapStays) {
   EXPECT_EQ(editor.ui.messages[0].text, "This file not View Editor data!");
   EXPECT_EQ(editor.ui.messages[0].buttons, MessageButtons::Ok);
   for (int c = 0; c < 60; ++c)
-    for (int r = 0; r < 40; ++r) ASSERT_EQ(ViewMap[c][r], 9);
+    for (int r = 0; r < 40; ++r) ASSERT_EQ(doc.ViewMap[c][r], 9);
   EXPECT_FALSE(MapPainted());
 }
 
@@ -132,14 +130,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ViewFile, ColourFileIsRefused) {
   editor.ui.fileAnswers.push_back({dir.File("colours.col"), 0});
-  SaveColorFile();
+  SaveFile(editor.ed, FileKind::Colors);
   ASSERT_TRUE(std::filesystem::exists(dir.File("colours.col")));
   FillMap(9);
   Load("colours.col");
   ASSERT_EQ(editor.ui.messages.size(), 1u);
   EXPECT_EQ(editor.ui.messages[0].text, "This file not View Editor data!");
-  EXPECT_EQ(ViewMap[0][0], 9);
-  EXPECT_EQ(ViewMap[59][39], 9);
+  EXPECT_EQ(doc.ViewMap[0][0], 9);
+  EXPECT_EQ(doc.ViewMap[59][39], 9);
 }
 
 TEST_F(ViewFile, ShortFileLeavesZeroInTheCellsItDoesNotHold) {
@@ -150,19 +148,19 @@ TEST_F(ViewFile, ShortFileLeavesZeroInTheCellsItDoesNotHold) {
   FillMap(9);
   Load("short.ved");
   EXPECT_TRUE(editor.ui.messages.empty());
-  EXPECT_EQ(ViewMap[0][0], 5);
-  EXPECT_EQ(ViewMap[1][0], -1);
-  EXPECT_EQ(ViewMap[2][0], 127);
-  EXPECT_EQ(ViewMap[3][0], 7);
-  EXPECT_EQ(ViewMap[4][0], 0);
-  EXPECT_EQ(ViewMap[59][39], 0);
+  EXPECT_EQ(doc.ViewMap[0][0], 5);
+  EXPECT_EQ(doc.ViewMap[1][0], -1);
+  EXPECT_EQ(doc.ViewMap[2][0], 127);
+  EXPECT_EQ(doc.ViewMap[3][0], 7);
+  EXPECT_EQ(doc.ViewMap[4][0], 0);
+  EXPECT_EQ(doc.ViewMap[59][39], 0);
 }
 
 TEST_F(ViewFile, SignatureAloneGivesAMapOfZeros) {
   WriteBytes(dir.File("header.ved"), VedHeader());
   Load("header.ved");
   for (int c = 0; c < 60; ++c)
-    for (int r = 0; r < 40; ++r) ASSERT_EQ(ViewMap[c][r], 0);
+    for (int r = 0; r < 40; ++r) ASSERT_EQ(doc.ViewMap[c][r], 0);
 }
 
 TEST_F(ViewFile, CellsOutsideTheCharacterCodesReadAsEmpty) {
@@ -175,11 +173,10 @@ TEST_F(ViewFile, CellsOutsideTheCharacterCodesReadAsEmpty) {
   for (unsigned char x : LittleEndian({999})) b.push_back(x);   // beyond the 2400 cells: ignored
   WriteBytes(dir.File("damaged.ved"), b);
   Load("damaged.ved");
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(ViewMap[i][0], expected[i]) << values[i];
-  EXPECT_EQ(ViewMap[60][0], 0);
-  EXPECT_EQ(ViewMap[0][40], 0);
-  EXPECT_EQ(CheckModelInvariants(), "");
-  EXPECT_EQ(CheckCanvasColors(), "");
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(doc.ViewMap[i][0], expected[i]) << values[i];
+  EXPECT_EQ(doc.ViewMap[59][39], 0);
+  EXPECT_EQ(CheckModelInvariants(doc, session), "");
+  EXPECT_EQ(CheckCanvasColors(editor.ed), "");
 }
 
 TEST_F(ViewFile, UnreadableFileRedrawsTheMapUnchanged) {
@@ -187,17 +184,17 @@ TEST_F(ViewFile, UnreadableFileRedrawsTheMapUnchanged) {
   editor.ui.painted.clear();
   Load("missing.ved");
   EXPECT_TRUE(editor.ui.messages.empty());
-  EXPECT_EQ(ViewMap[30][20], 9);
+  EXPECT_EQ(doc.ViewMap[30][20], 9);
   EXPECT_TRUE(MapPainted());
 }
 
 TEST_F(ViewFile, CancelledDialogsDoNothing) {
   FillMap(9);
   editor.ui.painted.clear();
-  HandleViewEvent(Event::Press(Gadget::ViewLoadButton));
-  HandleViewEvent(Event::Press(Gadget::ViewSaveButton));
+  editor.View(Event::Press(Gadget::ViewLoadButton));
+  editor.View(Event::Press(Gadget::ViewSaveButton));
   EXPECT_EQ(editor.ui.fileDialogs.size(), 2u);
-  EXPECT_EQ(ViewMap[30][20], 9);
+  EXPECT_EQ(doc.ViewMap[30][20], 9);
   EXPECT_FALSE(MapPainted());
   EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
@@ -213,7 +210,7 @@ class SaveName : public ViewFile, public ::testing::WithParamInterface<NameCase>
 TEST_P(SaveName, GetsTheExtensionOnlyWithTheViewFilter) {
   const NameCase c = GetParam();
   ChooseFile(dir.File(c.typed), c.filterIndex);
-  HandleViewEvent(Event::Press(Gadget::ViewSaveButton));
+  editor.View(Event::Press(Gadget::ViewSaveButton));
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
     names.push_back(entry.path().filename().string());
@@ -229,29 +226,14 @@ INSTANTIATE_TEST_SUITE_P(Names, SaveName,
                                            NameCase{"screen.ved.bak", 0, "screen.ved.bak.ved"},
                                            NameCase{"ved", 0, "ved.ved"}));
 
-// Lowers the largest file this process may write, for the life of the guard.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t limit) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit lowered = old_;
-    lowered.rlim_cur = limit;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
-
- private:
-  rlimit old_{};
-};
-
 TEST_F(ViewFile, FailedSaveIsReportedAndTheOldFileStays) {
   const Bytes old = {'o', 'l', 'd'};
   WriteBytes(dir.File("screen.ved"), old);
-  ViewMap[0][0] = 1;
+  doc.ViewMap[0][0] = 1;
   {
     FileSizeLimit limit(1000);
     ChooseFile(dir.File("screen.ved"));
-    HandleViewEvent(Event::Press(Gadget::ViewSaveButton));
+    editor.View(Event::Press(Gadget::ViewSaveButton));
   }
   ASSERT_EQ(editor.ui.messages.size(), 1u);
   EXPECT_EQ(editor.ui.messages[0].title, "Error!");
@@ -262,24 +244,25 @@ TEST_F(ViewFile, FailedSaveIsReportedAndTheOldFileStays) {
 
 TEST_F(ViewFile, SaveIntoAMissingFolderIsReported) {
   ChooseFile(dir.File("no-such-folder/screen"));
-  HandleViewEvent(Event::Press(Gadget::ViewSaveButton));
+  editor.View(Event::Press(Gadget::ViewSaveButton));
   ASSERT_EQ(editor.ui.messages.size(), 1u);
   EXPECT_EQ(editor.ui.messages[0].title, "Error!");
 }
 
 TEST(ViewFileBytes, GoldenImageOfASmallMap) {
-  ResetState();
-  InitTables();
-  ViewMap[2][1] = 0x41;
-  const std::vector<uint8_t> b = ViewFileBytes();
+  Document doc;
+  doc.ViewMap[2][1] = 0x41;
+  const Bytes b = EncodeViewMap(doc.ViewMap);
   ASSERT_EQ(b.size(), kViewFileSize);
   EXPECT_EQ(Bytes(b.begin(), b.begin() + 4), VedHeader());
   const std::size_t at = 4 + 4 * (60 * 1 + 2);
   EXPECT_EQ(Bytes(b.begin() + at, b.begin() + at + 4), (Bytes{0x41, 0, 0, 0}));
   EXPECT_EQ(std::count(b.begin(), b.end(), 0xFF), 4 * 2399);
-  ViewMap[2][1] = -1;
-  ASSERT_TRUE(ReadViewFileBytes(b));
-  EXPECT_EQ(ViewMap[2][1], 0x41);
+  std::string whyNot;
+  const std::optional<MapCells> read = DecodeViewMap(b, whyNot);
+  ASSERT_TRUE(read.has_value()) << whyNot;
+  EXPECT_EQ((*read)[2][1], 0x41);
+  EXPECT_EQ(*read, doc.ViewMap);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "ViewTestKit.h"
 #include "app/Repaint.h"
 #include "support/ScriptedUi.h"
 #include "view/ViewMapPaint.h"
@@ -14,26 +15,16 @@ constexpr Pixel kGrey = MakePixel(48, 48, 48);
 // Glyph 5: row 0 holds the four pair codes 00 01 10 11, row 7 its corner pixels.
 constexpr Glyph kPairs{{0x1B, 0, 0, 0, 0, 0, 0, 0x81}};
 
-// Distinct display colours, so that BAK, black and every register differ.
-void UseDistinctDisplayColors(Colors& colors) {
-  colors.DisplayColors[kLum] = ColorRef(250, 240, 230);
-  colors.DisplayColors[kBak] = ColorRef(10, 20, 30);
-  colors.DisplayColors[kPf0] = ColorRef(200, 0, 0);
-  colors.DisplayColors[kPf1] = ColorRef(0, 200, 0);
-  colors.DisplayColors[kPf2] = ColorRef(0, 0, 200);
-  colors.DisplayColors[kPf3] = ColorRef(120, 120, 0);
-}
-
 class MapPainting : public ::testing::Test {
  protected:
   void SetUp() override {
-    UseDistinctDisplayColors(doc.colors);
+    UseDistinctColors(doc.colors);
     doc.FontBank[1][5] = kPairs;
     doc.ViewMap[3][2] = 5;  // canvas origin (48, 32)
   }
   void Draw(int previewX, int previewY) { DrawViewMap(editor.ed, previewX, previewY); }
-  const PixelBuffer& MapPicture() { return editor.ed.CanvasBuffer(Canvas::ViewMap); }
-  Pixel At(int x, int y) { return MapPicture().At(x, y); }
+  const PixelBuffer& Map() { return MapPicture(editor.ed); }
+  Pixel At(int x, int y) { return Map().At(x, y); }
   Pixel DisplayPixel(int colorIndex) const { return doc.colors.DisplayPixel(colorIndex); }
 
   FreshEditor editor;
@@ -43,7 +34,7 @@ class MapPainting : public ::testing::Test {
 
 TEST_F(MapPainting, HiResCellIsTwoByTwoBoxesOfLumAndBak) {
   Draw(-1, -1);
-  const PixelBuffer& map = MapPicture();
+  const PixelBuffer& map = Map();
   ASSERT_EQ(map.Width(), 960);
   ASSERT_EQ(map.Height(), 640);
   // Row 0 = 0x1B = 00011011: pixels 3, 4, 6 and 7 are set.
@@ -221,7 +212,7 @@ TEST_P(PaintedLikeTheRules, EveryPixel) {
   const PaintCase p = GetParam();
   Document doc = Document::StartUp();
   Session session;
-  UseDistinctDisplayColors(doc.colors);
+  UseDistinctColors(doc.colors);
   std::mt19937 random(7);
   session.CurrentFont = 3;
   for (int code = 0; code < 128; ++code)
