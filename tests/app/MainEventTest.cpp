@@ -396,24 +396,16 @@ TEST_F(MainEventTest, EachPickButtonOpensThePickerForItsColour) {
   EXPECT_EQ(colors, (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
 
-// Everything an ignored event could have touched: the document and the session.
-struct Snapshot {
-  Document doc;
-  Session session;
-  static Snapshot Of(const FreshEditor& e) { return {e.doc, e.session}; }
-  bool operator==(const Snapshot&) const = default;
-};
-
 class IgnoredEventTest : public MainEventTest, public ::testing::WithParamInterface<Event> {};
 
 TEST_P(IgnoredEventTest, ChangesAndShowsNothing) {
   session.CurrentChar = 33;
   ui.checks[Gadget::GridCheck] = false;  // a stray event would read the boxes
   ui.checks[Gadget::DrawOnSetCheck] = false;
-  const Snapshot before = Snapshot::Of(editor);
+  const Snapshot before = Snapshot(editor);
   Forget();
   EXPECT_EQ(Send(GetParam()), 1);
-  EXPECT_TRUE(Snapshot::Of(editor) == before);
+  EXPECT_TRUE(Snapshot(editor) == before);
   EXPECT_TRUE(ui.painted.empty());
   EXPECT_TRUE(ui.texts.empty());
   EXPECT_TRUE(ui.status.empty());
@@ -447,14 +439,14 @@ void PrintTo(const ExitCase& c, std::ostream* os) {
 class ExitTest : public MainEventTest, public ::testing::WithParamInterface<ExitCase> {};
 
 TEST_P(ExitTest, AsksExitAndEndsOnlyOnYes) {
-  const Snapshot before = Snapshot::Of(editor);
+  const Snapshot before = Snapshot(editor);
   ui.messageAnswers.push_back(GetParam().answer);
   EXPECT_EQ(Send(GetParam().event), GetParam().result);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].title, "Exit...");
   EXPECT_EQ(ui.messages[0].text, "Exit ?");
   EXPECT_EQ(ui.messages[0].buttons, MessageButtons::YesNo);
-  EXPECT_TRUE(Snapshot::Of(editor) == before) << "nothing is saved or changed";
+  EXPECT_TRUE(Snapshot(editor) == before) << "nothing is saved or changed";
   EXPECT_TRUE(ui.fileDialogs.empty());
 }
 

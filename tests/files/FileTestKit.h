@@ -28,14 +28,6 @@ inline Bytes LittleEndian(uint32_t v) {
   return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
 }
 
-// Everything a load may change, to check that a failed one changed nothing.
-struct Snapshot {
-  explicit Snapshot(const FreshEditor& editor) : doc(editor.doc), session(editor.session) {}
-  Document doc;
-  Session session;
-  bool operator==(const Snapshot&) const = default;
-};
-
 // The names in a folder, sorted.
 std::vector<std::string> FolderListing(const std::string& folder);
 

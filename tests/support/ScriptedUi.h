@@ -78,3 +78,11 @@ class FreshEditor {
   int Main(const Event& e) { return HandleMainEvent(ed, e); }
   int View(const Event& e);
 };
+
+// Everything an event or a load may change: the document and the session.
+struct Snapshot {
+  explicit Snapshot(const FreshEditor& editor) : doc(editor.doc), session(editor.session) {}
+  Document doc;
+  Session session;
+  bool operator==(const Snapshot&) const = default;
+};
