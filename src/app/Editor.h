@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/Gadgets.h"
+#include "app/History.h"
 #include "document/Document.h"
 #include "document/Session.h"
 #include "pixels/PixelBuffer.h"
@@ -20,6 +21,9 @@ struct Editor {
   Session session;
   Ui& ui;
   std::array<PixelBuffer, kCanvasCount> canvases;
+  History history;
+  // What the UNDO and REDO buttons show, to tell the Ui only of changes.
+  bool undoShown = false, redoShown = false;
 
   PixelBuffer& CanvasBuffer(Canvas c) { return canvases[static_cast<int>(c)]; }
 };

@@ -1,7 +1,10 @@
 #include "app/FileCommands.h"
 
+#include <filesystem>
+
 #include "app/Repaint.h"
 #include "app/Ui.h"
+#include "app/Undo.h"
 #include "files/BinaryFile.h"
 
 namespace {
@@ -38,6 +41,55 @@ void ShowLoaded(Editor& ed, FileKind kind) {
 
 }  // namespace
 
+namespace {
+
+// Decode, message, assign, repaint: what loading a file's bytes does, however
+// the file was chosen. True when the document took them.
+bool LoadBytes(Editor& ed, FileKind kind, const std::string& path, const std::vector<uint8_t>& bytes) {
+  const FileKindInfo& info = InfoOf(kind);
+  std::string whyNot;
+  if (!info.decode(bytes, CurrentPart(ed.session), ed.doc, whyNot)) {
+    ed.ui.Message(info.errorTitle, whyNot, MessageButtons::Ok);
+    return false;
+  }
+  if (kind == FileKind::Project) {
+    ShowProject(ed, path);
+    StartHistory(ed);  // an opened project starts a history of its own
+  }
+  ShowLoaded(ed, kind);
+  return true;
+}
+
+std::string WhyUnreadable(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return "there is no such file";
+  if (std::filesystem::is_directory(path, ec)) return "it is a folder";
+  return "it cannot be read";
+}
+
+// A file opened from outside the dialogs.
+void OpenFilePath(Editor& ed, const std::string& path) {
+  std::vector<uint8_t> bytes;
+  if (!ReadFileHead(path, LargestFileSize(), bytes)) {
+    ed.ui.Message("Error!", "Cannot open " + path + ": " + WhyUnreadable(path), MessageButtons::Ok);
+    return;
+  }
+  FileKind kind = DetectFileKind(bytes, path);
+  if (kind == FileKind::Range) kind = FileKind::Font;  // loads as a font, as its dialog does
+  if (kind == FileKind::Unknown) {
+    ed.ui.Message("Error!", "Cannot open " + path + ": it is no file of this program",
+                  MessageButtons::Ok);
+    return;
+  }
+  const FileKindInfo& info = InfoOf(kind);
+  if (bytes.size() > info.size) bytes.resize(info.size);
+  if (!LoadBytes(ed, kind, path, bytes)) return;
+  // As after Project > Open and Load Font.
+  if (kind == FileKind::Font || kind == FileKind::Project) RepaintAll(ed);
+}
+
+}  // namespace
+
 void LoadFile(Editor& ed, FileKind kind) {
   const FileKindInfo& info = InfoOf(kind);
   if (!info.decode || *info.loadTitle == '\0') return;
@@ -49,19 +101,23 @@ void LoadFile(Editor& ed, FileKind kind) {
     if (kind == FileKind::View) DrawViewMap(ed, -1, -1);
     return;
   }
-  std::string whyNot;
-  if (!info.decode(bytes, CurrentPart(ed.session), ed.doc, whyNot)) {
-    ed.ui.Message(info.errorTitle, whyNot, MessageButtons::Ok);
-    return;
+  LoadBytes(ed, kind, choice.name, bytes);
+}
+
+void OpenFiles(Editor& ed, const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    OpenFilePath(ed, path);
+    // No window event brought these files: each is a step of the history
+    // of its own, as if opened by its dialog.
+    RecordChanges(ed, Event{});
   }
-  if (kind == FileKind::Project) ShowProject(ed, choice.name);
-  ShowLoaded(ed, kind);
 }
 
 bool SaveFile(Editor& ed, FileKind kind, const FilePart& part) {
   const FileKindInfo& info = InfoOf(kind);
   if (!info.encode) return false;
-  const FileChoice choice = ed.ui.SaveFile(info.saveTitle, info.filters);
+  const FileChoice choice =
+      ed.ui.SaveFileWithExtensions(info.saveTitle, info.filters, FilterExtensions(info));
   if (choice.name.empty()) return false;
   const std::string path = SavedName(info, choice.name, choice.filterIndex);
   if (!SaveBytesOrReport(ed, path, info.encode(ed.doc, part))) return false;

@@ -14,6 +14,11 @@ enum class SaveMode { Save, SaveAs };
 // shows it: the sets, the colours or the view map. A font or project load
 // paints no canvas but the swatches; its caller repaints them all.
 void LoadFile(Editor& ed, FileKind kind);
+// Opens files handed over from outside the dialogs (the command line, a
+// drop): each is recognised by its content, then by its extension, and loaded
+// as its own dialog would load it (a font into the current font). A file that
+// cannot be read or decoded gets its message; the others still open.
+void OpenFiles(Editor& ed, const std::vector<std::string>& paths);
 // Asks for a name and writes the part of the document the kind holds (a
 // project is then the editor's project). Returns true when a file was written.
 bool SaveFile(Editor& ed, FileKind kind, const FilePart& part);

@@ -16,9 +16,9 @@ struct SaveKind {
 
 const SaveKind& KindOf(ImageFormat format) {
   static const SaveKind bmp = {"Save font to image BMP format (.bmp)",
-                               "BMP Image (*.bmp)|*.bmp|All files (*.*)|*.*", ".bmp"};
+                               "BMP Image (*.bmp)|*.bmp|All files (*.*)|*", ".bmp"};
   static const SaveKind png = {"Save font to image PNG format (.png)",
-                               "PNG Image (*.png)|*.png|All files (*.*)|*.*", ".png"};
+                               "PNG Image (*.png)|*.png|All files (*.*)|*", ".png"};
   return format == ImageFormat::Bmp ? bmp : png;
 }
 
@@ -52,7 +52,8 @@ void ImageExportDialog::SelectScale(int scaleIndex) {
 
 bool ImageExportDialog::SaveAs(ImageFormat format) {
   const SaveKind& kind = KindOf(format);
-  const FileChoice choice = ed_.ui.SaveFile(kind.title, kind.filters);
+  const FileChoice choice =
+      ed_.ui.SaveFileWithExtensions(kind.title, kind.filters, {kind.extension, ""});
   if (choice.name.empty()) return false;
   open_ = false;
   // With "All files (*.*)" the name is used exactly as entered.

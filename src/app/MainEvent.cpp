@@ -7,6 +7,7 @@
 #include "app/PalettePicker.h"
 #include "app/Repaint.h"
 #include "app/TextExportDialog.h"
+#include "app/Undo.h"
 #include "app/Ui.h"
 #include "app/ViewEditor.h"
 
@@ -76,6 +77,8 @@ const GadgetAction kGadgetActions[] = {
     {Gadget::SaveRangeButton, SaveRange},
     {Gadget::DefaultFontButton, ConfirmDefaultFont},
     {Gadget::GfxButton, SwitchGfxMode},
+    {Gadget::UndoButton, Undo},
+    {Gadget::RedoButton, Redo},
 };
 
 int MenuEvent(Editor& ed, int id) {
@@ -95,7 +98,9 @@ void GadgetEvent(Editor& ed, const Event& event) {
 
 }  // namespace
 
-int HandleMainEvent(Editor& ed, const Event& event) {
+namespace {
+
+int Dispatch(Editor& ed, const Event& event) {
   switch (event.kind) {
     case EventKind::CloseRequest: return ConfirmExit(ed) ? 0 : 1;
     case EventKind::Menu: return MenuEvent(ed, event.menuId);
@@ -105,6 +110,14 @@ int HandleMainEvent(Editor& ed, const Event& event) {
     default: break;
   }
   return 1;
+}
+
+}  // namespace
+
+int HandleMainEvent(Editor& ed, const Event& event) {
+  const int goOn = Dispatch(ed, event);
+  RecordChanges(ed, event);
+  return goOn;
 }
 
 void StartUp(Editor& ed) {

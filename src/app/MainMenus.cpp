@@ -4,6 +4,7 @@
 #include "app/Commands.h"
 #include "app/Keys.h"
 #include "app/MainLayout.h"
+#include "app/Undo.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ using K = ShortcutModifier;
 
 constexpr MenuItem kSeparator{-1, ""};
 
-// About, Undo and Redo do nothing; Exit (id 4) answers the event loop and is
+// About does nothing; Exit (id 4) answers the event loop and is
 // handled apart.
 const MenuItem kProject[] = {
     {0, "Open...", 0, kNoModifier, OpenProject},
@@ -33,8 +34,8 @@ const MenuItem kFont[] = {
     kSeparator,
 };
 const MenuItem kChar[] = {
-    {11, "Undo\tCtrl+Z", kKeyZ, K::kCtrl},
-    {12, "Redo\tCtrl+Y", kKeyY, K::kCtrl},
+    {kUndoMenuId, "Undo\tCtrl+Z", kKeyZ, K::kCtrl, Undo},
+    {kRedoMenuId, "Redo\tCtrl+Y", kKeyY, K::kCtrl, Redo},
     kSeparator,
     {13, "Rotate\tR", kKeyR, kNoModifier, CharCommand<CharOp::Rotate>},
     {14, "H Mirror\tH", kKeyH, kNoModifier, CharCommand<CharOp::HMirror>},

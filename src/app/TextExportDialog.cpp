@@ -17,7 +17,8 @@ void TextExportDialog::SelectFormat(int format) {
 }
 
 bool TextExportDialog::Save(const std::vector<std::string>& previewLines) {
-  const FileChoice choice = ed_.ui.SaveFile(kSaveTitle, kSaveFilters);
+  const FileChoice choice =
+      ed_.ui.SaveFileWithExtensions(kSaveTitle, kSaveFilters, {".txt", ".txt"});
   if (choice.name.empty()) return false;
   // The filter plays no part: a text export always ends in .txt.
   return SaveBytesOrReport(ed_, WithExtension(choice.name, ".txt"), EncodeTextLines(previewLines));

@@ -13,7 +13,7 @@ class TextExportDialog {
  public:
   static constexpr const char* kTitle = "Export font as...";
   static constexpr const char* kSaveTitle = "Save export font (.txt)";
-  static constexpr const char* kSaveFilters = "Text (*.txt)|*.txt|All files (*.*)|*.*";
+  static constexpr const char* kSaveFilters = "Text (*.txt)|*.txt|All files (*.*)|*";
 
   // Opens at format 0 with the text of the current font already built.
   TextExportDialog(Editor& ed, int offsetX, int offsetY, int width, int height);

@@ -3,6 +3,7 @@
 // it; tests script it. Everything runs on one thread.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/Gadgets.h"
 #include "pixels/PixelBuffer.h"
@@ -30,6 +31,7 @@ class Ui {
   virtual void SetChecked(Gadget g, bool ticked) = 0;   // raises no gadget event
   virtual bool IsChecked(Gadget g) = 0;
   virtual void SetBackground(Gadget g, Pixel color) = 0;
+  virtual void SetEnabled(Gadget g, bool enabled) = 0;
   virtual void SetGeometry(Gadget g, int x, int y, int w, int h) = 0;
   virtual void SetStatusText(int field, const std::string& text) = 0;
   // The app painted a canvas's buffer (the editor's, which the window shows): show it.
@@ -37,9 +39,19 @@ class Ui {
 
   virtual MessageResult Message(const std::string& title, const std::string& text,
                                 MessageButtons buttons) = 0;
-  // filters: "Label (*.ext)|*.ext|All files (*.*)|*.*".
+  // filters: "Label (*.ext)|*.ext|All files (*.*)|*".
   virtual FileChoice OpenFile(const std::string& title, const std::string& filters) = 0;
   virtual FileChoice SaveFile(const std::string& title, const std::string& filters) = 0;
+  // A save dialog that gives the typed name the extension of the filter
+  // chosen (extensions[i]: ".fnt", or "" for none) before it asks whether to
+  // replace an existing file, so the question names the file that will be
+  // written. A Ui without such a dialog asks SaveFile; the caller still adds
+  // any extension missing.
+  virtual FileChoice SaveFileWithExtensions(const std::string& title, const std::string& filters,
+                                            const std::vector<std::string>& extensions) {
+    (void)extensions;
+    return SaveFile(title, filters);
+  }
 
   // Modal dialogs: each runs until its logic says it is closed.
   virtual void RunPalettePicker(PalettePicker& picker) = 0;
@@ -60,6 +72,7 @@ class QuietUi : public Ui {
   void SetChecked(Gadget, bool) override {}
   bool IsChecked(Gadget) override { return false; }
   void SetBackground(Gadget, Pixel) override {}
+  void SetEnabled(Gadget, bool) override {}
   void SetGeometry(Gadget, int, int, int, int) override {}
   void SetStatusText(int, const std::string&) override {}
   void CanvasPainted(Canvas) override {}

@@ -4,6 +4,7 @@
 #include "app/HitRegion.h"
 #include "app/Repaint.h"
 #include "app/Ui.h"
+#include "app/Undo.h"
 #include "app/ViewLayout.h"
 #include "view/ViewMapEdit.h"
 
@@ -20,6 +21,10 @@ void ApplyOptions(Editor& ed) {
 // Every event of the map canvas: moves, presses and releases alike, so a
 // held button paints or erases cell after cell.
 void OnMapMouse(Editor& ed, const Event& e) {
+  // A held button keeps the moves coming from past the canvas's edges, where
+  // the map goes on out of sight: only what the user sees can change.
+  const Session& shown = ed.session;
+  if (e.x < 0 || e.y < 0 || e.x >= shown.ViewCanvasWidth || e.y >= shown.ViewCanvasHeight) return;
   const int hit = FindHitRegion(kMapFirst, kMapLast, e.x, e.y);
   if (hit == -1) return;
   const HitRegion& cell = HitRegionTable[hit];
@@ -64,6 +69,9 @@ void OnGadget(Editor& ed, const Event& e) {
 }
 
 void LayOut(Editor& ed, int width, int height) {
+  const ViewRect canvas = ViewGadgetRect(Gadget::ViewMapCanvas, width, height);
+  ed.session.ViewCanvasWidth = canvas.w;
+  ed.session.ViewCanvasHeight = canvas.h;
   for (const ViewGadgetSpec& s : ViewGadgets()) {
     const ViewRect r = ViewGadgetRect(s.id, width, height);
     ed.ui.SetGeometry(s.id, r.x, r.y, r.w, r.h);
@@ -85,10 +93,17 @@ int HandleViewEvent(Editor& ed, const Event& event) {
   switch (event.kind) {
     case EventKind::CloseRequest:
       ed.session.ViewEditorOpen = false;
+      RecordChanges(ed, event);
       return 0;
     case EventKind::Resize: LayOut(ed, event.x, event.y); break;
     case EventKind::Gadget: OnGadget(ed, event); break;
+    // The window's own Ctrl+Z and Ctrl+Y work on the one history.
+    case EventKind::Menu:
+      if (event.menuId == kUndoMenuId) Undo(ed);
+      if (event.menuId == kRedoMenuId) Redo(ed);
+      break;
     default: break;
   }
+  RecordChanges(ed, event);
   return 1;
 }

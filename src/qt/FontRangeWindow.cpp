@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "CaptionFit.h"
 #include "Dialogs.h"
 #include "ModalDialog.h"
 #include "app/FontRangeDialog.h"
@@ -70,5 +71,6 @@ void RunFontRangeWindow(QWidget* mainWindow, FontRangeDialog& logic) {
     if (logic.Closed()) dialog.accept();
   });
 
+  FitCaptions(&dialog);
   if (!logic.Closed()) RunModal(dialog, mainWindow, logic.OffsetX(), logic.OffsetY());
 }

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "CanvasWidget.h"
+#include "CaptionFit.h"
 #include "Dialogs.h"
 #include "ModalDialog.h"
 #include "app/ImageExportDialog.h"
@@ -54,6 +55,10 @@ void RunImageExportWindow(QWidget* mainWindow, ImageExportDialog& logic) {
     closeIfDone();
   });
 
+  // The size label is fitted to its longest text.
+  sizeLabel->setText(Q(ImageExportDialog::SizeLabel(kImageScaleCount - 1)));
+  FitCaptions(&dialog);
+  sizeLabel->setText(Q(logic.SizeLabel()));
   RunModal(dialog, mainWindow, logic.OffsetX(), logic.OffsetY());
   logic.Close();
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -13,9 +14,12 @@
 #include <QStatusBar>
 
 #include "CanvasWidget.h"
+#include "CaptionFit.h"
+#include "FileDrop.h"
 #include "GadgetFactory.h"
 #include "KeyTranslation.h"
 #include "QtUi.h"
+#include "app/FileCommands.h"
 #include "app/MainEvent.h"
 #include "app/MainLayout.h"
 
@@ -31,6 +35,7 @@ MainWindow::MainWindow(QWidget* parent)
   BuildMenus();
   BuildGadgets();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  setAcceptDrops(true);
   qApp->installEventFilter(this);
 }
 
@@ -60,6 +65,7 @@ void MainWindow::BuildGadgets() {
     }
     ConnectGadget(row, widget);
   }
+  FitCaptions(area);
 }
 
 void MainWindow::ConnectGadget(const GadgetSpec& row, QWidget* widget) {
@@ -93,6 +99,8 @@ void MainWindow::BuildStatusBar() {
 void MainWindow::BuildMenus() {
   for (const MenuSpec& menuEntry : MainMenus()) {
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8(menuEntry.title));
+    // The table's separators are all meant to show, a menu's last one too.
+    menu->setSeparatorsCollapsible(false);
     for (const MenuItem& item : menuEntry.items) {
       if (item.id < 0) {
         menu->addSeparator();
@@ -130,6 +138,24 @@ QLabel* MainWindow::StatusField(int field) const {
 QAction* MainWindow::MenuAction(int menuId) const {
   auto it = menuActions_.find(menuId);
   return it == menuActions_.end() ? nullptr : it->second;
+}
+
+void MainWindow::OpenFiles(const std::vector<std::string>& paths) {
+  if (finished_ || dispatching_ || paths.empty()) return;
+  dispatching_ = true;
+  ::OpenFiles(*editor_, paths);
+  dispatching_ = false;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFiles(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const std::vector<std::string> paths = DroppedFiles(event->mimeData());
+  if (paths.empty()) return;
+  event->acceptProposedAction();
+  OpenFiles(paths);
 }
 
 int MainWindow::Dispatch(const Event& event) {

@@ -6,6 +6,8 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/Editor.h"
 #include "app/Events.h"
@@ -38,10 +40,15 @@ class MainWindow : public QMainWindow {
   // closes the window and quits the application when the handler says the
   // program ends. Returns its answer.
   int Dispatch(const Event& event);
+  // Opens files from outside the dialogs (the command line, a drop), unless
+  // the handler is busy or done.
+  void OpenFiles(const std::vector<std::string>& paths);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "CanvasWidget.h"
+#include "CaptionFit.h"
 #include "Dialogs.h"
 #include "ModalDialog.h"
 #include "app/PalettePicker.h"
@@ -79,6 +80,7 @@ void RunPalettePickerWindow(QWidget* mainWindow, PalettePicker& picker) {
     dialog.accept();
   });
 
+  FitCaptions(&dialog);
   RunModal(dialog, mainWindow, kPaletteOffsetX, kPaletteOffsetY);  // the close box rejects
   if (!picker.IsClosed()) picker.Close();
 }

@@ -3,10 +3,12 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStringList>
 
@@ -69,6 +71,10 @@ void QtUi::SetBackground(Gadget g, Pixel color) {
   w->update();
 }
 
+void QtUi::SetEnabled(Gadget g, bool enabled) {
+  if (QWidget* w = GadgetWidget(g)) w->setEnabled(enabled);
+}
+
 void QtUi::SetGeometry(Gadget g, int x, int y, int w, int h) {
   if (QWidget* widget = GadgetWidget(g)) widget->setGeometry(x, y, w, h);
 }
@@ -96,27 +102,83 @@ MessageResult QtUi::Message(const std::string& title, const std::string& text,
   return answer == QMessageBox::Yes ? MessageResult::Yes : MessageResult::No;
 }
 
+namespace {
+
+// Qt's own pattern of a name filter: the caption, then the patterns in the
+// last parentheses.
+const QRegularExpression& FilterPattern() {
+  static const QRegularExpression pattern(QStringLiteral("^(.*)\\(([^()]*)\\)$"));
+  return pattern;
+}
+
+// A file dialog that gives a typed name the extension of the filter chosen
+// before it asks whether to replace the file, as the name will be saved.
+class NamingFileDialog : public QFileDialog {
+ public:
+  NamingFileDialog(QWidget* parent, const QString& title, const QString& filters,
+                   const std::vector<std::string>& extensions)
+      : QFileDialog(parent, title, QString(), filters) {
+    for (const std::string& e : extensions) extensions_ << Q(e);
+    // A native dialog goes by the default suffix, which Qt adds to names without a dot.
+    connect(this, &QFileDialog::filterSelected, this,
+            [this] { setDefaultSuffix(Extension().mid(1)); });
+  }
+
+  void accept() override {
+    const QString extension = Extension();
+    const QStringList files = selectedFiles();
+    if (!extension.isEmpty() && files.size() == 1) {
+      const QString name = files.first();
+      if (!QFileInfo(name).isDir() && !name.endsWith(extension, Qt::CaseInsensitive)) {
+        // selectFile leaves alone a name field that has the focus.
+        if (QWidget* focus = focusWidget()) focus->clearFocus();
+        selectFile(name + extension);
+      }
+    }
+    QFileDialog::accept();
+  }
+
+  QString Extension() const {
+    const qsizetype i = nameFilters().indexOf(selectedNameFilter());
+    return i >= 0 && i < extensions_.size() ? extensions_[i] : QString();
+  }
+
+ private:
+  QStringList extensions_;
+};
+
+}  // namespace
+
 QString QtUi::QtNameFilters(const std::string& filters) {
   const QStringList parts = Q(filters).split(u'|');
   QStringList named;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    QString label = parts[i];
-    const QString pattern = parts[i + 1];
-    if (!label.contains(QStringLiteral("(%1)").arg(pattern)))
-      label += QStringLiteral(" (%1)").arg(QString(pattern).replace(u';', u' '));
-    named << label;
+    QString caption = parts[i];
+    const QString patterns = QString(parts[i + 1]).replace(u';', u' ');
+    if (!FilterPattern().match(caption).hasMatch())
+      caption += QStringLiteral(" (%1)").arg(patterns);
+    named << QStringLiteral("%1 (%2)").arg(caption, patterns);
   }
   return named.join(QStringLiteral(";;"));
 }
 
-FileChoice QtUi::AskFile(bool save, const std::string& title, const std::string& filters) {
+QString QtUi::ShownFilter(const QString& nameFilter) {
+  const QRegularExpressionMatch m = FilterPattern().match(nameFilter);
+  return m.hasMatch() ? m.captured(1).trimmed() : nameFilter;
+}
+
+FileChoice QtUi::AskFile(bool save, const std::string& title, const std::string& filters,
+                         const std::vector<std::string>& extensions) {
   if (fileDialogHook) return fileDialogHook(save, title, filters);
   const QString nameFilters = QtNameFilters(filters);
   const QStringList filterList = nameFilters.split(QStringLiteral(";;"));
-  QFileDialog dialog(Parent(), Q(title), QString(), nameFilters);
+  NamingFileDialog dialog(Parent(), Q(title), nameFilters,
+                          save ? extensions : std::vector<std::string>{});
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!filterList.isEmpty()) dialog.selectNameFilter(filterList.first());
+  dialog.setDefaultSuffix(dialog.Extension().mid(1));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   FileChoice choice;
   choice.name = QFile::encodeName(dialog.selectedFiles().first()).toStdString();
@@ -130,6 +192,11 @@ FileChoice QtUi::OpenFile(const std::string& title, const std::string& filters) 
 
 FileChoice QtUi::SaveFile(const std::string& title, const std::string& filters) {
   return AskFile(true, title, filters);
+}
+
+FileChoice QtUi::SaveFileWithExtensions(const std::string& title, const std::string& filters,
+                                        const std::vector<std::string>& extensions) {
+  return AskFile(true, title, filters, extensions);
 }
 
 void QtUi::RunPalettePicker(PalettePicker& picker) { RunPalettePickerWindow(Parent(), picker); }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/Ui.h"
 
@@ -23,6 +24,7 @@ class QtUi : public Ui {
   void SetChecked(Gadget g, bool ticked) override;
   bool IsChecked(Gadget g) override;
   void SetBackground(Gadget g, Pixel color) override;
+  void SetEnabled(Gadget g, bool enabled) override;
   void SetGeometry(Gadget g, int x, int y, int w, int h) override;
   void SetStatusText(int field, const std::string& text) override;
   void CanvasPainted(Canvas c) override;
@@ -31,6 +33,8 @@ class QtUi : public Ui {
                         MessageButtons buttons) override;
   FileChoice OpenFile(const std::string& title, const std::string& filters) override;
   FileChoice SaveFile(const std::string& title, const std::string& filters) override;
+  FileChoice SaveFileWithExtensions(const std::string& title, const std::string& filters,
+                                    const std::vector<std::string>& extensions) override;
 
   void RunPalettePicker(PalettePicker& picker) override;
   void RunFontRangeDialog(FontRangeDialog& dialog) override;
@@ -43,21 +47,28 @@ class QtUi : public Ui {
   // Test hooks. While set, they answer instead of a dialog being shown, so
   // headless tests can script file dialogs and message boxes. Reset them to
   // nullptr when done. save is true for a save dialog; filters are given as
-  // the model passes them ("Font (*.fnt)|*.fnt|All files (*.*)|*.*").
+  // the model passes them ("Font (*.fnt)|*.fnt|All files (*.*)|*").
   static std::function<FileChoice(bool save, const std::string& title, const std::string& filters)>
       fileDialogHook;
   static std::function<MessageResult(const std::string& title, const std::string& text,
                                      MessageButtons buttons)>
       messageHook;
 
-  // "Label|pattern|Label|pattern" as Qt name filters: "Label;;Label". A label
-  // that does not name its pattern in parentheses gets it appended.
+  // "Label|pattern|Label|pattern" as Qt name filters, each the caption the
+  // user sees and then the patterns that match in parentheses, for a file
+  // dialog that hides them (QFileDialog::HideNameFilterDetails): a caption
+  // may name other patterns than those that match ("All files (*.*)" matches
+  // names without a dot too). A label that names no pattern in parentheses
+  // gets its patterns appended to be seen.
   static QString QtNameFilters(const std::string& filters);
+  // The caption a Qt name filter shows in such a dialog.
+  static QString ShownFilter(const QString& nameFilter);
 
  private:
   QWidget* GadgetWidget(Gadget g) const;
   QWidget* Parent() const;
-  FileChoice AskFile(bool save, const std::string& title, const std::string& filters);
+  FileChoice AskFile(bool save, const std::string& title, const std::string& filters,
+                     const std::vector<std::string>& extensions = {});
 
   MainWindow* window_;
   Editor* editor_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTextBlock>
 
+#include "CaptionFit.h"
 #include "Dialogs.h"
 #include "ModalDialog.h"
 #include "app/TextExportDialog.h"
@@ -60,6 +61,7 @@ void RunTextExportWindow(QWidget* mainWindow, TextExportDialog& logic) {
     dialog.reject();
   });
 
+  FitCaptions(&dialog);
   RunModal(dialog, mainWindow, logic.OffsetX(), logic.OffsetY());
   logic.Close();
 }

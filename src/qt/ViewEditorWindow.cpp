@@ -2,13 +2,21 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QResizeEvent>
 
 #include "CanvasWidget.h"
+#include "CaptionFit.h"
+#include "FileDrop.h"
+#include "MainWindow.h"
 #include "Dialogs.h"
+#include "KeyTranslation.h"
 #include "app/Editor.h"
+#include "app/FileCommands.h"
 #include "app/ViewEditor.h"
+#include "app/Undo.h"
 #include "app/ViewLayout.h"
 
 namespace {
@@ -29,6 +37,8 @@ ViewEditorWindow::ViewEditorWindow(QWidget* mainWindow, Editor& editor)
   resize(kViewWidth, kViewHeight);
   if (mainWindow) move(mainWindow->frameGeometry().topLeft() + QPoint(kViewOffset, kViewOffset));
   BuildGadgets();
+  FitCaptions(this);
+  setAcceptDrops(true);
 }
 
 ViewEditorWindow::~ViewEditorWindow() {
@@ -77,6 +87,21 @@ void ViewEditorWindow::Finish() {
   deleteLater();
 }
 
+void ViewEditorWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFiles(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void ViewEditorWindow::dropEvent(QDropEvent* event) {
+  const std::vector<std::string> paths = DroppedFiles(event->mimeData());
+  if (paths.empty()) return;
+  event->acceptProposedAction();
+  // The main window's guard against a handler busy with a question applies here too.
+  if (auto* main = qobject_cast<MainWindow*>(parentWidget()))
+    main->OpenFiles(paths);
+  else
+    OpenFiles(editor_, paths);
+}
+
 void ViewEditorWindow::closeEvent(QCloseEvent* event) {
   // The handler decides; the window goes only when it says so.
   event->ignore();
@@ -86,6 +111,18 @@ void ViewEditorWindow::closeEvent(QCloseEvent* event) {
 void ViewEditorWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   Dispatch(Event::Resized(event->size().width(), event->size().height()));
+}
+
+// Ctrl+Z and Ctrl+Y undo and redo here too, on the editor's one history; the
+// other shortcuts belong to the main window.
+void ViewEditorWindow::keyPressEvent(QKeyEvent* event) {
+  const int menuId =
+      ShortcutMenuId(VirtualKeyOf(*event), ShortcutModifiersOf(event->modifiers()));
+  if (menuId == kUndoMenuId || menuId == kRedoMenuId) {
+    Dispatch(Event::Menu(menuId));
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void ShowViewEditorWindow(QWidget* mainWindow, Editor& editor) {

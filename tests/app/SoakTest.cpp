@@ -10,6 +10,7 @@
 #include "app/MainEvent.h"
 #include "app/PalettePicker.h"
 #include "app/TextExportDialog.h"
+#include "app/Undo.h"
 #include "app/ViewEditor.h"
 #include "support/Invariants.h"
 #include "support/ScriptedUi.h"
@@ -103,6 +104,7 @@ Event RandomViewEvent(RandomUi& ui) {
   switch (ui.Pick(12)) {
     case 0: return Event::Close();
     case 1: return Event::Resized(530 + ui.Pick(460), 430 + ui.Pick(260));
+    case 3: return Event::Menu(ui.Pick(2) ? kUndoMenuId : kRedoMenuId);  // the window's Ctrl+Z, Ctrl+Y
     case 2: {
       const Gadget g = static_cast<Gadget>(int(Gadget::ViewSaveButton) + ui.Pick(6));
       if (g >= Gadget::ViewGridCheck) ui.checks[g] = !ui.IsChecked(g);
@@ -118,7 +120,26 @@ TEST_F(Soak, RandomEventsKeepEveryInvariant) {
   RandomUi ui(rng, dir);
   auto ed = std::make_unique<Editor>(ui);
   StartUp(*ed);
+  // Every few hundred events, taking back every step must give the document
+  // the history started from, and doing as many again the one it ended with.
+  constexpr int kStretch = 400;
+  Document origin = ed->doc;
+  unsigned starts = ed->history.Starts();
   for (int i = 0; i < 100000; ++i) {
+    if (i % kStretch == kStretch - 1) {
+      RecordChanges(*ed, Event::KeyUp());
+      if (ed->history.Starts() == starts) {
+        const Document last = ed->doc;
+        int undone = 0;
+        for (; ed->history.CanUndo(); ++undone) Undo(*ed);
+        ASSERT_TRUE(ed->doc == origin) << "undoing everything before event " << i;
+        for (int k = 0; k < undone; ++k) Redo(*ed);
+        ASSERT_TRUE(ed->doc == last) << "redoing everything before event " << i;
+      }
+      StartHistory(*ed);
+      origin = ed->doc;
+      starts = ed->history.Starts();
+    }
     ui.painted.clear();
     Event e;
     if (ed->session.ViewEditorOpen && ui.Pick(3) == 0) {
@@ -135,6 +156,8 @@ TEST_F(Soak, RandomEventsKeepEveryInvariant) {
         // The user left; begin a new run from the start state.
         ed = std::make_unique<Editor>(ui);
         StartUp(*ed);
+        origin = ed->doc;
+        starts = ed->history.Starts();
         continue;
       }
     }

@@ -137,7 +137,7 @@ TEST_F(FontRangeWindowTest, OneCharacterIsSavedAndTheDialogCloses) {
   ASSERT_EQ(asked_.size(), 1u);
   EXPECT_TRUE(asked_[0].save);
   EXPECT_EQ(asked_[0].title, "Save font (.fnt)");
-  EXPECT_EQ(asked_[0].filters, "Font (*.fnt)|*.fnt|All files (*.*)|*.*");
+  EXPECT_EQ(asked_[0].filters, "Font (*.fnt)|*.fnt|All files (*.*)|*");
   EXPECT_EQ(ReadBytes(answer_), std::vector<unsigned char>(DefaultFont + 8 * 65, DefaultFont + 8 * 66));
   EXPECT_TRUE(messages_.empty());
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CanvasWidget.h"
+#include "KeyTranslation.h"
 #include "MainWindow.h"
 #include "QtTestKit.h"
 #include "QtUi.h"
@@ -195,6 +196,82 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{Qt::Key_Left, Qt::NoModifier, std::nullopt, "Left"},
                       KeyCase{Qt::Key_Z, Qt::ControlModifier, std::nullopt, "CtrlZ"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Keys as a keyboard with another layout, or with Shift held, sends them:
+// the character typed is not the US one, the place (the XKB key code that
+// Qt's Linux platforms report as the scan code) is.
+struct PlacedKeyCase {
+  const char* name;
+  int key;              // what the layout types there
+  quint32 scanCode;     // where the key is
+  Qt::KeyboardModifiers modifiers;
+  std::optional<CharOp> op;  // a letter shortcut; none: the digit 2 (row 1 of the set)
+};
+
+class PlacedKeyTest : public MainInputTest, public ::testing::WithParamInterface<PlacedKeyCase> {
+ protected:
+  void Send(QEvent::Type type) {
+    const PlacedKeyCase& k = GetParam();
+    QKeyEvent event(type, k.key, k.modifiers, k.scanCode, 0, 0, QString());
+    QApplication::sendEvent(KeyTarget(), &event);
+  }
+};
+
+TEST_P(PlacedKeyTest, WorksByItsPlaceOnTheKeyboard) {
+  const PlacedKeyCase& k = GetParam();
+  if (k.op) {
+    ClickStrip(10);
+    SetGlyph(1, 10, Lopsided());
+    ApplyCharOp(Doc(), TheSession(), *k.op);
+    const Glyph expected = GlyphOf(1, 10);
+    SetGlyph(1, 10, Lopsided());
+    Send(QEvent::KeyPress);
+    Send(QEvent::KeyRelease);
+    EXPECT_EQ(GlyphOf(1, 10), expected);
+    EXPECT_NE(GlyphOf(1, 10), Lopsided());
+  } else {
+    Send(QEvent::KeyPress);
+    ClickStrip(65);
+    Send(QEvent::KeyRelease);
+    EXPECT_EQ(Doc().SetTable[1][5], 65);
+    EXPECT_EQ(TheSession().PickedChar, 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, PlacedKeyTest,
+    ::testing::Values(
+        PlacedKeyCase{"RussianR", 0x041A, 27, Qt::NoModifier, CharOp::Rotate},
+        PlacedKeyCase{"RussianH", 0x0420, 43, Qt::NoModifier, CharOp::HMirror},
+        PlacedKeyCase{"RussianV", 0x041C, 55, Qt::NoModifier, CharOp::VMirror},
+        PlacedKeyCase{"RussianI", 0x0428, 31, Qt::NoModifier, CharOp::Inverse},
+        PlacedKeyCase{"UsShift2", Qt::Key_At, 11, Qt::ShiftModifier, std::nullopt},
+        PlacedKeyCase{"French2", Qt::Key_Eacute, 11, Qt::NoModifier, std::nullopt},
+        PlacedKeyCase{"RussianShift2", Qt::Key_QuoteDbl, 11, Qt::ShiftModifier, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainInputTest, DTogglesByItsPlaceOnAnyLayout) {
+  for (Qt::KeyboardModifiers mods : {Qt::NoModifier, Qt::ShiftModifier}) {
+    const bool before = TheSession().DrawOnSet;
+    QKeyEvent press(QEvent::KeyPress, 0x0412, mods, 40, 0, 0, QString());  // Cyrillic VE
+    QApplication::sendEvent(KeyTarget(), &press);
+    QKeyEvent release(QEvent::KeyRelease, 0x0412, mods, 40, 0, 0, QString());
+    QApplication::sendEvent(KeyTarget(), &release);
+    EXPECT_NE(TheSession().DrawOnSet, before);
+    EXPECT_EQ(TheUi().IsChecked(Gadget::DrawOnSetCheck), TheSession().DrawOnSet);
+  }
+}
+
+// Where a layout types a Latin letter, the letter counts, not the place: a
+// German keyboard's Z sits where a US one has Y, and Ctrl+Z must not redo.
+TEST(KeyTranslation, ALatinLetterCountsWhereTheLayoutTypesOne) {
+  QKeyEvent germanZ(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier, 29, 0, 0, QString());
+  EXPECT_EQ(VirtualKeyOf(germanZ), 'Z');
+  QKeyEvent frenchA(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, 24, 0, 0, QString());
+  EXPECT_EQ(VirtualKeyOf(frenchA), 'A');
+  QKeyEvent keypadTwo(QEvent::KeyPress, Qt::Key_2, Qt::KeypadModifier, 88, 0, 0, QString());
+  EXPECT_EQ(VirtualKeyOf(keypadTwo), 0x62);
+}
 
 TEST_F(MainInputTest, ShortcutsWorkWhicheverGadgetHasTheFocus) {
   ClickStrip(10);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "CanvasWidget.h"
+#include "Dialogs.h"
 #include "MainWindow.h"
 #include "QtTestKit.h"
 #include "QtUi.h"
@@ -254,6 +255,57 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsIdsAndShortcutTexts) {
   for (int id = 0; id <= 32; ++id) EXPECT_NE(window->MenuAction(id), nullptr) << id;
 }
 
+// Qt hides a menu's leading, trailing and doubled separators unless told
+// not to: every separator of the table takes its place in the menu.
+TEST_F(MainWindowTest, EverySeparatorIsLaidOutTheFontMenusLastToo) {
+  for (QAction* title : window->menuBar()->actions()) {
+    QMenu* menu = title->menu();
+    const QList<QAction*> items = menu->actions();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+      if (!items[i]->isSeparator()) continue;
+      const QRect place = menu->actionGeometry(items[i]);
+      EXPECT_GT(place.height(), 0) << title->text().toStdString() << " separator " << i;
+      if (i > 0) {
+        EXPECT_GE(place.top(), menu->actionGeometry(items[i - 1]).bottom());
+      }
+    }
+  }
+  QMenu* font = window->menuBar()->actions()[1]->menu();
+  const QRect last = font->actionGeometry(font->actions().last());
+  EXPECT_LE(last.bottom(), font->sizeHint().height());
+}
+
+// At the gadgets' fixed sizes, with the font the window really uses, no
+// caption is cut: "PF0 - 01" must not read "PF0 - 0".
+TEST_F(MainWindowTest, EveryCaptionIsReadWhole) {
+  EXPECT_TRUE(CaptionsReadWhole(window->GadgetArea()));
+  QTest::mouseClick(Gadget_(Gadget::ViewEditorButton), Qt::LeftButton);
+  QWidget* view = ViewEditorGadget(Gadget::ViewMapCanvas);
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(CaptionsReadWhole(view->window()));
+  view->window()->close();
+}
+
+struct DialogCaptionCase {
+  Gadget opener;
+  const char* title;
+};
+
+class DialogCaptionTest : public MainWindowTest,
+                          public ::testing::WithParamInterface<DialogCaptionCase> {};
+
+TEST_P(DialogCaptionTest, EveryCaptionIsReadWhole) {
+  ASSERT_TRUE(PressAndScriptDialog(*window, GetParam().opener, GetParam().title,
+                                   [](QDialog* dialog) { EXPECT_TRUE(CaptionsReadWhole(dialog)); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, DialogCaptionTest,
+    ::testing::Values(DialogCaptionCase{Gadget::ExportTextButton, "Export font as..."},
+                      DialogCaptionCase{Gadget::ExportImageButton, "Export font to image PNG, BMP..."},
+                      DialogCaptionCase{Gadget::SaveRangeButton, "Save font range ..."},
+                      DialogCaptionCase{Gadget::LumPick, "ATARI palette... "}));
+
 TEST_F(MainWindowTest, StatusBarHasThreeFieldsWithTheirStartTexts) {
   const int widths[] = {100, 500, 350};
   const char* texts[] = {"", "Font: ", "Project: "};
@@ -397,12 +449,23 @@ TEST_P(FilterTest, FilterListsBecomeQtNameFilters) {
   EXPECT_EQ(QtUi::QtNameFilters(GetParam().model).toStdString(), GetParam().qt);
 }
 
+// The dialog shows the captions only: "All files (*.*)" as it always read.
+TEST(QtNameFilters, TheDialogShowsTheCaptionsAsWritten) {
+  const QStringList filters =
+      QtUi::QtNameFilters("Font (*.fnt)|*.fnt|All files (*.*)|*|Picture|*.bmp;*.png").split(";;");
+  ASSERT_EQ(filters.size(), 3);
+  EXPECT_EQ(QtUi::ShownFilter(filters[0]).toStdString(), "Font (*.fnt)");
+  EXPECT_EQ(QtUi::ShownFilter(filters[1]).toStdString(), "All files (*.*)");
+  EXPECT_EQ(QtUi::ShownFilter(filters[2]).toStdString(), "Picture (*.bmp *.png)");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Lists, FilterTest,
     ::testing::Values(
-        FilterCase{"Font (*.fnt)|*.fnt|All files (*.*)|*.*", "Font (*.fnt);;All files (*.*)"},
-        FilterCase{"Picture|*.bmp;*.png|All files (*.*)|*.*",
-                   "Picture (*.bmp *.png);;All files (*.*)"},
+        FilterCase{"Font (*.fnt)|*.fnt|All files (*.*)|*",
+                   "Font (*.fnt) (*.fnt);;All files (*.*) (*)"},
+        FilterCase{"Picture|*.bmp;*.png|All files (*.*)|*",
+                   "Picture (*.bmp *.png) (*.bmp *.png);;All files (*.*) (*)"},
         FilterCase{"", ""}));
 
 TEST(QtUiHooks, ScriptedAnswersReplaceTheDialogs) {
@@ -415,13 +478,13 @@ TEST(QtUiHooks, ScriptedAnswersReplaceTheDialogs) {
   QtUi::messageHook = [](const std::string&, const std::string&, MessageButtons) {
     return MessageResult::Yes;
   };
-  const FileChoice opened = ui.OpenFile("Load font", "Font (*.fnt)|*.fnt|All files (*.*)|*.*");
+  const FileChoice opened = ui.OpenFile("Load font", "Font (*.fnt)|*.fnt|All files (*.*)|*");
   const FileChoice saved = ui.SaveFile("Save font", "Font (*.fnt)|*.fnt");
   EXPECT_EQ(opened.name, "/tmp/x.fnt");
   EXPECT_EQ(opened.filterIndex, 1);
   EXPECT_EQ(saved.name, "/tmp/x.fnt");
   EXPECT_EQ(asked, (std::vector<std::string>{
-                       "open|Load font|Font (*.fnt)|*.fnt|All files (*.*)|*.*",
+                       "open|Load font|Font (*.fnt)|*.fnt|All files (*.*)|*",
                        "save|Save font|Font (*.fnt)|*.fnt"}));
   EXPECT_EQ(ui.Message("t", "x", MessageButtons::YesNo), MessageResult::Yes);
   QtUi::fileDialogHook = nullptr;

@@ -3,15 +3,28 @@
 // dialogs, and comparing a canvas on screen with its pixel buffer.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QDialog>
 #include <QImage>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <sstream>
 
 #include "CanvasWidget.h"
 #include "MainWindow.h"
+#include "WrapButton.h"
 #include "pixels/PixelBuffer.h"
 
 // A modal dialog runs an event loop of its own, so a script for it is queued
@@ -62,4 +75,83 @@ inline ::testing::AssertionResult ShowsBuffer(CanvasWidget* canvas, const PixelB
                << "pixel " << x << "," << y << " shows " << std::hex << shot.pixel(x + inset, y + inset)
                << " instead of " << buffer.At(x, y);
   return ::testing::AssertionSuccess();
+}
+
+// Every caption of the gadgets directly under parent can be read whole: its
+// text, measured with the widget's own font, fits the room the style leaves
+// it inside the widget's frame, margins, indent or tick box.
+inline ::testing::AssertionResult CaptionsReadWhole(QWidget* parent) {
+  std::ostringstream result;
+  bool ok = true;
+  auto check = [&](QWidget* w, const QString& text, int room, int needed) {
+    if (text.isEmpty() || needed <= room) return;
+    ok = false;
+    result << "\"" << text.toStdString() << "\" (" << w->metaObject()->className() << " "
+           << w->objectName().toStdString() << ", " << w->width() << " x " << w->height()
+           << ", font " << w->font().family().toStdString() << " "
+           << QFontInfo(w->font()).pixelSize() << " px) needs " << needed << " pixels, has "
+           << room << "; ";
+  };
+  for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const QFontMetrics fm(w->font());
+    QStyle* style = w->style();
+    if (auto* wrap = qobject_cast<WrapButton*>(w)) {
+      // Drawn on the face less 2 pixels a side, 1 above and below; broken
+      // between words when one line is too long.
+      const QRect area = w->rect().adjusted(2, 1, -2, -1);
+      const QString text = wrap->text();
+      if (fm.horizontalAdvance(text) <= area.width()) continue;
+      const QRect wrapped = fm.boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, text);
+      check(w, text, area.width(), wrapped.width());
+      check(w, text + " (lines)", area.height(), wrapped.height());
+    } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+      QStyleOptionButton o;
+      o.initFrom(box);
+      o.text = box->text();
+      check(w, box->text(), style->subElementRect(QStyle::SE_CheckBoxContents, &o, box).width(),
+            fm.horizontalAdvance(box->text()));
+    } else if (auto* option = qobject_cast<QRadioButton*>(w)) {
+      QStyleOptionButton o;
+      o.initFrom(option);
+      o.text = option->text();
+      check(w, option->text(),
+            style->subElementRect(QStyle::SE_RadioButtonContents, &o, option).width(),
+            fm.horizontalAdvance(option->text()));
+    } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+      QStyleOptionButton o;
+      o.initFrom(button);
+      o.text = button->text();
+      if (button->autoDefault()) o.features |= QStyleOptionButton::AutoDefaultButton;
+      check(w, button->text(),
+            style->subElementRect(QStyle::SE_PushButtonContents, &o, button).width(),
+            fm.horizontalAdvance(button->text()));
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+      // As QLabel lays out its text: the margin all round, and an indent on
+      // the aligned side (half an "x" by default inside a frame).
+      int indent = label->indent();
+      if (indent < 0 && label->frameWidth() > 0) indent = fm.horizontalAdvance(u'x') / 2 - label->margin();
+      const bool sided = label->alignment() & (Qt::AlignLeft | Qt::AlignRight);
+      const int room = label->contentsRect().width() - 2 * label->margin() -
+                       (sided && indent > 0 ? indent : 0);
+      check(w, label->text(), room, fm.horizontalAdvance(label->text()));
+    } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+      QStyleOptionGroupBox o;
+      o.initFrom(frame);
+      o.text = frame->title();
+      o.textAlignment = frame->alignment();
+      o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+      const QRect title = style->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, frame);
+      check(w, frame->title(), frame->width() - title.left(), title.width());
+      check(w, frame->title() + " (measured)", title.width(), fm.horizontalAdvance(frame->title()));
+    } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+      QStyleOptionComboBox o;
+      o.initFrom(list);
+      const int room =
+          style->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, list).width();
+      for (int i = 0; i < list->count(); ++i)
+        check(w, list->itemText(i), room, fm.horizontalAdvance(list->itemText(i)));
+    }
+  }
+  if (ok) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << result.str();
 }

@@ -36,6 +36,7 @@ class ScriptedUi : public Ui {
   std::map<Gadget, std::string> texts;
   std::map<Gadget, bool> checks;
   std::map<Gadget, Pixel> backgrounds;
+  std::map<Gadget, bool> enabled;
   std::map<Gadget, std::vector<int>> geometry;
   std::map<int, std::string> status;
   std::vector<Canvas> painted;
@@ -49,6 +50,7 @@ class ScriptedUi : public Ui {
   void SetChecked(Gadget g, bool ticked) override { checks[g] = ticked; }
   bool IsChecked(Gadget g) override;
   void SetBackground(Gadget g, Pixel color) override { backgrounds[g] = color; }
+  void SetEnabled(Gadget g, bool on) override { enabled[g] = on; }
   void SetGeometry(Gadget g, int x, int y, int w, int h) override { geometry[g] = {x, y, w, h}; }
   void SetStatusText(int field, const std::string& text) override { status[field] = text; }
   void CanvasPainted(Canvas c) override { painted.push_back(c); }

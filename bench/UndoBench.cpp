@@ -1,0 +1,64 @@
+// Undo and redo against a full repaint: a step of the history costs its
+// change (its bytes turned back) and the one RepaintAll that shows it.
+#include <benchmark/benchmark.h>
+
+#include "app/Editor.h"
+#include "app/Repaint.h"
+#include "app/Ui.h"
+#include "app/Undo.h"
+
+namespace {
+
+enum Change { kOneGlyph, kAllSets, kWholeMap };
+
+// An editor with the view editor open and one step of the given size to take
+// back and do again: one glyph, the largest step a file load makes (all the
+// sets) and a whole map cleared.
+struct EditorWithAStep {
+  explicit EditorWithAStep(Change change) {
+    ed.session.ViewEditorOpen = true;
+    ed.session.CurrentChar = 33;
+    for (int c = 0; c < kMapColumns; ++c)
+      for (int r = 0; r < kMapRows; ++r) ed.doc.ViewMap[c][r] = (c + r) % kCharCount;
+    StartHistory(ed);
+    switch (change) {
+      case kOneGlyph: ed.doc.FontBank[1][33].rows[3] ^= 0xFF; break;
+      case kAllSets:
+        for (SetCells& set : ed.doc.SetTable) set.fill(7);
+        break;
+      case kWholeMap:
+        for (auto& column : ed.doc.ViewMap) column.fill(-1);
+        break;
+    }
+    RecordChanges(ed, Event::KeyUp());
+  }
+  QuietUi ui;
+  Editor ed{ui};
+};
+
+// One undo and one redo a turn: twice the step and twice the repaint.
+void BM_UndoRedo(benchmark::State& state, Change change) {
+  EditorWithAStep editor(change);
+  for (auto _ : state) {
+    Undo(editor.ed);
+    Redo(editor.ed);
+  }
+  state.SetItemsProcessed(2 * state.iterations());
+}
+
+// The repaint and swatches each undo or redo draws, for comparison.
+void BM_RepaintWithSwatches(benchmark::State& state) {
+  EditorWithAStep editor(kOneGlyph);
+  for (auto _ : state) {
+    PaintAllSwatches(editor.ed);
+    RepaintAll(editor.ed);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_UndoRedo, OneGlyph, kOneGlyph);
+BENCHMARK_CAPTURE(BM_UndoRedo, AllSets, kAllSets);
+BENCHMARK_CAPTURE(BM_UndoRedo, WholeMap, kWholeMap);
+BENCHMARK(BM_RepaintWithSwatches);

@@ -1,0 +1,74 @@
+#include "app/Undo.h"
+
+#include <string>
+
+#include "app/Repaint.h"
+#include "app/Ui.h"
+
+namespace {
+
+// Mouse events that draw while a button is held: the drag goes on until an
+// event comes without one (the release) or from elsewhere.
+bool DragGoesOn(const Event& e) {
+  if (e.kind != EventKind::Gadget || e.buttons == 0) return false;
+  switch (e.gadget) {
+    case Gadget::CharCanvas:
+    case Gadget::SetCanvas:
+    case Gadget::SetThumb:
+    case Gadget::ViewMapCanvas:
+      return e.type == CanvasEventType::Press || e.type == CanvasEventType::Move ||
+             e.type == CanvasEventType::Enter || e.type == CanvasEventType::Exit;
+    default: return false;
+  }
+}
+
+History::Place PlaceOf(const Session& s) { return {s.CurrentFont, s.CurrentSet, s.CurrentChar}; }
+
+void Commit(Editor& ed) {
+  if (ed.history.Record(ed.doc, PlaceOf(ed.session))) ShowHistory(ed);
+}
+
+void GoTo(Editor& ed, const History::Place& where) {
+  Session& s = ed.session;
+  if (s.CurrentFont != where.font) {
+    s.CurrentFont = where.font;
+    ed.ui.SetText(Gadget::FontNumber, std::to_string(where.font));
+  }
+  if (s.CurrentSet != where.set) {
+    s.CurrentSet = where.set;
+    ed.ui.SetText(Gadget::SetNumber, std::to_string(where.set));
+  }
+  if (where.ch != -1) s.CurrentChar = where.ch;
+}
+
+void Step(Editor& ed, std::optional<History::Place> (History::*step)(Document&)) {
+  Commit(ed);  // a change not yet recorded is the first one to take back
+  const auto where = (ed.history.*step)(ed.doc);
+  if (!where) return;
+  GoTo(ed, *where);
+  PaintAllSwatches(ed);
+  RepaintAll(ed);
+  ShowHistory(ed);
+}
+
+}  // namespace
+
+void RecordChanges(Editor& ed, const Event& event) {
+  if (!DragGoesOn(event)) Commit(ed);
+}
+
+void Undo(Editor& ed) { Step(ed, &History::Undo); }
+void Redo(Editor& ed) { Step(ed, &History::Redo); }
+
+void StartHistory(Editor& ed) {
+  ed.history.Reset(ed.doc);
+  ShowHistory(ed);
+}
+
+void ShowHistory(Editor& ed) {
+  const bool undo = ed.history.CanUndo(), redo = ed.history.CanRedo();
+  if (undo != ed.undoShown) ed.ui.SetEnabled(Gadget::UndoButton, undo);
+  if (redo != ed.redoShown) ed.ui.SetEnabled(Gadget::RedoButton, redo);
+  ed.undoShown = undo;
+  ed.redoShown = redo;
+}

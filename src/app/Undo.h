@@ -1,0 +1,22 @@
+#pragma once
+// Undo and redo on the editor: every change to the document is a step; a
+// press-drag-release that draws or stamps is one step however much it changed.
+#include "app/Editor.h"
+#include "app/Events.h"
+
+constexpr int kUndoMenuId = 11, kRedoMenuId = 12;
+
+// After an event of either window: what the event changed in the document
+// becomes a step, unless it belongs to a drag still going on.
+void RecordChanges(Editor& ed, const Event& event);
+
+// Takes back or does again the last step, with the font, set and character
+// where it was made current again, and repaints. Nothing when there is none.
+void Undo(Editor& ed);
+void Redo(Editor& ed);
+
+// A new history from the document as it is now (a project was opened).
+void StartHistory(Editor& ed);
+
+// The UNDO and REDO buttons enabled exactly when there is something to undo or redo.
+void ShowHistory(Editor& ed);
