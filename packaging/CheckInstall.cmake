@@ -17,6 +17,13 @@ function(expect_file path)
 endfunction()
 
 expect_file(bin/glyphbench-cli)
+expect_file(share/doc/glyphbench/copyright)
+expect_file(share/doc/glyphbench/changelog.gz)
+file(READ "${PREFIX}/share/doc/glyphbench/copyright" copyright)
+if(NOT copyright MATCHES "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+   OR NOT copyright MATCHES "\nLicense: Expat\n")
+  message(FATAL_ERROR "the copyright file is not the machine-readable MIT licence")
+endif()
 expect_file(share/man/man1/glyphbench-cli.1.gz)
 set(cli "${PREFIX}/bin/glyphbench-cli")
 execute_process(COMMAND "${cli}" --version RESULT_VARIABLE result OUTPUT_VARIABLE out)
@@ -47,7 +54,20 @@ if(WITH_EDITOR)
   endfunction()
   expect_line("Type=Application")
   expect_line("Name=Glyphbench")
-  expect_line("Exec=glyphbench")
+  expect_line("Exec=glyphbench %F")
+  expect_line("MimeType=application/x-glyphbench-project;application/x-glyphbench-font;application/x-glyphbench-set;application/x-glyphbench-sets;application/x-glyphbench-colors;application/x-glyphbench-view;")
+  expect_file(share/mime/packages/glyphbench.xml)
+  # --help and --version answer before the window system is needed: with no
+  # display at all they still answer on standard output.
+  foreach(option --help --version)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                            QT_QPA_PLATFORM=xcb "${PREFIX}/bin/glyphbench" ${option}
+                    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT result EQUAL 0 OR NOT err STREQUAL "" OR
+       NOT out MATCHES "^(Usage: glyphbench \\[FILE\\.\\.\\.\\]|glyphbench [0-9]+\\.[0-9]+\\.[0-9]+\n$)")
+      message(FATAL_ERROR "glyphbench ${option}: status ${result}, output '${out}', errors '${err}'")
+    endif()
+  endforeach()
   expect_line("Icon=glyphbench")
   expect_line("Categories=Graphics;Development;")
   expect_file(share/icons/hicolor/scalable/apps/glyphbench.svg)

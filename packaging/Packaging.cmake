@@ -12,7 +12,23 @@ if(TARGET glyphbench)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME glyphbench.png)
   endforeach()
+  # The file kinds, for file managers; dpkg's triggers of shared-mime-info,
+  # desktop-file-utils and the icon cache take them up, so the package needs
+  # no maintainer scripts.
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/glyphbench-mime.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME glyphbench.xml)
 endif()
+
+# The licence and the changelog, where Debian keeps them: the changelog
+# compressed without a time stamp, so that rebuilding gives the same bytes.
+set(GLYPHBENCH_MAINTAINER "Glyphbench maintainers <maintainers@glyphbench.invalid>"
+    CACHE STRING "Maintainer named in the Debian package")
+set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/glyphbench)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${CMAKE_BINARY_DIR}/doc/changelog @ONLY)
+execute_process(COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/doc/changelog
+                OUTPUT_FILE ${CMAKE_BINARY_DIR}/doc/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${CMAKE_BINARY_DIR}/doc/changelog.gz
+        DESTINATION ${doc_dir})
 
 # Manual pages, compressed as Debian keeps them.
 set(man_pages glyphbench-cli)
@@ -22,12 +38,10 @@ endif()
 foreach(page ${man_pages})
   set(page_file ${CMAKE_BINARY_DIR}/man/${page}.1)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/man/${page}.1.in ${page_file} @ONLY)
-  file(ARCHIVE_CREATE OUTPUT ${page_file}.gz PATHS ${page_file} FORMAT raw COMPRESSION GZip)
+  execute_process(COMMAND gzip -9nc ${page_file} OUTPUT_FILE ${page_file}.gz
+                  COMMAND_ERROR_IS_FATAL ANY)
   install(FILES ${page_file}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
-
-set(GLYPHBENCH_MAINTAINER "Glyphbench maintainers <maintainers@glyphbench.invalid>"
-    CACHE STRING "Maintainer named in the Debian package")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME glyphbench)

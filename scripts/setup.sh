@@ -5,7 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config qt6-base-dev libgl1-mesa-dev
-          libpng-dev libgtest-dev libgmock-dev libbenchmark-dev dpkg-dev file)
+          libpng-dev libgtest-dev libgmock-dev libbenchmark-dev dpkg-dev file
+          # The Atari tests: the viewer's and the map's assembler and compiler,
+          # and what the emulator (fetched by the tests from contrib) runs on.
+          cc65 fp-compiler xvfb xauth libsdl1.2debian libedit2)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

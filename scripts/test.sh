@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test headless: the plain build, then the
 # same tests under AddressSanitizer, UndefinedBehaviorSanitizer and
-# LeakSanitizer, then a short run of every fuzzer.
+# LeakSanitizer, then a short run of every fuzzer; then builds the Debian
+# package and has lintian check it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -21,3 +22,16 @@ LSAN_OPTIONS=suppressions=$PWD/tests/lsan-system.supp:print_suppressions=0 \
 
 echo "== fuzzers"
 scripts/fuzz.sh "${FUZZ_SECONDS:-15}"
+
+echo "== package and lintian"
+# The Debian package as users get it, checked by Debian's own tool: any
+# error fails the run, warnings are shown.
+if ! command -v lintian >/dev/null; then
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update
+  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends lintian
+fi
+rm -f build/glyphbench_*.deb
+(cd build && cpack -G DEB >/dev/null)
+lintian --fail-on error --no-tag-display-limit build/glyphbench_*.deb

@@ -4,7 +4,9 @@
 #include "app/HitRegion.h"
 #include "app/MainActions.h"
 #include "app/Repaint.h"
+#include "app/Strokes.h"
 #include "app/Ui.h"
+#include "app/Unsaved.h"
 #include "color/Colors.h"
 #include "font/CharOps.h"
 #include "font/Sets.h"
@@ -83,6 +85,11 @@ void SetThumbEvent(Editor& ed, const Event& e) {
 }
 
 void FontStripEvent(Editor& ed, const Event& e) {
+  // Leaving the strip gives the first status field back to the unsaved mark.
+  if (e.type == CanvasEventType::Exit && IsModified(ed)) {
+    ed.ui.SetStatusText(0, "Modified");
+    return;
+  }
   int code = FindHitRegion(kStripFirst, kStripLast, e.x, e.y);
   if (code == -1) return;
   code %= kCharCount;  // the lower, inverse block shows the same characters
@@ -129,8 +136,12 @@ void SwatchEvent(Editor& ed, int swatch, CanvasEventType type) {
 
 bool HandleCanvasEvent(Editor& ed, const Event& e) {
   switch (e.gadget) {
-    case Gadget::SetCanvas: SetCanvasEvent(ed, e); return true;
-    case Gadget::CharCanvas: CharCanvasEvent(ed, e); return true;
+    case Gadget::SetCanvas:
+      FollowStroke(ed.stroke, {10, 40, 40}, e, [&](const Event& at) { SetCanvasEvent(ed, at); });
+      return true;
+    case Gadget::CharCanvas:
+      FollowStroke(ed.stroke, {30, 8, 8}, e, [&](const Event& at) { CharCanvasEvent(ed, at); });
+      return true;
     case Gadget::SetThumb: SetThumbEvent(ed, e); return true;
     case Gadget::FontStrip: FontStripEvent(ed, e); return true;
     default: break;

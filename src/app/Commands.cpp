@@ -3,9 +3,11 @@
 #include "app/FileCommands.h"
 #include "app/FontRangeDialog.h"
 #include "app/Repaint.h"
+#include "app/Unsaved.h"
 #include "font/Sets.h"
 
 void OpenProject(Editor& ed) {
+  if (!ConfirmDiscard(ed)) return;
   LoadFile(ed, FileKind::Project);
   RepaintAll(ed);
 }

@@ -5,6 +5,8 @@
 
 #include "app/Gadgets.h"
 #include "app/History.h"
+#include "app/Recovery.h"
+#include "app/Strokes.h"
 #include "document/Document.h"
 #include "document/Session.h"
 #include "pixels/PixelBuffer.h"
@@ -24,6 +26,11 @@ struct Editor {
   History history;
   // What the UNDO and REDO buttons show, to tell the Ui only of changes.
   bool undoShown = false, redoShown = false;
+  // The document as last opened or saved as a project: anything else is unsaved.
+  Document saved;
+  bool modifiedShown = false;
+  RecoveryFile recovery;
+  Stroke stroke;  // the drag that draws, if one is going on
 
   PixelBuffer& CanvasBuffer(Canvas c) { return canvases[static_cast<int>(c)]; }
 };

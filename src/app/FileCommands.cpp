@@ -5,6 +5,7 @@
 #include "app/Repaint.h"
 #include "app/Ui.h"
 #include "app/Undo.h"
+#include "app/Unsaved.h"
 #include "files/BinaryFile.h"
 
 namespace {
@@ -20,6 +21,7 @@ FilePart CurrentPart(const Session& session) {
 void ShowProject(Editor& ed, const std::string& path) {
   ed.session.ProjectPath = path;
   ed.ui.SetStatusText(2, "Project: " + FileNameOfPath(path));
+  MarkSaved(ed);
 }
 
 // Repaints what shows the part of the document a load replaced. After a font
@@ -83,6 +85,7 @@ void OpenFilePath(Editor& ed, const std::string& path) {
   }
   const FileKindInfo& info = InfoOf(kind);
   if (bytes.size() > info.size) bytes.resize(info.size);
+  if (kind == FileKind::Project && !ConfirmDiscard(ed)) return;
   if (!LoadBytes(ed, kind, path, bytes)) return;
   // As after Project > Open and Load Font.
   if (kind == FileKind::Font || kind == FileKind::Project) RepaintAll(ed);

@@ -7,5 +7,5 @@ enum VirtualKey : int {
   kKey1 = 0x31, kKey2, kKey3, kKey4, kKey5,
   kKeyC = 0x43, kKeyD = 0x44, kKeyH = 0x48, kKeyI = 0x49, kKeyR = 0x52, kKeyV = 0x56,
   kKeyY = 0x59, kKeyZ = 0x5A,
-  kKeyF5 = 0x74,
+  kKeyF5 = 0x74, kKeyF9 = 0x78,
 };

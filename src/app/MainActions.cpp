@@ -25,8 +25,6 @@ void Step(Editor& ed, int& value, int delta, int first, int last, Gadget label) 
 
 }  // namespace
 
-bool ConfirmExit(Editor& ed) { return AskYesNo(ed, "Exit...", "Exit ?"); }
-
 void ConfirmDefaultFont(Editor& ed) {
   if (!AskYesNo(ed, "Default font...", "Load Atari Default Font ?")) return;
   if (!IsFontNumber(ed.session.CurrentFont)) return;

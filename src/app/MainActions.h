@@ -3,8 +3,6 @@
 #include "app/Editor.h"
 #include "app/Events.h"
 
-// Asks "Exit ?"; true once the user answered Yes.
-bool ConfirmExit(Editor& ed);
 // Asks before replacing the current font with the built-in one.
 void ConfirmDefaultFont(Editor& ed);
 // One font or set forward (+1) or back (-1); nothing at all at a bound.

@@ -8,6 +8,7 @@
 #include "app/Repaint.h"
 #include "app/TextExportDialog.h"
 #include "app/Undo.h"
+#include "app/Unsaved.h"
 #include "app/Ui.h"
 #include "app/ViewEditor.h"
 
@@ -117,6 +118,7 @@ int Dispatch(Editor& ed, const Event& event) {
 int HandleMainEvent(Editor& ed, const Event& event) {
   const int goOn = Dispatch(ed, event);
   RecordChanges(ed, event);
+  ShowModified(ed);
   return goOn;
 }
 

@@ -1,9 +1,11 @@
 // The menu bar: every item's id, text, shortcut and action in one table.
 #include <vector>
 
+#include "app/AtariCommands.h"
 #include "app/Commands.h"
 #include "app/Keys.h"
 #include "app/MainLayout.h"
+#include "app/PictureCommands.h"
 #include "app/Undo.h"
 
 namespace {
@@ -32,6 +34,7 @@ const MenuItem kFont[] = {
     {9, "Next", 0, kNoModifier, FontStep<1>},
     {10, "Previous", 0, kNoModifier, FontStep<-1>},
     kSeparator,
+    {36, "Import picture as font...", 0, kNoModifier, ImportPictureAsFont},
 };
 const MenuItem kChar[] = {
     {kUndoMenuId, "Undo\tCtrl+Z", kKeyZ, K::kCtrl, Undo},
@@ -62,7 +65,14 @@ const MenuItem kSet[] = {
     {31, "Paste", 0, kNoModifier, PasteSet},
     {32, "Clear", 0, kNoModifier, ClearSet},
 };
-const MenuSpec kMenus[] = {{"Project", kProject}, {"Font", kFont}, {"Char", kChar}, {"Set", kSet}};
+const MenuItem kAtari[] = {
+    {33, "Run on Atari\tF9", kKeyF9, kNoModifier, RunOnAtari},
+    {34, "Save Atari executable...", 0, kNoModifier, SaveAtariExecutable},
+    {35, "Export view map...", 0, kNoModifier, ExportViewMap},
+    {37, "Import picture as screen...", 0, kNoModifier, ImportPictureAsScreen},
+};
+const MenuSpec kMenus[] = {{"Project", kProject}, {"Font", kFont},   {"Char", kChar},
+                           {"Set", kSet},         {"Atari", kAtari}};
 
 }  // namespace
 

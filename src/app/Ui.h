@@ -62,6 +62,16 @@ class Ui {
   // The modeless view editor window.
   virtual void OpenViewWindow() = 0;
   virtual void SetViewOnTop(bool onTop) = 0;
+
+  // The Atari emulator (atari800), a program apart: true when it can be
+  // found. A Ui without one has none.
+  virtual bool EmulatorInstalled() { return false; }
+  // Starts it with these arguments as a process of its own that the editor
+  // never waits for; false when it could not be started.
+  virtual bool StartEmulator(const std::vector<std::string>& arguments) {
+    (void)arguments;
+    return false;
+  }
 };
 
 // A Ui that shows nothing and gives every question its cautious answer:

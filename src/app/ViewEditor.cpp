@@ -5,6 +5,7 @@
 #include "app/Repaint.h"
 #include "app/Ui.h"
 #include "app/Undo.h"
+#include "app/Unsaved.h"
 #include "app/ViewLayout.h"
 #include "view/ViewMapEdit.h"
 
@@ -45,7 +46,10 @@ void OnMapMouse(Editor& ed, const Event& e) {
 void OnGadget(Editor& ed, const Event& e) {
   Session& s = ed.session;
   switch (e.gadget) {
-    case Gadget::ViewMapCanvas: OnMapMouse(ed, e); break;
+    case Gadget::ViewMapCanvas:
+      FollowStroke(ed.stroke, {16, kMapColumns, kMapRows}, e,
+                   [&](const Event& at) { OnMapMouse(ed, at); });
+      break;
     case Gadget::ViewClearButton:
       ClearViewMap(ed.doc);
       DrawViewMap(ed, -1, -1);
@@ -94,6 +98,7 @@ int HandleViewEvent(Editor& ed, const Event& event) {
     case EventKind::CloseRequest:
       ed.session.ViewEditorOpen = false;
       RecordChanges(ed, event);
+      ShowModified(ed);
       return 0;
     case EventKind::Resize: LayOut(ed, event.x, event.y); break;
     case EventKind::Gadget: OnGadget(ed, event); break;
@@ -105,5 +110,6 @@ int HandleViewEvent(Editor& ed, const Event& event) {
     default: break;
   }
   RecordChanges(ed, event);
+  ShowModified(ed);
   return 1;
 }

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <set>
 
+#include "atari/MapExport.h"
+
 namespace {
 
 // Digits only, so "2x", "+3" and " 4" are refused rather than half-read.
@@ -24,9 +26,9 @@ bool EndsWithNoCase(const std::string& text, const std::string& tail) {
                     });
 }
 
-std::string FormatList() {
+std::string FormatList(const std::vector<std::string>& names = TextFormatNames()) {
   std::string all;
-  for (const std::string& n : TextFormatNames()) all += (all.empty() ? "" : "|") + n;
+  for (const std::string& n : names) all += (all.empty() ? "" : "|") + n;
   return all;
 }
 
@@ -80,17 +82,22 @@ std::string ArgWalker::Run() {
 
 bool ArgWalker::IsFlag(const std::string& name) const {
   switch (request_.command) {
-    case CliCommand::Image: return name == "--gfx";
+    case CliCommand::Image:
+    case CliCommand::Xex: return name == "--gfx";
     case CliCommand::Extract: return name == "--sets" || name == "--colors" || name == "--view";
+    case CliCommand::Import: return name == "--gfx" || name == "--screen" || name == "--merge";
     default: return false;
   }
 }
 
 bool ArgWalker::TakesValue(const std::string& name) const {
   const CliCommand cmd = request_.command;
-  return name == "-o" || name == "--output" || (name == "--font" && cmd != CliCommand::Info) ||
-         (name == "--format" && cmd == CliCommand::Text) ||
-         ((name == "--scale" || name == "--colors") && cmd == CliCommand::Image);
+  return name == "-o" || name == "--output" ||
+         (name == "--font" && cmd != CliCommand::Info && cmd != CliCommand::Map) ||
+         (name == "--format" && (cmd == CliCommand::Text || cmd == CliCommand::Map)) ||
+         ((name == "--scale" || name == "--colors") && cmd == CliCommand::Image) ||
+         (name == "--colors" && (cmd == CliCommand::Xex || cmd == CliCommand::Import)) ||
+         (name == "--blank" && cmd == CliCommand::Map);
 }
 
 std::string ArgWalker::Option(const std::string& name, const std::string* inlineValue) {
@@ -114,12 +121,21 @@ void ArgWalker::SetFlag(const std::string& name) {
   else if (name == "--sets") request_.part = ExtractPart::Sets;
   else if (name == "--colors") request_.part = ExtractPart::Colors;
   else if (name == "--view") request_.part = ExtractPart::View;
+  else if (name == "--screen") request_.screen = true;
+  else if (name == "--merge") request_.merge = true;
 }
 
 std::string ArgWalker::SetValue(const std::string& name, const std::string& value) {
   CliRequest& r = request_;
   if (name == "-o" || name == "--output") {
     r.output = value;
+  } else if (name == "--format" && r.command == CliCommand::Map) {
+    const auto& names = MapFormatNames();
+    const auto it = std::find(names.begin(), names.end(), value);
+    if (it == names.end()) return "unknown format '" + value + "' (" + FormatList(names) + ")";
+    r.format = int(it - names.begin());
+  } else if (name == "--blank") {
+    if (!ParseNumber(value, 0, 255, r.blank)) return "blank must be 0 to 255, not '" + value + "'";
   } else if (name == "--format") {
     const auto& names = TextFormatNames();
     const auto it = std::find(names.begin(), names.end(), value);
@@ -154,6 +170,17 @@ std::string ArgWalker::Check() const {
       break;
     case CliCommand::Info:
       if (Seen("-o")) return "info writes to standard output only";
+      break;
+    case CliCommand::Xex:
+      if (!Seen("-o")) return "missing -o OUT.xex";
+      break;
+    case CliCommand::Import:
+      if (r.merge && !r.screen) return "--merge goes with --screen";
+      if (!Seen("-o")) return r.screen ? "missing -o OUT.proj" : "missing -o OUT.fnt";
+      break;
+    case CliCommand::Map:
+      if (r.format < 0) return "missing --format (" + FormatList(MapFormatNames()) + ")";
+      if (!Seen("-o")) return "missing -o OUT";
       break;
     default:
       break;
@@ -190,6 +217,9 @@ ParsedArgs ParseCliArgs(const std::vector<std::string>& args) {
   else if (cmd == "image") r.command = CliCommand::Image;
   else if (cmd == "extract") r.command = CliCommand::Extract;
   else if (cmd == "info") r.command = CliCommand::Info;
+  else if (cmd == "xex") r.command = CliCommand::Xex;
+  else if (cmd == "map") r.command = CliCommand::Map;
+  else if (cmd == "import") r.command = CliCommand::Import;
   else parsed.error = "unknown command '" + cmd + "'";
   if (parsed.error.empty()) parsed.error = ArgWalker(args, r).Run();
   return parsed;

@@ -3,19 +3,22 @@
 #include <string>
 #include <vector>
 
-enum class CliCommand { Help, Version, Text, Image, Extract, Info };
+enum class CliCommand { Help, Version, Text, Image, Extract, Info, Xex, Map, Import };
 enum class ExtractPart { None, Font, Sets, Colors, View };
 
 struct CliRequest {
   CliCommand command = CliCommand::Help;
   std::string input;
   std::string output;        // empty: none given; "-": standard output
-  int format = -1;           // export format 0..5
+  int format = -1;           // export format 0..5; for map, the MapFormat
   int scale = 1;             // 1..4
   bool gfx = false;
   std::string colorsPath;    // empty: the default colours
   int font = 0;              // 1..10; 0: not given
   ExtractPart part = ExtractPart::None;
+  int blank = 0;             // map: the byte of an empty cell
+  bool screen = false;       // import: a screen picture rather than a font picture
+  bool merge = false;        // import --screen: merge cells down to 128
 };
 
 // A request, or the reason the arguments cannot be one (a usage error).

@@ -4,6 +4,8 @@
 #include "cli/CliOutput.h"
 #include "cli/InputFile.h"
 #include "cli/LoadInputs.h"
+#include "atari/AtariExecutable.h"
+#include "atari/MapExport.h"
 #include "export/ImageEncoders.h"
 #include "export/ImageExport.h"
 #include "export/TextExport.h"
@@ -84,4 +86,22 @@ int RunInfoCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
   if (report.kind == FileKind::Unknown) return Failure(err, r.input, report.problems.front());
   return Failure(err, r.input,
                  "damaged " + std::string(info.label) + " file: " + report.problems.front());
+}
+
+int RunXexCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
+  LoadedInput input;
+  if (const int status = LoadScreenInput(r, input, err)) return status;
+  if (!r.colorsPath.empty())
+    if (const int status = LoadColorsInput(r.colorsPath, input, err)) return status;
+  return Emit(r.output,
+              BuildAtariExecutable(input.doc.FontBank[input.font], input.doc.ViewMap,
+                                   input.doc.colors, r.gfx),
+              out, err);
+}
+
+int RunMapCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
+  LoadedInput input;
+  if (const int status = LoadMapInput(r, input, err)) return status;
+  return Emit(r.output, BuildMapFile(input.doc.ViewMap, MapFormat(r.format), uint8_t(r.blank)), out,
+              err);
 }

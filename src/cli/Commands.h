@@ -1,5 +1,5 @@
 #pragma once
-// The four commands; each returns its exit status.
+// The commands; each returns its exit status.
 #include <ostream>
 
 #include "cli/CliOptions.h"
@@ -8,6 +8,9 @@ int RunTextCommand(const CliRequest& request, std::ostream& out, std::ostream& e
 int RunImageCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
 int RunExtractCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
 int RunInfoCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
+int RunXexCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
+int RunMapCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
+int RunImportCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
 
 // True when the picture goes out as BMP: the name ends in ".bmp" in any case.
 bool WantsBmp(const std::string& output);

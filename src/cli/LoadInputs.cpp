@@ -2,6 +2,7 @@
 
 #include "cli/CliMessages.h"
 #include "cli/InputFile.h"
+#include "atari/AtariExecutable.h"
 
 namespace {
 
@@ -71,6 +72,32 @@ int LoadProjectInput(const CliRequest& request, LoadedInput& input, std::ostream
   InputFile file;
   if (const int status = Examine(path, file, err)) return status;
   if (file.kind != FileKind::Project) return WrongKind(path, file.kind, "a project (.proj)", err);
+  WarnOfDamage(file, err);
+  input = LoadedInput();
+  return Decode(file, FilePart{}, input.doc, err);
+}
+
+int LoadScreenInput(const CliRequest& request, LoadedInput& input, std::ostream& err) {
+  InputFile file;
+  if (const int status = Examine(request.input, file, err)) return status;
+  if (file.kind == FileKind::Project) {
+    if (const int status = LoadProjectInput(request, input, err)) return status;
+    input.font = request.font ? request.font : 1;
+    return kExitOk;
+  }
+  if (const int status = LoadFontInput(request, input, err)) return status;
+  input.doc.ViewMap = FontShowcaseMap();
+  input.fontFile = true;
+  return kExitOk;
+}
+
+int LoadMapInput(const CliRequest& request, LoadedInput& input, std::ostream& err) {
+  const std::string& path = request.input;
+  InputFile file;
+  if (const int status = Examine(path, file, err)) return status;
+  if (file.kind == FileKind::Project) return LoadProjectInput(request, input, err);
+  if (file.kind != FileKind::View)
+    return WrongKind(path, file.kind, "a project (.proj) or a view editor map (.ved)", err);
   WarnOfDamage(file, err);
   input = LoadedInput();
   return Decode(file, FilePart{}, input.doc, err);

@@ -11,12 +11,22 @@
 struct LoadedInput {
   Document doc = Document::StartUp();
   int font = 1;  // the font the command works on
+  bool fontFile = false;  // the input was a font, not a project
 };
 
 // Loads request.input: a font (or font range) into font 1, or a project
 // with font request.font chosen. Returns an exit status; 0 when loaded.
 // Damage the editor tolerates is warned about.
 int LoadFontInput(const CliRequest& request, LoadedInput& input, std::ostream& err);
+
+// Loads request.input for an Atari executable: a project with font
+// request.font (default 1), or a font file into font 1 with a map that shows
+// its characters. Returns an exit status.
+int LoadScreenInput(const CliRequest& request, LoadedInput& input, std::ostream& err);
+
+// Loads request.input, a project or a view editor map, for its map. Returns
+// an exit status.
+int LoadMapInput(const CliRequest& request, LoadedInput& input, std::ostream& err);
 
 // Loads request.input as a project. Returns an exit status.
 int LoadProjectInput(const CliRequest& request, LoadedInput& input, std::ostream& err);

@@ -31,8 +31,35 @@ Commands:
   info FILE
       Which of the editor's file kinds FILE is, what it holds and what is
       wrong with it if it is damaged.
+  xex INPUT [--font N] [--gfx] [--colors FILE.col] -o OUT.xex
+      An Atari executable that shows the work on the Atari: a 40 x 24 window
+      onto the view map, scrolled with the arrow keys or the joystick, in
+      hi-res or with --gfx multicolour. For a project its map, font N
+      (default 1) and its colours; for a font file its 128 characters and
+      the default colours. --colors takes the colours from FILE.col.
+  map INPUT --format FORMAT [--blank N] -o OUT
+      The view map for a program of your own, from a project or a view
+      editor map (.ved). FORMAT raw is the 2400 bytes, row by row, 60 a row,
+      an empty cell written as N (0 to 255, default 0); asm-dec, asm-hex,
+      action-dec, action-hex, basic and madpascal are source text like the
+      text command's, one map row a line (basic: three lines a row).
+  import PICTURE [--gfx] [--colors FILE.col] -o OUT.fnt
+      A PNG or BMP font picture into a font: laid out as the image command
+      draws one, at scale 1 to 4, the inverse lower half ignored or absent.
+      Hi-res: pixels brighter than halfway between the picture's darkest and
+      lightest colours are set. --gfx: each pixel pair takes the nearest of
+      the colours BAK, PF0, PF1 and PF2 (the default colours, or FILE.col's).
+  import PICTURE --screen [--gfx] [--merge] [--colors FILE.col] -o OUT.proj
+      A screen picture into a project: the picture's different 8 x 8 cells
+      become font 1 from character 0 on, the cells the view map from its
+      top-left corner, with the colours used. Hi-res one picture pixel a
+      character pixel; --gfx one or two picture pixels a pixel pair. At most
+      60 x 40 cells. More than 128 different cells fail, unless --merge
+      merges the most alike ones until 128 remain (it says how many cells
+      changed).
 
-INPUT is a font file (.fnt), or a project (.proj) with --font N (1 to 10).
+INPUT is a font file (.fnt), or a project (.proj) with --font N (1 to 10)
+(xex: --font is optional, font 1 by default).
 OUT - means standard output. Files are replaced whole or not at all.
 
 Options:
@@ -57,6 +84,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     case CliCommand::Image: return RunImageCommand(r, out, err);
     case CliCommand::Extract: return RunExtractCommand(r, out, err);
     case CliCommand::Info: return RunInfoCommand(r, out, err);
+    case CliCommand::Xex: return RunXexCommand(r, out, err);
+    case CliCommand::Map: return RunMapCommand(r, out, err);
+    case CliCommand::Import: return RunImportCommand(r, out, err);
   }
   return kExitUsage;
 }

@@ -61,6 +61,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The umask can only be read by setting it; put it straight back.
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(077);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
 // A symbolic link goes on naming the file it points to; that file is replaced.
 fs::path ResolvedTarget(const std::string& path) {
   std::error_code ec;
@@ -103,9 +110,10 @@ bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& by
     error = Reason(errno);
     return false;
   }
-  // Keep the permissions a replaced file had; a new file gets the usual ones.
+  // Keep the permissions a replaced file had; a new file gets what open()
+  // would give it, 0666 less the user's umask (mkstemp's file is 0600).
   struct stat old {};
-  const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
   ::fchmod(fd, mode);
   bool ok = WriteAll(fd, bytes, error);
   if (::close(fd) != 0 && ok) {

@@ -1,5 +1,6 @@
 #include "files/FileKinds.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -8,7 +9,7 @@
 
 namespace {
 
-constexpr char kFontFilters[] = "Font (*.fnt)|*.fnt|All files (*.*)|*.*";
+constexpr char kFontFilters[] = "Font (*.fnt)|*.fnt|All files (*.*)|*";
 
 // The codecs as the table calls them: each reads or writes the part of the
 // document its kind holds.
@@ -88,20 +89,20 @@ const std::array<FileKindInfo, 8> kKinds = {{
     {FileKind::Range, "a", "font range", ".fnt", "", 0, "", "Save font (.fnt)", kFontFilters,
      ExtensionRule::AsEntered, "", EncodeRangePart, DecodeFontPart},
     {FileKind::Set, "a", "one-set", ".set", "QVXS", kSetFileSize, "Load set (.set)",
-     "Save set (.set)", "Set (*.set)|*.set|All files (*.*)|*.*", ExtensionRule::Always, "Error!",
+     "Save set (.set)", "Set (*.set)|*.set|All files (*.*)|*", ExtensionRule::Always, "Error!",
      EncodeSetPart, DecodeSetPart},
     {FileKind::Sets, "an", "all-sets", ".sets", "LVXS", kAllSetsFileSize, "Load sets (.sets)",
-     "Save all sets (.sets)", "Sets (*.sets)|*.sets|All files (*.*)|*.*", ExtensionRule::Always,
+     "Save all sets (.sets)", "Sets (*.sets)|*.sets|All files (*.*)|*", ExtensionRule::Always,
      "Error!", EncodeSetsPart, DecodeSetsPart},
     {FileKind::Colors, "a", "colour", ".col", "QVXC", kColorFileSize, "Load colors (.col)",
-     "Save colors (.col)", "Text (*.col)|*.col|All files (*.*)|*.*", ExtensionRule::Always,
+     "Save colors (.col)", "Text (*.col)|*.col|All files (*.*)|*", ExtensionRule::Always,
      "Error!", EncodeColorsPart, DecodeColorsPart},
     {FileKind::Project, "a", "project", ".proj", "FPRJ", kProjectFileSize, "Load project (.proj)",
-     "Save project (.proj)", "Project (*.proj)|*.proj|All files (*.*)|*.*", ExtensionRule::Always,
+     "Save project (.proj)", "Project (*.proj)|*.proj|All files (*.*)|*", ExtensionRule::Always,
      "Error!", EncodeProjectPart, DecodeProjectPart},
     {FileKind::View, "a", "view editor", ".ved", "VEDT", kViewFileSize,
      "Load View Editor data (.ved)", "Save View Editor data (.ved)",
-     "View Editor data (*.ved)|*.ved|All files (*.*)|*.*", ExtensionRule::FirstFilter, "Error...",
+     "View Editor data (*.ved)|*.ved|All files (*.*)|*", ExtensionRule::FirstFilter, "Error...",
      EncodeViewPart, DecodeViewPart},
 }};
 
@@ -277,6 +278,16 @@ std::string SavedName(const FileKindInfo& info, const std::string& name, int fil
   return name;
 }
 
+std::vector<std::string> FilterExtensions(const FileKindInfo& info) {
+  const std::string filters = info.filters;
+  const std::size_t count = filters.empty() ? 0 : (std::count(filters.begin(), filters.end(), '|') + 1) / 2;
+  std::vector<std::string> extensions(count);
+  for (std::size_t i = 0; i < count; ++i)
+    if (info.rule == ExtensionRule::Always || (info.rule == ExtensionRule::FirstFilter && i == 0))
+      extensions[i] = info.extension;
+  return extensions;
+}
+
 FileKind DetectFileKind(ByteSpan bytes) {
   if (bytes.size() == kFontFileSize) return FileKind::Font;
   const uint32_t head = U32At(bytes, 0);
@@ -287,6 +298,24 @@ FileKind DetectFileKind(ByteSpan bytes) {
   if (!bytes.empty() && bytes.size() < kFontFileSize)
     return bytes.size() % 8 == 0 ? FileKind::Range : FileKind::Font;
   return FileKind::Unknown;
+}
+
+FileKind DetectFileKind(ByteSpan bytes, const std::string& name) {
+  const FileKind byContent = DetectFileKind(bytes);
+  if (byContent != FileKind::Unknown && byContent != FileKind::Range &&
+      (bytes.size() == kFontFileSize || byContent != FileKind::Font))
+    return byContent;
+  for (const FileKindInfo& k : kKinds)
+    if (k.loadTitle[0] != '\0' && name.size() > std::strlen(k.extension) &&
+        WithExtension(name, k.extension) == name)
+      return k.kind;
+  return byContent;
+}
+
+std::size_t LargestFileSize() {
+  std::size_t largest = 0;
+  for (const FileKindInfo& k : kKinds) largest = std::max(largest, k.size);
+  return largest;
 }
 
 FileReport DescribeFile(ByteSpan bytes, std::size_t size) {

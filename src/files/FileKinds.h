@@ -37,7 +37,7 @@ struct FileKindInfo {
   std::size_t size;       // bytes a loader reads at most; 0 for none
   const char* loadTitle;
   const char* saveTitle;
-  const char* filters;    // "Label (*.ext)|*.ext|All files (*.*)|*.*"
+  const char* filters;    // "Label (*.ext)|*.ext|All files (*.*)|*"
   ExtensionRule rule;
   const char* errorTitle; // of the message that shows a decoder's reason
   // The part's bytes; nullptr for a kind that cannot be written.
@@ -53,10 +53,23 @@ const FileKindInfo& InfoOf(FileKind kind);
 // the 0-based filter chosen.
 std::string SavedName(const FileKindInfo& info, const std::string& name, int filterIndex);
 
+// The extension a save dialog is to give a typed name with each of the
+// kind's filters, by its rule (".fnt", or "" to leave the name as typed), so
+// that it asks before replacing the file SavedName will name.
+std::vector<std::string> FilterExtensions(const FileKindInfo& info);
+
 // The kind a file's signature names. Without a known signature, 1024 bytes
 // are a font, a whole number of characters fewer is a font range and 1 to
 // 1023 other bytes a short font. Exactly 1024 bytes is always a font.
 FileKind DetectFileKind(ByteSpan bytes);
+
+// The kind of a file given by name from outside the dialogs: by a signature
+// or the exact size of a font; failing that, by the name's extension (in any
+// letter case); failing that, as the bytes alone suggest.
+FileKind DetectFileKind(ByteSpan bytes, const std::string& name);
+
+// The most bytes any kind's loader reads.
+std::size_t LargestFileSize();
 
 struct FileReport {
   FileKind kind = FileKind::Unknown;

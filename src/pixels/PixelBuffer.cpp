@@ -4,10 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "pixels/WideStores.h"
-
-// In 64-byte stores, all but the first and last aligned.
-WIDEST_STORES void FillPixels(Pixel* p, std::size_t n, Pixel color) {
+// In 16-pixel blocks, all but the first and last aligned.
+void FillPixels(Pixel* p, std::size_t n, Pixel color) {
   Pixel block[16];
   std::fill_n(block, 16, color);
   if (n < 16) {

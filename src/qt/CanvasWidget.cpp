@@ -42,6 +42,9 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
     const QImage image(reinterpret_cast<const uchar*>(buffer_->Data()), buffer_->Width(),
                        buffer_->Height(), buffer_->Width() * 4, QImage::Format_RGB32);
     painter.setClipRect(area);
+    // On a screen of high density each pixel is scaled, never smoothed into
+    // its neighbours: whole screen pixels at a whole scale.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(area.topLeft(), image);
     painter.setClipping(false);
   }

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "CanvasWidget.h"
 #include "CaptionFit.h"
@@ -156,6 +157,16 @@ void MainWindow::dropEvent(QDropEvent* event) {
   if (paths.empty()) return;
   event->acceptProposedAction();
   OpenFiles(paths);
+}
+
+void MainWindow::StartRecovery(const std::string& folder) {
+  editor_->recovery.Enable(folder);
+  if (!recoveryTimer_) {
+    recoveryTimer_ = new QTimer(this);
+    connect(recoveryTimer_, &QTimer::timeout, this,
+            [this] { if (!finished_) RecoveryTick(*editor_, Clock::now()); });
+  }
+  recoveryTimer_->start(1000);
 }
 
 int MainWindow::Dispatch(const Event& event) {

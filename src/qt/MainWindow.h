@@ -14,6 +14,7 @@
 
 class QAction;
 class QLabel;
+class QTimer;
 class CanvasWidget;
 class QtUi;
 struct GadgetSpec;
@@ -40,6 +41,10 @@ class MainWindow : public QMainWindow {
   // closes the window and quits the application when the handler says the
   // program ends. Returns its answer.
   int Dispatch(const Event& event);
+
+  // Writes the unsaved work to folder now and then (see Recovery.h); off
+  // until called, so that tests leave no files behind.
+  void StartRecovery(const std::string& folder);
   // Opens files from outside the dialogs (the command line, a drop), unless
   // the handler is busy or done.
   void OpenFiles(const std::vector<std::string>& paths);
@@ -68,4 +73,5 @@ class MainWindow : public QMainWindow {
   bool inCloseEvent_ = false;
   bool dispatching_ = false;
   bool centred_ = false;
+  QTimer* recoveryTimer_ = nullptr;
 };

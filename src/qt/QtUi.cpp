@@ -126,6 +126,7 @@ class NamingFileDialog : public QFileDialog {
 
   void accept() override {
     const QString extension = Extension();
+    setDefaultSuffix(extension.mid(1));  // the filter may have changed without a signal
     const QStringList files = selectedFiles();
     if (!extension.isEmpty() && files.size() == 1) {
       const QString name = files.first();
@@ -138,9 +139,19 @@ class NamingFileDialog : public QFileDialog {
     QFileDialog::accept();
   }
 
+  // The index of the filter chosen: Qt names it in full or, hiding the
+  // details, by its caption alone.
+  int FilterIndex() const {
+    const QString chosen = selectedNameFilter();
+    const QStringList filters = nameFilters();
+    for (qsizetype i = 0; i < filters.size(); ++i)
+      if (filters[i] == chosen || QtUi::ShownFilter(filters[i]) == chosen) return int(i);
+    return 0;
+  }
+
   QString Extension() const {
-    const qsizetype i = nameFilters().indexOf(selectedNameFilter());
-    return i >= 0 && i < extensions_.size() ? extensions_[i] : QString();
+    const int i = FilterIndex();
+    return i < extensions_.size() ? extensions_[i] : QString();
   }
 
  private:
@@ -182,7 +193,7 @@ FileChoice QtUi::AskFile(bool save, const std::string& title, const std::string&
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   FileChoice choice;
   choice.name = QFile::encodeName(dialog.selectedFiles().first()).toStdString();
-  choice.filterIndex = std::max<int>(0, int(filterList.indexOf(dialog.selectedNameFilter())));
+  choice.filterIndex = dialog.FilterIndex();
   return choice;
 }
 

@@ -44,6 +44,12 @@ class QtUi : public Ui {
   void OpenViewWindow() override;
   void SetViewOnTop(bool onTop) override;
 
+  bool EmulatorInstalled() override;
+  bool StartEmulator(const std::vector<std::string>& arguments) override;
+  // The emulator's program: GLYPHBENCH_ATARI800 when set, else atari800 on
+  // the PATH or in /usr/games, where Debian puts it; empty when none is found.
+  static QString EmulatorProgram();
+
   // Test hooks. While set, they answer instead of a dialog being shown, so
   // headless tests can script file dialogs and message boxes. Reset them to
   // nullptr when done. save is true for a save dialog; filters are given as

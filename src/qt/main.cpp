@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "MainWindow.h"
 #include "app/MainEvent.h"
+#include "app/Recovery.h"
 
 namespace {
 
@@ -31,8 +32,13 @@ int main(int argc, char** argv) {
   MainWindow window;
   window.show();
   StartUp(window.Editor());
-  // Once the window shows, so that any message about a file appears over it.
-  QTimer::singleShot(0, &window, [&window, files = request.files] { window.OpenFiles(files); });
+  window.StartRecovery(RecoveryFolderFromEnvironment());
+  // Once the window shows, so that any question or message appears over it:
+  // work left by an editor that ended without saving first, then the files.
+  QTimer::singleShot(0, &window, [&window, files = request.files] {
+    OfferRecovery(window.Editor());
+    window.OpenFiles(files);
+  });
   app.exec();
   return 0;
 }

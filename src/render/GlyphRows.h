@@ -7,6 +7,7 @@
 #include "document/Colors.h"
 #include "document/Glyph.h"
 #include "pixels/PixelBuffer.h"
+#include "render/kernels/Kernels.h"
 
 // The colours a character is painted with. Hi-res: entry 0 for a clear pixel,
 // entry 1 for a set one. GFX: entries 0..3 for the pair values 0..3.
@@ -34,12 +35,6 @@ inline void RowColors(uint8_t row, const GlyphColors& colors, Pixel out[8]) {
   }
 }
 
-// Writes the eight colours, each scale pixels wide: 8 x scale pixels, in
-// 64-byte stores that may run up to kRowSlack pixels past them (row buffers
-// leave room for that).
-constexpr int kRowSlack = 16;
-void ExpandRow(const Pixel colors[8], int scale, Pixel* out);
-
 // Rows at two screen pixels per pixel, from a table of the 16 half rows.
 class DoubleWidthRows {
  public:
@@ -51,6 +46,7 @@ class DoubleWidthRows {
   }
   // The 8 screen pixels of four pixels, bit 3 of n the leftmost.
   const Pixel* Half(int n) const { return half_[n]; }
+  const Pixel (*Halves() const)[8] { return half_; }
 
  private:
   Pixel half_[16][8];
@@ -61,7 +57,8 @@ void PutSpan(PixelBuffer& buf, int x, int y, const Pixel* span, int length);
 
 // Copies a whole screen row, built beforehand in a small buffer of its own, to
 // rows top..top + count - 1 (those inside the buffer). The row buffer stays in
-// the cache and the canvas is written in the widest aligned stores.
+// the cache and the canvas is written in the widest aligned stores the
+// kernels have.
 void PutRows(PixelBuffer& buf, int top, int count, const Pixel* row);
 
 // The same for a pixel two screen rows high: row goes to rows top and top + 1,

@@ -1,98 +1,113 @@
-#include "LiteralPainting.h"
-
-#include <sstream>
-
-#include "render/Canvases.h"
-
-Pixel Lum(const Colors& colors) { return colors.DisplayPixel(kLum); }
-Pixel Bak(const Colors& colors) { return colors.DisplayPixel(kBak); }
-Pixel Pf(const Colors& colors, int n) { return colors.DisplayPixel(kPf0 + n); }
+#include "render/LiteralPainting.h"
 
 namespace {
 
-void Blend(PixelBuffer& b, int x, int y, int w, int h, Pixel c, int alpha) {
-  for (int py = y; py < y + h; ++py)
-    for (int px = x; px < x + w; ++px) {
-      if (!b.Contains(px, py)) continue;
-      const Pixel u = b.At(px, py);
-      auto ch = [&](int under, int over) { return (over * alpha + under * (255 - alpha) + 127) / 255; };
-      b.SetPixel(px, py, MakePixel(ch(PixelRed(u), PixelRed(c)), ch(PixelGreen(u), PixelGreen(c)),
-                                   ch(PixelBlue(u), PixelBlue(c))));
-    }
-}
+constexpr Pixel kBlack = MakePixel(0, 0, 0);
+constexpr Pixel kCrossGrey = MakePixel(170, 170, 170);
 
 // Draws characters of the current font in the document's colours.
 struct Literal {
   const Document& doc;
   const Session& session;
 
+  Pixel Color(int index) const { return doc.colors.DisplayPixel(index); }
+  // GFX: pair values 00 BAK, 01 PF0, 10 PF1, 11 PF2 (PF3 in the strip's inverse half).
   Pixel PairColor(int v, bool inverse = false) const {
-    const Colors& c = doc.colors;
-    const Pixel colors[4] = {Bak(c), Pf(c, 0), Pf(c, 1), inverse ? Pf(c, 3) : Pf(c, 2)};
+    const Pixel colors[4] = {Color(kBak), Color(kPf0), Color(kPf1), Color(inverse ? kPf3 : kPf2)};
     return colors[v];
   }
-  int PairValue(int font, int code, int x, int y) const { return doc.FontBank[font][code].Pair(x, y); }
+  const Glyph& GlyphOf(int font, int code) const { return doc.FontBank[font][code]; }
+  bool FontOk() const { return session.CurrentFont >= 0 && session.CurrentFont <= kFontCount; }
+  bool Mask() const { return session.MaskDrawing(); }
 
+  // Mask drawing of one pair: the same pair of the next font (fonts 1..8
+  // have one) blended in under a grey X when it has colour, then the
+  // current pair, see-through where it is BAK.
   void MaskPair(PixelBuffer& b, int code, int x, int y, int X, int Y, int W, int H) const {
     const int font = session.CurrentFont;
     if (font >= 1 && font <= 8) {
-      const int v = PairValue(font + 1, code, x, y);
-      Blend(b, X, Y, W, H, PairColor(v), 170);
+      const int v = GlyphOf(font + 1, code).Pair(x, y);
+      b.BlendFill(X, Y, W, H, PairColor(v), 170);
       if (v != 0) {
-        b.Line(X, Y, X + W, Y + H, MakePixel(170, 170, 170));
-        b.Line(X, Y + H, X + W, Y, MakePixel(170, 170, 170));
+        b.Line(X, Y, X + W, Y + H, kCrossGrey);
+        b.Line(X, Y + H, X + W, Y, kCrossGrey);
       }
     }
-    const int v = PairValue(font, code, x, y);
+    const int v = GlyphOf(font, code).Pair(x, y);
     if (v == 0)
-      Blend(b, X, Y, W, H, Bak(doc.colors), 17);
+      b.BlendFill(X, Y, W, H, Color(kBak), 17);
     else
-      Blend(b, X, Y, W, H, PairColor(v), 255);
+      b.Fill(X, Y, W, H, PairColor(v));
   }
 
-  // Character code of the current font at (left, top), each pixel scale x scale.
+  // Character code of the current font at (left, top), each pixel scale x
+  // scale; inverse: hi-res swaps LUM and BAK, GFX shows pair 11 in PF3.
   void DrawGlyph(PixelBuffer& b, int code, int left, int top, int scale, bool mask,
                  bool inverse = false) const {
-    const int font = session.CurrentFont;
+    const Glyph& glyph = GlyphOf(session.CurrentFont, code);
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 8; ++x) {
         const int X = left + scale * x, Y = top + scale * y;
-        if (!session.GfxMode) {
-          const bool set = doc.FontBank[font][code].At(x, y);
-          b.Fill(X, Y, scale, scale, set != inverse ? Lum(doc.colors) : Bak(doc.colors));
-        } else if (x % 2 == 0) {
-          if (mask)
-            MaskPair(b, code, x, y, X, Y, 2 * scale, scale);
-          else
-            b.Fill(X, Y, 2 * scale, scale, PairColor(PairValue(font, code, x, y), inverse));
-        }
+        if (!session.GfxMode)
+          b.Fill(X, Y, scale, scale, glyph.At(x, y) != inverse ? Color(kLum) : Color(kBak));
+        else if (x % 2 == 1)
+          continue;
+        else if (mask)
+          MaskPair(b, code, x, y, X, Y, 2 * scale, scale);
+        else
+          b.Fill(X, Y, 2 * scale, scale, PairColor(glyph.Pair(x, y), inverse));
       }
   }
 
-  bool Mask() const { return session.GfxMode && session.Display == DisplayMode::Mask; }
+  // The code in cell n of the current set, -1 for an empty cell.
+  int SetCode(int n) const {
+    if (!IsSetNumber(session.CurrentSet) || !FontOk()) return -1;
+    const int code = doc.SetTable[session.CurrentSet][n];
+    return IsCharCode(code) ? code : -1;
+  }
 };
 
 }  // namespace
 
-PixelBuffer LiteralCharCanvas(const Document& doc, const Session& session) {
+// 32 x 8 characters, each pixel 2 x 2, 17 pixels apart: rows 0..3 hold
+// codes 0..127, rows 4..7 the same codes inverse; grid lines in the gaps.
+PixelBuffer LiteralFontStrip(const Document& doc, const Session& session) {
   const Literal l{doc, session};
-  PixelBuffer b(240, 240, MakePixel(9, 9, 9));
-  b.Fill(0, 0, 240, 240, kBlack);
-  if (session.CurrentChar != -1) l.DrawGlyph(b, session.CurrentChar, 0, 0, 30, l.Mask());
-  for (int y = 1; y <= 7; ++y)
-    for (int x = 0; x <= 7; ++x) b.SetPixel(30 * x, 30 * y, MakePixel(64, 64, 64));
+  PixelBuffer b(543, 135, kBlack);
+  if (!l.FontOk()) return b;
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < 32; ++c) l.DrawGlyph(b, 32 * (r % 4) + c, 17 * c, 17 * r, 2, false, r >= 4);
+  for (int r = 1; r <= 7; ++r) b.HLine(0, 17 * r, 543, MakePixel(48, 48, 48));
+  for (int c = 1; c <= 31; ++c) b.VLine(17 * c, 0, 135, MakePixel(48, 48, 48));
   return b;
 }
 
+// The current set, 5 x 5 cells of 16 x 16, each pixel 2 x 2; lines between
+// the cells.
+PixelBuffer LiteralSetThumb(const Document& doc, const Session& session) {
+  const Literal l{doc, session};
+  PixelBuffer b(80, 80, kBlack);
+  for (int n = 0; n < 25; ++n) {
+    if (l.SetCode(n) < 0)
+      b.Fill(16 * (n % 5), 16 * (n / 5), 16, 16, MakePixel(64, 64, 64));
+    else
+      l.DrawGlyph(b, l.SetCode(n), 16 * (n % 5), 16 * (n / 5), 2, false);
+  }
+  for (int k = 16; k <= 64; k += 16) b.HLine(0, k, 80, MakePixel(80, 80, 80));
+  for (int k = 16; k <= 64; k += 16) b.VLine(k, 0, 80, MakePixel(80, 80, 80));
+  return b;
+}
+
+// The current set, 5 x 5 tiles of 80 x 80, each pixel 10 x 10, in Mask
+// drawing when that is on; the grid: a dot every 10 pixels, lines between
+// the tiles.
 PixelBuffer LiteralSetCanvas(const Document& doc, const Session& session) {
   const Literal l{doc, session};
-  PixelBuffer b(400, 400, MakePixel(9, 9, 9));
-  b.Fill(0, 0, 400, 400, kBlack);
-  const SetCells& cells = doc.SetTable[session.CurrentSet];
+  PixelBuffer b(400, 400, kBlack);
   for (int n = 0; n < 25; ++n)
-    if (cells[n] == -1) b.Fill(80 * (n % 5), 80 * (n / 5), 80, 80, MakePixel(48, 48, 48));
+    if (l.SetCode(n) < 0) b.Fill(80 * (n % 5), 80 * (n / 5), 80, 80, MakePixel(48, 48, 48));
   for (int n = 0; n < 25; ++n)
-    if (cells[n] != -1) l.DrawGlyph(b, cells[n], 80 * (n % 5), 80 * (n / 5), 10, l.Mask());
+    if (l.SetCode(n) >= 0) l.DrawGlyph(b, l.SetCode(n), 80 * (n % 5), 80 * (n / 5), 10, l.Mask());
   if (session.EditorGrid) {
     for (int j = 1; j <= 39; ++j)
       for (int i = 0; i <= 39; ++i) b.SetPixel(10 * i, 10 * j, MakePixel(112, 112, 112));
@@ -106,64 +121,49 @@ PixelBuffer LiteralSetTile(const Document& doc, const Session& session, int code
                            int top) {
   const Literal l{doc, session};
   PixelBuffer b(400, 400, kBlack);
-  l.DrawGlyph(b, code, left, top, 10, l.Mask());
+  if (l.FontOk() && IsCharCode(code)) l.DrawGlyph(b, code, left, top, 10, l.Mask());
   return b;
 }
 
-PixelBuffer LiteralFontStrip(const Document& doc, const Session& session) {
+// The current character, each pixel 30 x 30, in Mask drawing when that is
+// on; a dot at the corners of the pixels inside.
+PixelBuffer LiteralCharCanvas(const Document& doc, const Session& session) {
   const Literal l{doc, session};
-  const Font& font = doc.FontBank[session.CurrentFont];
-  PixelBuffer b(543, 135, MakePixel(9, 9, 9));
-  b.Fill(0, 0, 570, 135, kBlack);
-  for (int r = 0; r < 8; ++r)
-    for (int c = 0; c < 32; ++c) {
-      const int code = 32 * (r % 4) + c;
-      for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) {
-          const int X = 17 * c + 2 * x, Y = 17 * r + 2 * y;
-          if (!session.GfxMode)
-            b.Fill(X, Y, 2, 2, font[code].At(x, y) != (r >= 4) ? Lum(doc.colors) : Bak(doc.colors));
-          else if (x % 2 == 0)
-            b.Fill(X, Y, 4, 2, l.PairColor(font[code].Pair(x, y), r >= 4));
-        }
-    }
-  for (int r = 1; r <= 7; ++r) b.HLine(0, 17 * r, 570, MakePixel(48, 48, 48));
-  for (int c = 1; c <= 31; ++c) b.VLine(17 * c, 0, 140, MakePixel(48, 48, 48));
+  PixelBuffer b(240, 240, kBlack);
+  if (l.FontOk() && IsCharCode(session.CurrentChar))
+    l.DrawGlyph(b, session.CurrentChar, 0, 0, 30, l.Mask());
+  for (int y = 1; y <= 7; ++y)
+    for (int x = 0; x <= 7; ++x) b.SetPixel(30 * x, 30 * y, MakePixel(64, 64, 64));
   return b;
 }
 
-PixelBuffer LiteralSetThumb(const Document& doc, const Session& session) {
-  const Literal l{doc, session};
-  PixelBuffer b(80, 80, MakePixel(9, 9, 9));
-  b.Fill(0, 0, 120, 120, kBlack);
-  const SetCells& cells = doc.SetTable[session.CurrentSet];
-  for (int n = 0; n < 25; ++n)
-    if (cells[n] == -1) b.Fill(16 * (n % 5), 16 * (n / 5), 16, 16, MakePixel(64, 64, 64));
-  for (int n = 0; n < 25; ++n)
-    if (cells[n] != -1) l.DrawGlyph(b, cells[n], 16 * (n % 5), 16 * (n / 5), 2, false);
-  for (int k = 16; k <= 64; k += 16) b.HLine(0, k, 120, MakePixel(80, 80, 80));
-  for (int k = 16; k <= 64; k += 16) b.VLine(k, 0, 120, MakePixel(80, 80, 80));
-  return b;
-}
-
+// The picked character, each pixel 8 x 8.
 PixelBuffer LiteralCharPreview(const Document& doc, const Session& session) {
   const Literal l{doc, session};
-  PixelBuffer b(64, 64, MakePixel(9, 9, 9));
-  b.Fill(0, 0, 64, 64, kBlack);
-  l.DrawGlyph(b, session.PickedChar, 0, 0, 8, false);
+  PixelBuffer b(64, 64, kBlack);
+  if (l.FontOk() && IsCharCode(session.PickedChar)) l.DrawGlyph(b, session.PickedChar, 0, 0, 8, false);
   return b;
 }
 
-std::string FirstDifference(const PixelBuffer& actual, const PixelBuffer& expected) {
-  if (actual.Width() != expected.Width() || actual.Height() != expected.Height())
-    return "sizes differ";
-  int count = 0;
-  std::ostringstream first;
-  for (int y = 0; y < actual.Height(); ++y)
-    for (int x = 0; x < actual.Width(); ++x)
-      if (actual.At(x, y) != expected.At(x, y) && count++ == 0)
-        first << "(" << x << "," << y << ") is " << std::hex << actual.At(x, y) << " not "
-              << expected.At(x, y) << std::dec;
-  if (count == 0) return "";
-  return first.str() + ", " + std::to_string(count) + " pixels differ";
+// 60 x 40 cells of 16 x 16, each pixel 2 x 2, black where a cell holds no
+// character; the set preview over them, its empty cells see-through; the
+// grid, lines between the cells, over all.
+PixelBuffer LiteralViewMap(const Document& doc, const Session& session, int previewX,
+                           int previewY) {
+  const Literal l{doc, session};
+  PixelBuffer b(960, 640, kBlack);
+  const bool fontOk = IsFontNumber(session.CurrentFont);
+  if (fontOk)
+    for (int c = 0; c < kMapColumns; ++c)
+      for (int r = 0; r < kMapRows; ++r)
+        if (IsCharCode(doc.ViewMap[c][r])) l.DrawGlyph(b, doc.ViewMap[c][r], 16 * c, 16 * r, 2, false);
+  if (session.GfxMode && fontOk && previewX != -1)
+    for (int n = 0; n < 25; ++n)
+      if (l.SetCode(n) >= 0)
+        l.DrawGlyph(b, l.SetCode(n), previewX + 16 * (n % 5), previewY + 16 * (n / 5), 2, false);
+  if (session.ViewGrid) {
+    for (int y = 16; y < 640; y += 16) b.HLine(0, y, 960, MakePixel(48, 48, 48));
+    for (int x = 16; x < 960; x += 16) b.VLine(x, 0, 640, MakePixel(48, 48, 48));
+  }
+  return b;
 }

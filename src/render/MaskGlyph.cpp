@@ -37,6 +37,14 @@ MaskPalette::MaskPalette(const Colors& colors, int currentFont)
   }
 }
 
+CellColors::CellColors(bool gfx, const Pixel glyph[4], const MaskPalette& palette, bool mask)
+    : kind(mask ? CellRow::kMask : gfx ? CellRow::kGfx : CellRow::kHires) {
+  if (mask)
+    std::memcpy(colors, palette.onBlack, sizeof palette.onBlack);
+  else
+    std::memcpy(colors, glyph, 4 * sizeof(Pixel));
+}
+
 CrossShape::CrossShape(int scale, int stride)
     : w(2 * std::clamp(scale, 1, 32)), h(w / 2), stride(std::max(stride, 0)) {
   int ends[16][2], endCount = 0;

@@ -8,6 +8,7 @@
 #include "document/Colors.h"
 #include "document/Glyph.h"
 #include "pixels/PixelBuffer.h"
+#include "render/kernels/Kernels.h"
 
 // The colours of Mask drawing for the current font and display colours.
 struct MaskPalette {
@@ -17,6 +18,16 @@ struct MaskPalette {
   Pixel onBlack[4][4];  // [next-font value][current value]: a pair drawn on black
   Pixel crossOnBak;     // a BAK pair over its own cross
   Pixel bakOverEnd[4]; // a BAK pair over next-font value v, over the grey end point of an earlier cross
+};
+
+// The rows of characters of a canvas that shows Mask drawing in that display
+// mode: the kernels' cells in the colours of the mode (glyph: hi-res or GFX).
+struct CellColors {
+  CellColors(bool gfx, const Pixel glyph[4], const MaskPalette& palette, bool mask);
+  // A row of count cells, each 8 x scale pixels wide.
+  CellRow Row(int scale, int count) const { return CellRow{colors, kind, scale, count}; }
+  Pixel colors[16] = {};
+  CellRow::Kind kind;
 };
 
 // The two diagonals of a cell of 2 scale x scale (scale 1..32), end points

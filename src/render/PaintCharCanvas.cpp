@@ -1,29 +1,12 @@
 #include "render/Canvases.h"
 #include "render/GlyphRows.h"
 #include "render/MaskGlyph.h"
-#include "render/RowLanes.h"
 
 namespace {
 
 constexpr int kCharScale = 30;
 constexpr Pixel kBlack = MakePixel(0, 0, 0);
 constexpr Pixel kDot = MakePixel(64, 64, 64);
-
-const RowSpread kCharSpread(kCharScale);
-
-#if defined(WIDE_LANES)
-WIDE_LANES void BuildCharacterRowWide(Pixel* row, const RowTable& t, uint8_t cur, uint8_t next) {
-  LaneRowPainter(t, kCharSpread).Character(cur, next, row, nullptr);
-}
-#endif
-
-// Row cur of the character (next: the next font's), 30 pixels a pixel.
-void BuildCharacterRow(Pixel* row, const RowTable& t, uint8_t cur, uint8_t next) {
-#if defined(WIDE_LANES)
-  if (WideLanes()) return BuildCharacterRowWide(row, t, cur, next);
-#endif
-  ColorRowPainter(t, kCharSpread).Character(cur, next, row, nullptr);
-}
 
 // Each character row is built once into its first screen row (stores that
 // run past it land in the second, written after) and copied to the other 29;
@@ -34,14 +17,19 @@ void PaintCharacter(const Document& doc, const Session& session, PixelBuffer& bu
   const bool mask = session.MaskDrawing();
   const int font = session.CurrentFont, code = session.CurrentChar;
   const MaskPalette palette(doc.colors, font);
-  const RowTable table(CurrentGlyphColors(doc.colors, session.GfxMode), palette, mask);
+  const GlyphColors glyph = CurrentGlyphColors(doc.colors, session.GfxMode);
+  const CellColors colors(glyph.gfx, glyph.pal, palette, mask);
+  const Kernels& kernels = ActiveKernels();
+  CellRow row = colors.Row(kCharScale, 1);
   static const CrossShape shape(kCharScale, kCharCanvasSize);
   const uint64_t bits = doc.FontBank[font][code].Bits();
   const uint64_t next = mask && palette.hasMask ? doc.FontBank[font + 1][code].Bits() : 0;
   MaskCellRow above;
   for (int y = 0; y < 8; ++y) {
     const int top = kCharScale * y;
-    BuildCharacterRow(buf.Row(top), table, RowByte(bits, y), RowByte(next, y));
+    row.cur[0] = RowByte(bits, y);
+    row.next[0] = RowByte(next, y);
+    kernels.buildCells(buf.Row(top), row);
     PutRows(buf, top + 1, kCharScale - 1, buf.Row(top));
     if (!mask) continue;
     MaskCellRow cells;

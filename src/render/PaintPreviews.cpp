@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "pixels/WideStores.h"
 #include "render/Canvases.h"
 #include "render/GlyphRows.h"
 
@@ -18,7 +17,7 @@ int ThumbCode(const Document& doc, const Session& session, int n) {
 }
 
 // Row y of the five cells of row r, with the vertical lines.
-WIDEST_STORES void BuildThumbRow(Pixel* row, const DoubleWidthRows& rows, const int codes[],
+void BuildThumbRow(Pixel* row, const DoubleWidthRows& rows, const int codes[],
                                  const uint64_t bits[], int r, int y) {
   for (int c = 0; c < 5; ++c) {
     const int n = 5 * r + c;

@@ -1,11 +1,6 @@
-#include <array>
-#include <cstring>
-
-#include "pixels/WideStores.h"
 #include "render/Canvases.h"
 #include "render/GlyphRows.h"
 #include "render/MaskGlyph.h"
-#include "render/RowLanes.h"
 
 namespace {
 
@@ -33,42 +28,14 @@ struct TileCells {
   uint64_t cur[kSetCells], next[kSetCells];
 };
 
-// Every tenth pixel of 80 but the first, where the tile lines are: the dots
-// of the grid.
-constexpr std::array<uint32_t, kTile> kDotMasks = [] {
-  std::array<uint32_t, kTile> masks{};
-  for (int x = 0; x < kTile; ++x) masks[x] = x % kSetScale == 0 && x > 0 ? ~0u : 0;
-  return masks;
-}();
-
-// The first screen row of a row of pairs below the top one, with the grid's
-// dots put in as it is copied, N pixels a store; the vertical tile lines are
+// The first screen row of a row of pairs below the top one: a copy of the
+// row with the grid's dots, every tenth pixel; the vertical tile lines are
 // already in the row.
-template <int N>
-ROW_INLINE void CopyWithDotsBy(Pixel* out, const Pixel* row) {
-  typedef uint32_t Store __attribute__((vector_size(sizeof(Pixel) * N)));
-  Store dot = {};
-  dot += kDot;
-  for (int x = 0; x < kSetCanvasSize; x += N) {
-    Store mask, v;
-    std::memcpy(&mask, &kDotMasks[x % kTile], sizeof mask);
-    std::memcpy(&v, row + x, sizeof v);
-    v = (v & ~mask) | (dot & mask);
-    std::memcpy(out + x, &v, sizeof v);
-  }
-  out[0] = kDot;
-}
-
-#if defined(WIDE_LANES)
-WIDE_LANES void CopyWithDotsWide(Pixel* out, const Pixel* row) { CopyWithDotsBy<16>(out, row); }
-#endif
-
-// Halves of 64-byte stores elsewhere, which every processor has registers for.
-WIDEST_STORES void CopyWithDots(Pixel* out, const Pixel* row) {
-#if defined(WIDE_LANES)
-  if (WideLanes()) return CopyWithDotsWide(out, row);
-#endif
-  CopyWithDotsBy<8>(out, row);
+void CopyWithDots(PixelBuffer& buf, int top, const Pixel* row) {
+  PutRows(buf, top, 1, row);
+  Pixel* const out = buf.Row(top);
+  for (int x = 0; x < kSetCanvasSize; x += kSetScale)
+    if (x % kTile != 0 || x == 0) out[x] = kDot;
 }
 
 // A row of pairs' screen rows from its second, which holds the row: the
@@ -82,7 +49,7 @@ void CopyTileRows(PixelBuffer& buf, int top, bool grid) {
   else if (top % kTile == 0)
     FillPixels(buf.Row(top), kSetCanvasSize, kTileLine);
   else
-    CopyWithDots(buf.Row(top), row);
+    CopyWithDots(buf, top, row);
 }
 
 // The grid's pixels that the crosses and their end points, which reach the
@@ -96,41 +63,25 @@ void RestoreGridCorners(Pixel* first, int top) {
 
 // Row y of the five tiles of tile row r, with the vertical lines of the grid
 // when shown; in Mask drawing, the sets of its cells go into pairs.
-template <class Painter>
-ROW_INLINE void BuildTileRowWith(const Painter& painter, Pixel* row, const TileCells& cells, int r,
-                                 int y, bool mask, bool grid, MaskCellRow& pairs) {
-  MaskCellRow cellRow;
+void BuildTileRow(const Kernels& kernels, Pixel* row, const TileCells& cells, int r, int y,
+                  const CellColors& colors, bool grid, MaskCellRow& pairs) {
+  CellRow cellRow = colors.Row(kSetScale, 5);
+  cellRow.plainColor = kEmptyTile;
+  cellRow.line = grid ? &kTileLine : nullptr;
+  MaskCellRow maskCells;
   for (int c = 0; c < 5; ++c) {
     const int n = 5 * r + c;
-    Pixel* const out = row + kTile * c;
-    const Pixel* const line = c > 0 && grid ? &kTileLine : nullptr;
     if (cells.code[n] < 0) {
-      painter.Plain(kEmptyTile, out, line);
-      cellRow.empty |= 15u << (4 * c);
+      cellRow.plain |= 1u << c;
+      maskCells.empty |= 15u << (4 * c);
       continue;
     }
-    const uint8_t cur = RowByte(cells.cur[n], y), next = RowByte(cells.next[n], y);
-    if (mask) cellRow.AddRow(c, cur, next);
-    painter.Character(cur, next, out, line);
+    cellRow.cur[c] = RowByte(cells.cur[n], y);
+    cellRow.next[c] = RowByte(cells.next[n], y);
+    if (colors.kind == CellRow::kMask) maskCells.AddRow(c, cellRow.cur[c], cellRow.next[c]);
   }
-  pairs = cellRow;
-}
-
-const RowSpread kTileSpread(kSetScale);
-
-#if defined(WIDE_LANES)
-WIDE_LANES void BuildTileRowWide(Pixel* row, const TileCells& cells, int r, int y, const RowTable& t,
-                                 bool grid, MaskCellRow& pairs) {
-  BuildTileRowWith(LaneRowPainter(t, kTileSpread), row, cells, r, y, t.mask, grid, pairs);
-}
-#endif
-
-void BuildTileRow(Pixel* row, const TileCells& cells, int r, int y, const RowTable& t, bool grid,
-                  MaskCellRow& pairs) {
-#if defined(WIDE_LANES)
-  if (WideLanes()) return BuildTileRowWide(row, cells, r, y, t, grid, pairs);
-#endif
-  BuildTileRowWith(ColorRowPainter(t, kTileSpread), row, cells, r, y, t.mask, grid, pairs);
+  kernels.buildCells(row, cellRow);
+  pairs = maskCells;
 }
 
 // Row y of every tile in tile row r, built once into the second of its ten
@@ -140,15 +91,15 @@ void BuildTileRow(Pixel* row, const TileCells& cells, int r, int y, const RowTab
 // end points that reach past their cells onto the first row, which gets back
 // the grid's pixels they covered; above holds the cells of the previous row
 // of pairs.
-void PaintTileRows(PixelBuffer& buf, int r, const TileCells& cells, const RowTable& table,
-                   const MaskPalette& palette, const CrossShape& shape, bool grid,
-                   MaskCellRow& above) {
+void PaintTileRows(const Kernels& kernels, PixelBuffer& buf, int r, const TileCells& cells,
+                   const CellColors& colors, const MaskPalette& palette, const CrossShape& shape,
+                   bool grid, MaskCellRow& above) {
   for (int y = 0; y < 8; ++y) {
     const int top = kTile * r + kSetScale * y;
     MaskCellRow pairs;
-    BuildTileRow(buf.Row(top + 1), cells, r, y, table, grid, pairs);
+    BuildTileRow(kernels, buf.Row(top + 1), cells, r, y, colors, grid, pairs);
     CopyTileRows(buf, top, grid);
-    if (!table.mask) continue;
+    if (colors.kind != CellRow::kMask) continue;
     DrawCrosses(buf, top, shape, pairs.crossed & pairs.bak, palette.crossOnBak);
     if (palette.hasMask) DrawCrossEnds(buf, top, shape, palette, above, pairs, 20, kCrossEnd);
     above = pairs;
@@ -181,8 +132,10 @@ void PaintSetCanvas(const Document& doc, const Session& session, PixelBuffer& bu
   const MaskPalette palette(doc.colors, session.CurrentFont);
   const TileCells cells(doc, session, mask && palette.hasMask);
   static const CrossShape shape(kSetScale, kSetCanvasSize);
-  const RowTable table(CurrentGlyphColors(doc.colors, session.GfxMode), palette, mask);
+  const GlyphColors glyph = CurrentGlyphColors(doc.colors, session.GfxMode);
+  const CellColors colors(glyph.gfx, glyph.pal, palette, mask);
+  const Kernels& kernels = ActiveKernels();
   MaskCellRow above;
   for (int r = 0; r < 5; ++r)
-    PaintTileRows(buf, r, cells, table, palette, shape, session.EditorGrid, above);
+    PaintTileRows(kernels, buf, r, cells, colors, palette, shape, session.EditorGrid, above);
 }

@@ -1,6 +1,5 @@
 #include <cstring>
 
-#include "pixels/WideStores.h"
 #include "render/Canvases.h"
 #include "render/GlyphRows.h"
 
@@ -36,7 +35,7 @@ struct StripRows {
 // Character row bytes[c] of the 32 characters of a strip row into a row
 // buffer: one 64-byte store each, which leaves the black gaps after the
 // characters alone.
-WIDEST_STORES void BuildCharacterRow(Pixel* row, const uint8_t bytes[kColumns], const StripRows& rows) {
+void BuildCharacterRow(Pixel* row, const uint8_t bytes[kColumns], const StripRows& rows) {
   for (int c = 0; c < kColumns; ++c) std::memcpy(row + kPitch * c, rows.entry[bytes[c]], 64);
   row[0] = rows.FirstPixel(bytes[0]);
 }

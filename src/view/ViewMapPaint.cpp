@@ -4,7 +4,6 @@
 #include <cstring>
 #include <optional>
 
-#include "pixels/WideStores.h"
 #include "render/GlyphRows.h"
 
 namespace {
@@ -50,7 +49,7 @@ void PaintPreviewRow(Pixel* line, int y, const MapGlyphs& glyphs, const Overlay&
 // else on the preview's part of it.
 void PaintGridRow(Pixel* line, int y, const Overlay& o, bool preview) {
   if (y % kCell == 0 && y > 0) {
-    std::fill_n(line, kViewMapWidth, kGridGrey);
+    FillPixels(line, kViewMapWidth, kGridGrey);
     return;
   }
   if (!preview) return;
@@ -68,37 +67,26 @@ void FinishRow(PixelBuffer& buf, int y, const MapGlyphs* glyphs, const Overlay& 
 }
 
 // Glyph row y of map row r into both canvas rows of a pixel, a cell at a
-// time from the canvas pixels of its half rows. A cell is put together in
-// registers, in halves that every processor has registers for: put together
-// in memory, the line and the row under it would have to be written out
-// before being read back.
-WIDEST_STORES void PutCellRows(Pixel* first, Pixel* second, const MapCells& map,
-                               const MapGlyphs* glyphs, int r, int y, bool grid) {
-  typedef uint32_t Half __attribute__((vector_size(sizeof(Pixel) * kCell / 2)));
-  const Half firstPixel = {~0u}, line = Half{} + kGridGrey, black = Half{} + kBlack;
+// time from the canvas pixels of its half rows.
+void PutCellRows(const Kernels& kernels, Pixel* first, Pixel* second, const MapCells& map,
+                 const MapGlyphs* glyphs, int r, int y, bool grid) {
+  int16_t rows[kMapColumns];
   for (int c = 0; c < kMapColumns; ++c) {
     const int code = map[c][r];
-    Half left = black, right = black;
-    if (glyphs != nullptr && IsCharCode(code)) {
-      const uint8_t row = glyphs->Row(code, y);
-      std::memcpy(&left, glyphs->doubled.Half(row >> 4), sizeof left);
-      std::memcpy(&right, glyphs->doubled.Half(row & 15), sizeof right);
-    }
-    const Half lined = grid && c > 0 ? firstPixel : Half{};
-    left = (left & ~lined) | (line & lined);
-    for (Pixel* out : {first + kCell * c, second + kCell * c}) {
-      std::memcpy(out, &left, sizeof left);
-      std::memcpy(out + kCell / 2, &right, sizeof right);
-    }
+    rows[c] = glyphs != nullptr && IsCharCode(code) ? glyphs->Row(code, y) : -1;
   }
+  const Pixel line = kGridGrey;
+  const Pixel(*halves)[8] = glyphs != nullptr ? glyphs->doubled.Halves() : nullptr;
+  kernels.mapRow(first, second, MapRow{rows, kMapColumns, halves, kBlack, grid ? &line : nullptr});
 }
 
 // glyphs: null when there is no font to show.
 void PaintMap(PixelBuffer& buf, const MapCells& map, const MapGlyphs* glyphs, const Overlay& o) {
+  const Kernels& kernels = ActiveKernels();
   for (int r = 0; r < kMapRows; ++r)
     for (int y = 0; y < 8; ++y) {
       const int top = kCell * r + 2 * y;
-      PutCellRows(buf.Row(top), buf.Row(top + 1), map, glyphs, r, y, o.grid);
+      PutCellRows(kernels, buf.Row(top), buf.Row(top + 1), map, glyphs, r, y, o.grid);
       FinishRow(buf, top, glyphs, o);
       FinishRow(buf, top + 1, glyphs, o);
     }

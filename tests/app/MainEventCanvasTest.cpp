@@ -185,7 +185,7 @@ TEST_F(CanvasEventTest, DraggingOnTheSetCanvasPicksTilesAndPaints) {
   EXPECT_EQ(session.CurrentChar, 33);
   EXPECT_EQ(doc.FontBank[1][33].At(3, 1), false);
   ui.painted.clear();
-  Send(SetPixel(2, 0, 0, kLeftButton));  // an empty tile
+  Send(SetPixel(2, 0, 0, kLeftButton, T::Press));  // an empty tile
   EXPECT_EQ(session.CurrentChar, -1);
   EXPECT_EQ(session.CurrentCell, 2);
   EXPECT_EQ(ui.painted, std::vector<Canvas>{Canvas::CharCanvas});

@@ -416,7 +416,7 @@ TEST_P(IgnoredEventTest, ChangesAndShowsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     AboutUndoRedoAndTheRest, IgnoredEventTest,
-    ::testing::Values(Event::Menu(3), Event::Menu(11), Event::Menu(12), Event::Menu(33),
+    ::testing::Values(Event::Menu(3), Event::Menu(11), Event::Menu(12), Event::Menu(999),
                       Event::Menu(-1), Event::Press(Gadget::None),
                       Event::Press(Gadget::CharPreview), Event::Press(Gadget::FontNumber),
                       Event::Press(Gadget::ColorFrame), Event::Press(Gadget::ShiftLabel),

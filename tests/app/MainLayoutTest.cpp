@@ -18,7 +18,7 @@ TEST(MainLayout, GadgetsAreInCreationOrderAndClearOfTheStatusBar) {
   EXPECT_EQ(row - 1, kMainGadgetCount);
 }
 
-TEST(MainLayout, MenusCarryEveryIdOnceAndTheFontMenuEndsWithASeparator) {
+TEST(MainLayout, MenusCarryEveryIdOnceAndTheFontMenuEndsWithItsImport) {
   std::set<int> ids;
   for (const MenuSpec& m : MainMenus())
     for (const MenuItem& item : m.items) {
@@ -26,12 +26,14 @@ TEST(MainLayout, MenusCarryEveryIdOnceAndTheFontMenuEndsWithASeparator) {
         EXPECT_TRUE(ids.insert(item.id).second) << item.id;
       }
     }
-  EXPECT_EQ(ids.size(), 33u);
+  // Ids run from 0 without a gap; new items take the next.
   EXPECT_EQ(*ids.begin(), 0);
-  EXPECT_EQ(*ids.rbegin(), 32);
+  EXPECT_EQ(ids.size(), std::size_t(*ids.rbegin()) + 1);
   const MenuSpec& font = MainMenus()[1];
   EXPECT_STREQ(font.title, "Font");
-  EXPECT_EQ(font.items.back().id, -1);
+  ASSERT_GE(font.items.size(), 2u);
+  EXPECT_STREQ(font.items.back().text, "Import picture as font...");
+  EXPECT_EQ(font.items[font.items.size() - 2].id, -1);
 }
 
 TEST(MainLayout, ShortcutsFireTheMenuIdsOfTheirItems) {
@@ -44,7 +46,8 @@ TEST(MainLayout, ShortcutsFireTheMenuIdsOfTheirItems) {
   }
 }
 
-// The shortcuts come from the menu items; these are the ones users know.
+// The shortcuts come from the menu items; these are the ones users know,
+// whatever menus come after.
 TEST(MainLayout, EveryShortcutReachesItsMenuItem) {
   const Shortcut expected[] = {
       {kKeyF5, kNoModifier, 1},      {kKeyZ, kCtrl, 11},           {kKeyY, kCtrl, 12},
@@ -55,12 +58,16 @@ TEST(MainLayout, EveryShortcutReachesItsMenuItem) {
       {kKeyPageUp, kNoModifier, 25},
   };
   const auto shortcuts = MainShortcuts();
-  ASSERT_EQ(shortcuts.size(), std::size(expected));
+  ASSERT_GE(shortcuts.size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {
     EXPECT_EQ(shortcuts[i].key, expected[i].key) << i;
     EXPECT_EQ(shortcuts[i].modifiers, expected[i].modifiers) << i;
     EXPECT_EQ(shortcuts[i].menuId, expected[i].menuId) << i;
   }
+  for (const Shortcut& s : shortcuts)
+    for (const Shortcut& other : shortcuts)
+      if (&s != &other)
+        EXPECT_FALSE(s.key == other.key && s.modifiers == other.modifiers) << "menu " << s.menuId;
 }
 
 }  // namespace

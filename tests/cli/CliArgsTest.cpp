@@ -70,6 +70,25 @@ TEST(Arguments, AcceptInlineValuesAndEitherOrder) {
   EXPECT_EQ(e.request.output, "-");
 }
 
+TEST(Arguments, OfTheAtariCommands) {
+  const ParsedArgs x = ParseCliArgs({"xex", "--gfx", "-o", "g.xex", "w.proj", "--colors=c.col", "--font=4"});
+  ASSERT_EQ(x.error, "");
+  EXPECT_EQ(x.request.command, CliCommand::Xex);
+  EXPECT_TRUE(x.request.gfx);
+  EXPECT_EQ(x.request.font, 4);
+  EXPECT_EQ(x.request.colorsPath, "c.col");
+  EXPECT_EQ(x.request.output, "g.xex");
+
+  const char* formats[] = {"raw", "asm-dec", "asm-hex", "action-dec", "action-hex", "basic", "madpascal"};
+  for (int f = 0; f < 7; ++f) {
+    const ParsedArgs m = ParseCliArgs({"map", "--blank=32", "s.ved", "--format", formats[f], "-o", "-"});
+    ASSERT_EQ(m.error, "") << formats[f];
+    EXPECT_EQ(m.request.command, CliCommand::Map);
+    EXPECT_EQ(m.request.format, f);
+    EXPECT_EQ(m.request.blank, 32);
+  }
+}
+
 TEST(Arguments, NameTheSixFormatsInTheDialogsOrder) {
   const std::vector<std::string> names = {"asm-dec", "asm-hex", "action-dec", "action-hex",
                                           "basic", "madpascal"};
@@ -87,7 +106,9 @@ TEST(HelpAndVersion, GoToStandardOutputWithStatusZero) {
     EXPECT_EQ(run.out.rfind("Usage: glyphbench-cli COMMAND", 0), 0u);
     for (const char* part : {"text INPUT --format", "image INPUT", "extract PROJECT.proj", "info FILE",
                              "asm-dec, asm-hex, action-dec, action-hex, basic or madpascal",
-                             "--font N (1 to 10)", "Exit status"})
+                             "--font N (1 to 10)", "Exit status",
+                             "xex INPUT [--font N] [--gfx] [--colors FILE.col] -o OUT.xex",
+                             "map INPUT --format FORMAT [--blank N] -o OUT"})
       EXPECT_NE(run.out.find(part), std::string::npos) << part;
     EXPECT_EQ(run.err, "");
   }

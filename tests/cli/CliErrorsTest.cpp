@@ -59,6 +59,26 @@ const ErrorCase kErrors[] = {
     {"ScaleWithSuffix", {"image", "{dir}/font.fnt", "--scale", "2x", "-o", "{dir}/out.png"}, 2, {"scale must be 1 to 4", "'2x'"}},
     {"ProjectWithoutFont", {"text", "{dir}/work.proj", "--format", "basic"}, 2, {"{dir}/work.proj is a project", "--font N"}},
     {"FontFileWithFont", {"text", "{dir}/font.fnt", "--font", "2", "--format", "basic"}, 2, {"{dir}/font.fnt is a font file"}},
+    // The Atari executable and the map.
+    {"XexOfMissingProject", {"xex", "{dir}/gone.proj", "-o", "{dir}/out.xex"}, 1, {"{dir}/gone.proj", "no such file"}},
+    {"XexOfEmptyFont", {"xex", "{dir}/empty.fnt", "-o", "{dir}/out.xex"}, 1, {"{dir}/empty.fnt", "empty file"}},
+    {"XexOfForeignFile", {"xex", "{dir}/picture.png", "-o", "{dir}/out.xex"}, 1, {"{dir}/picture.png", "not a file of this program"}},
+    {"XexOfAColourFile", {"xex", "{dir}/colors.col", "-o", "{dir}/out.xex"}, 1, {"{dir}/colors.col", "is a colour file (.col)", "not a font"}},
+    {"XexWithMissingColours", {"xex", "{dir}/work.proj", "--colors", "{dir}/none.col", "-o", "{dir}/out.xex"}, 1, {"{dir}/none.col", "no such file"}},
+    {"XexIntoMissingFolder", {"xex", "{dir}/work.proj", "-o", "{dir}/no/out.xex"}, 1, {"{dir}/no/out.xex", "No such file or directory"}},
+    {"XexWithoutOutput", {"xex", "{dir}/work.proj"}, 2, {"missing -o OUT.xex"}},
+    {"XexFontEleven", {"xex", "{dir}/work.proj", "--font", "11", "-o", "{dir}/out.xex"}, 2, {"font number must be 1 to 10"}},
+    {"XexFontFileWithFont", {"xex", "{dir}/font.fnt", "--font", "2", "-o", "{dir}/out.xex"}, 2, {"{dir}/font.fnt is a font file"}},
+    {"XexWithScale", {"xex", "{dir}/font.fnt", "--scale", "2", "-o", "{dir}/out.xex"}, 2, {"unknown option '--scale'"}},
+    {"MapOfAFont", {"map", "{dir}/font.fnt", "--format", "raw", "-o", "{dir}/out.map"}, 1, {"{dir}/font.fnt", "is a font file (.fnt), not a project (.proj) or a view editor map (.ved)"}},
+    {"MapOfMissingFile", {"map", "{dir}/gone.ved", "--format", "raw", "-o", "{dir}/out.map"}, 1, {"{dir}/gone.ved", "no such file"}},
+    {"MapIntoMissingFolder", {"map", "{dir}/screen.ved", "--format", "basic", "-o", "{dir}/no/out.map"}, 1, {"{dir}/no/out.map", "No such file or directory"}},
+    {"MapWithoutFormat", {"map", "{dir}/screen.ved", "-o", "{dir}/out.map"}, 2, {"missing --format (raw|asm-dec|"}},
+    {"MapUnknownFormat", {"map", "{dir}/screen.ved", "--format", "hex", "-o", "{dir}/out.map"}, 2, {"unknown format 'hex'", "madpascal"}},
+    {"MapWithoutOutput", {"map", "{dir}/screen.ved", "--format", "raw"}, 2, {"missing -o OUT"}},
+    {"MapBlankTooBig", {"map", "{dir}/screen.ved", "--format", "raw", "--blank", "256", "-o", "{dir}/out.map"}, 2, {"blank must be 0 to 255", "'256'"}},
+    {"MapBlankNegative", {"map", "{dir}/screen.ved", "--format", "raw", "--blank", "-1", "-o", "{dir}/out.map"}, 2, {"blank must be 0 to 255"}},
+    {"MapWithFont", {"map", "{dir}/work.proj", "--font", "2", "--format", "raw", "-o", "{dir}/out.map"}, 2, {"unknown option '--font'"}},
 };
 
 std::string Expand(std::string text, const TempDir& dir) {
@@ -83,7 +103,8 @@ TEST_P(CliErrors, GiveTheirStatusAndReason) {
   for (const std::string& part : c.message)
     EXPECT_NE(run.err.find(Expand(part, dir)), std::string::npos) << run.err;
   EXPECT_EQ(run.out, "");
-  for (const char* name : {"out.png", "out.bmp", "out.sets", "out.ved", "out.col", "out.fnt"})
+  for (const char* name : {"out.png", "out.bmp", "out.sets", "out.ved", "out.col", "out.fnt",
+                           "out.xex", "out.map"})
     EXPECT_FALSE(std::filesystem::exists(dir.File(name))) << name;
   if (c.status == 2) {
     EXPECT_NE(run.err.find("--help"), std::string::npos);

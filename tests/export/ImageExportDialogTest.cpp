@@ -101,9 +101,9 @@ TEST_F(ImageDialog, SaveDialogsHaveTheirTitlesAndFilters) {
   ASSERT_EQ(editor.ui.fileDialogs.size(), 2u);
   EXPECT_TRUE(editor.ui.fileDialogs[0].save);
   EXPECT_EQ(editor.ui.fileDialogs[0].title, "Save font to image BMP format (.bmp)");
-  EXPECT_EQ(editor.ui.fileDialogs[0].filters, "BMP Image (*.bmp)|*.bmp|All files (*.*)|*.*");
+  EXPECT_EQ(editor.ui.fileDialogs[0].filters, "BMP Image (*.bmp)|*.bmp|All files (*.*)|*");
   EXPECT_EQ(editor.ui.fileDialogs[1].title, "Save font to image PNG format (.png)");
-  EXPECT_EQ(editor.ui.fileDialogs[1].filters, "PNG Image (*.png)|*.png|All files (*.*)|*.*");
+  EXPECT_EQ(editor.ui.fileDialogs[1].filters, "PNG Image (*.png)|*.png|All files (*.*)|*");
 }
 
 // The extension is added only while the picture's own filter is selected.

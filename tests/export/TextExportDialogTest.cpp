@@ -60,7 +60,7 @@ TEST_F(TextDialog, SaveWritesThePreviewLinesAndStaysOpen) {
   ASSERT_EQ(editor.ui.fileDialogs.size(), 1u);
   EXPECT_TRUE(editor.ui.fileDialogs[0].save);
   EXPECT_EQ(editor.ui.fileDialogs[0].title, "Save export font (.txt)");
-  EXPECT_EQ(editor.ui.fileDialogs[0].filters, "Text (*.txt)|*.txt|All files (*.*)|*.*");
+  EXPECT_EQ(editor.ui.fileDialogs[0].filters, "Text (*.txt)|*.txt|All files (*.*)|*");
 }
 
 TEST_F(TextDialog, ActionFileHas131CrLfLinesEndingInModule) {

@@ -8,6 +8,7 @@
 #include "FaultKit.h"
 #include "SavePaths.h"
 #include "app/Ui.h"
+#include "app/Unsaved.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 
@@ -54,6 +55,7 @@ class SaveFixture {
     session.PickedChar = 65;
     session.ProjectPath = save.writesProjectPath ? target : dir.File("earlier.proj");
     ui.SetStatusText(2, "Project: " + FileNameOf(session.ProjectPath));
+    ShowModified(editor.ed);  // as the event that made the work would have
   }
 
   static std::string FileNameOf(const std::string& path) { return fs::path(path).filename(); }

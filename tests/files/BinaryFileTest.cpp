@@ -109,6 +109,26 @@ TEST_F(AtomicWriteTest, KeepsThePermissionsOfAReplacedFile) {
   EXPECT_EQ(st.st_mode & 07777, 0664u);
 }
 
+// A new file is as private as the user's umask asks: 0666 less the mask.
+TEST_F(AtomicWriteTest, ANewFileFollowsTheUmask) {
+  const struct {
+    mode_t umask;
+    mode_t mode;
+  } cases[] = {{077, 0600}, {027, 0640}, {022, 0644}, {002, 0664}};
+  const mode_t before = umask(022);
+  for (const auto& c : cases) {
+    const std::string path = dir.File("new" + std::to_string(c.umask) + ".bin");
+    umask(c.umask);
+    const bool written = WriteFileAtomically(path, {1}, error);
+    umask(022);
+    ASSERT_TRUE(written) << error;
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.mode) << "umask " << std::oct << c.umask;
+  }
+  umask(before);
+}
+
 TEST_F(AtomicWriteTest, ALongNameThatFitsTheFolderCanBeSaved) {
   const std::string name = std::string(240, 'n') + ".fnt";
   ASSERT_TRUE(WriteFileAtomically(dir.File(name), {1, 2}, error)) << error;

@@ -14,12 +14,12 @@ struct DialogCase {
   const char* filters;
 };
 
-const char kFont[] = "Font (*.fnt)|*.fnt|All files (*.*)|*.*";
-const char kSet[] = "Set (*.set)|*.set|All files (*.*)|*.*";
-const char kSets[] = "Sets (*.sets)|*.sets|All files (*.*)|*.*";
-const char kColors[] = "Text (*.col)|*.col|All files (*.*)|*.*";
-const char kProject[] = "Project (*.proj)|*.proj|All files (*.*)|*.*";
-const char kView[] = "View Editor data (*.ved)|*.ved|All files (*.*)|*.*";
+const char kFont[] = "Font (*.fnt)|*.fnt|All files (*.*)|*";
+const char kSet[] = "Set (*.set)|*.set|All files (*.*)|*";
+const char kSets[] = "Sets (*.sets)|*.sets|All files (*.*)|*";
+const char kColors[] = "Text (*.col)|*.col|All files (*.*)|*";
+const char kProject[] = "Project (*.proj)|*.proj|All files (*.*)|*";
+const char kView[] = "View Editor data (*.ved)|*.ved|All files (*.*)|*";
 
 std::function<void(Editor&)> Loading(FileKind kind) {
   return [kind](Editor& ed) { LoadFile(ed, kind); };

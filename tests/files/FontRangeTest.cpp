@@ -56,7 +56,7 @@ TEST_F(FontRangeTest, OneCharacterIsEightBytesUnderTheNameAsEntered) {
   EXPECT_EQ(ui.fileDialogs.size(), 1u);
   EXPECT_TRUE(ui.fileDialogs[0].save);
   EXPECT_EQ(ui.fileDialogs[0].title, "Save font (.fnt)");
-  EXPECT_EQ(ui.fileDialogs[0].filters, "Font (*.fnt)|*.fnt|All files (*.*)|*.*");
+  EXPECT_EQ(ui.fileDialogs[0].filters, "Font (*.fnt)|*.fnt|All files (*.*)|*");
   EXPECT_EQ(FolderListing(dir.Path().string()), std::vector<std::string>{"part"});
   EXPECT_EQ(ReadBytes(dir.File("part")), BuiltInRows(65, 65));
   EXPECT_TRUE(dialog.Closed());

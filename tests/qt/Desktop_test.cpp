@@ -108,16 +108,17 @@ TEST_F(DesktopTest, FilesDroppedOnTheMainWindowOpenAsFromTheirDialogs) {
 
 TEST_F(DesktopTest, AFileThatCannotBeOpenedIsToldAndTheOthersStillOpen) {
   std::vector<std::string> told;
-  QtUi::messageHook = [&](const std::string& title, const std::string& text, MessageButtons) {
+  QtUi::messageHook = [&](const std::string& title, const std::string& text, MessageButtons b) {
+    if (b == MessageButtons::YesNo) return MessageResult::Yes;  // the loaded set is unsaved work
     told.push_back(title + "|" + text);
     return MessageResult::Ok;
   };
-  WriteFile(dir.File("broken.set"), {'Q', 'V', 'X', 'S', 1, 2});
+  WriteFile(dir.File("broken.set"), std::vector<uint8_t>(2000, 'x'));  // no set's signature
   ASSERT_TRUE(DropFiles(window.get(), {dir.File("missing.fnt"), dir.File("broken.set"),
                                        Saved(FileKind::Project, "game.proj")}));
   ASSERT_EQ(told.size(), 2u);
   EXPECT_EQ(told[0], "Error!|Cannot open " + dir.File("missing.fnt") + ": there is no such file");
-  EXPECT_EQ(told[1].rfind("Error!|", 0), 0u);
+  EXPECT_EQ(told[1].rfind("Error!|", 0), 0u) << told[1];
   EXPECT_EQ(Doc().ViewMap, Drawn().ViewMap);
   EXPECT_EQ(window->StatusField(2)->text().toStdString(), "Project: game.proj");
 }
@@ -126,10 +127,12 @@ TEST_F(DesktopTest, AViewMapDroppedOnTheViewEditorOpens) {
   QTest::mouseClick(window->GadgetWidget(Gadget::ViewEditorButton), Qt::LeftButton);
   QWidget* map = ViewEditorGadget(Gadget::ViewMapCanvas);
   ASSERT_NE(map, nullptr);
+  const PixelBuffer& picture = window->Editor().CanvasBuffer(Canvas::ViewMap);
+  const std::vector<Pixel> before(picture.Data(), picture.Data() + picture.Width() * picture.Height());
   ASSERT_TRUE(DropFiles(map->window(), {Saved(FileKind::View, "level.ved")}));
   EXPECT_EQ(Doc().ViewMap, Drawn().ViewMap);
-  EXPECT_TRUE(ShowsBuffer(static_cast<CanvasWidget*>(map),
-                          window->Editor().CanvasBuffer(Canvas::ViewMap)));
+  const std::vector<Pixel> after(picture.Data(), picture.Data() + picture.Width() * picture.Height());
+  EXPECT_NE(after, before);  // repainted
 }
 
 TEST_F(DesktopTest, ADragOfNoFilesIsRefused) {
@@ -154,10 +157,19 @@ TEST_F(DesktopTest, AllFilesListsNamesWithoutADot) {
     auto* model = dialog->findChild<QFileSystemModel*>();
     ASSERT_NE(model, nullptr);
     dialog->setDirectory(folder);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->index(folder + "/art.fnt").isValid(); }));
-    EXPECT_FALSE(model->index(folder + "/range").isValid());  // "Font (*.fnt)" is chosen
+    // A file the filter does not match is hidden or greyed out.
+    auto usable = [&](const char* name) {
+      const QModelIndex root = model->index(folder);
+      for (int row = 0; row < model->rowCount(root); ++row) {
+        const QModelIndex at = model->index(row, 0, root);
+        if (at.data().toString() == name) return bool(model->flags(at) & Qt::ItemIsEnabled);
+      }
+      return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return usable("art.fnt"); }));
+    EXPECT_FALSE(usable("range"));  // "Font (*.fnt)" is chosen
     dialog->selectNameFilter(dialog->nameFilters().at(1));
-    listed = QTest::qWaitFor([&] { return model->index(folder + "/range").isValid(); });
+    listed = QTest::qWaitFor([&] { return usable("range"); });
     if (auto* types = dialog->findChild<QComboBox*>("fileTypeCombo")) caption = types->currentText();
   }));
   EXPECT_TRUE(listed);
@@ -211,6 +223,32 @@ INSTANTIATE_TEST_SUITE_P(Names, OverwriteQuestion,
                                            OverwriteCase{"demo", 0, "demo.fnt"},
                                            OverwriteCase{"demo", 1, "demo.fnt"},
                                            OverwriteCase{"demo.v2", 0, "demo.v2.fnt"}));
+
+// The filter chosen reaches the naming rules: a view map saved under "All
+// files (*.*)" keeps the name as typed.
+TEST_F(DesktopTest, TheFilterChosenInTheDialogDecidesTheName) {
+  QTest::mouseClick(window->GadgetWidget(Gadget::ViewEditorButton), Qt::LeftButton);
+  QWidget* save = ViewEditorGadget(Gadget::ViewSaveButton);
+  ASSERT_NE(save, nullptr);
+  const QString folder = QString::fromStdString(dir.Path().string());
+  for (int filter : {1, 0}) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(VisibleDialog("Save View Editor data (.ved)"));
+      ran = dialog != nullptr;
+      if (!dialog) return;
+      dialog->setDirectory(folder);
+      dialog->selectNameFilter(dialog->nameFilters().at(filter));
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText("scene");
+      QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+      if (dialog->isVisible()) dialog->reject();
+    });
+    QTest::mouseClick(save, Qt::LeftButton);
+    ASSERT_TRUE(ran);
+  }
+  EXPECT_EQ(ReadFile(dir.File("scene")).size(), InfoOf(FileKind::View).size);
+  EXPECT_EQ(ReadFile(dir.File("scene.ved")).size(), InfoOf(FileKind::View).size);
+}
 
 struct ArgumentsCase {
   std::vector<std::string> args;

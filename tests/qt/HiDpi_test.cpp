@@ -29,7 +29,10 @@ namespace {
   const bool whole = scale == std::floor(scale);
   const int inset = canvas->Inset();
   const int left = int(std::ceil(inset * scale)), top = left;
-  const int width = int(std::floor(buffer.Width() * scale)), height = int(std::floor(buffer.Height() * scale));
+  // What the drawing area shows of the picture (the view map shows a part).
+  const int shownWidth = std::min(buffer.Width(), canvas->width() - 2 * inset);
+  const int shownHeight = std::min(buffer.Height(), canvas->height() - 2 * inset);
+  const int width = int(std::floor(shownWidth * scale)), height = int(std::floor(shownHeight * scale));
   for (int y = 0; y < height - 1; ++y)
     for (int x = 0; x < width - 1; ++x) {
       const QRgb seen = shot.pixel(left + x, top + y) | 0xFF000000u;

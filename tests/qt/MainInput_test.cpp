@@ -194,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{Qt::Key_H, Qt::ControlModifier, std::nullopt, "CtrlH"},
                       KeyCase{Qt::Key_I, Qt::AltModifier, std::nullopt, "AltI"},
                       KeyCase{Qt::Key_Left, Qt::NoModifier, std::nullopt, "Left"},
-                      KeyCase{Qt::Key_Z, Qt::ControlModifier, std::nullopt, "CtrlZ"}),
+                      // Ctrl+Z undoes now (see Undo_test); Alt+Z is no shortcut.
+                      KeyCase{Qt::Key_Z, Qt::AltModifier, std::nullopt, "AltZ"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Keys as a keyboard with another layout, or with Shift held, sends them:

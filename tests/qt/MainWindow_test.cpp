@@ -228,9 +228,9 @@ TEST_F(MainWindowTest, LabelsShowTheirBackgrounds) {
 
 TEST_F(MainWindowTest, MenusHoldTheirItemsIdsAndShortcutTexts) {
   const QList<QAction*> titles = window->menuBar()->actions();
-  ASSERT_EQ(titles.size(), 4);
-  const char* names[] = {"Project", "Font", "Char", "Set"};
-  for (int m = 0; m < 4; ++m) {
+  ASSERT_EQ(titles.size(), 5);
+  const char* names[] = {"Project", "Font", "Char", "Set", "Atari"};
+  for (int m = 0; m < 5; ++m) {
     SCOPED_TRACE(names[m]);
     EXPECT_EQ(titles[m]->text().toStdString(), names[m]);
     QMenu* menu = titles[m]->menu();
@@ -251,7 +251,11 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsIdsAndShortcutTexts) {
   EXPECT_EQ(window->MenuAction(1)->text().toStdString(), "Save\tF5");
   EXPECT_EQ(window->MenuAction(16)->text().toStdString(), "Shift left\tShift+Left");
   EXPECT_EQ(window->MenuAction(24)->text().toStdString(), "Next\tPageDown");
-  EXPECT_TRUE(titles[1]->menu()->actions().last()->isSeparator());
+  EXPECT_EQ(window->MenuAction(33)->text().toStdString(), "Run on Atari\tF9");
+  const QList<QAction*> font = titles[1]->menu()->actions();
+  EXPECT_EQ(font.last()->text().toStdString(), "Import picture as font...");
+  EXPECT_TRUE(font[font.size() - 2]->isSeparator());
+  EXPECT_EQ(window->MenuAction(37)->text().toStdString(), "Import picture as screen...");
   for (int id = 0; id <= 32; ++id) EXPECT_NE(window->MenuAction(id), nullptr) << id;
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LiteralPainting.h"
+#include "CanvasCompare.h"
 #include "app/Repaint.h"
 #include "render/Canvases.h"
 #include "support/ScriptedUi.h"

@@ -1,9 +1,9 @@
-// Every canvas, in every mode, against the literal drawing of LiteralPainting.
+// Every canvas, in every mode, against the literal drawing of render/LiteralPainting.h.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "LiteralPainting.h"
+#include "CanvasCompare.h"
 #include "app/Repaint.h"
 #include "render/Canvases.h"
 #include "support/ScriptedUi.h"

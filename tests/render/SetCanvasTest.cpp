@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LiteralPainting.h"
+#include "CanvasCompare.h"
 #include "render/Canvases.h"
 
 namespace {

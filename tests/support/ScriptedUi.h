@@ -64,6 +64,17 @@ class ScriptedUi : public Ui {
   void RunImageExportDialog(ImageExportDialog& dialog) override;
   void OpenViewWindow() override { ++viewWindowsOpened; }
   void SetViewOnTop(bool onTop) override { viewOnTop = onTop; }
+
+  // The Atari emulator: whether it is found, what starting it answers, and
+  // the arguments of every start.
+  bool emulatorInstalled = false;
+  bool emulatorStarts = true;
+  std::vector<std::vector<std::string>> emulatorRuns;
+  bool EmulatorInstalled() override { return emulatorInstalled; }
+  bool StartEmulator(const std::vector<std::string>& arguments) override {
+    emulatorRuns.push_back(arguments);
+    return emulatorStarts;
+  }
 };
 
 // An editor right after start-up, with the swatches and canvases painted and

@@ -43,6 +43,44 @@ TEST_F(MapEditing, LeftPressTakesThePickedCharacterAndRightPressClearsIt) {
   EXPECT_EQ(FilledCells(), 0);
 }
 
+// A held button keeps the moves coming after the pointer left the canvas;
+// the map goes on past its edges, out of sight, and must stay as it is there.
+TEST_F(MapEditing, ADragPastTheVisibleCanvasChangesNoHiddenCell) {
+  ASSERT_EQ(editor.View(Event::Resized(530, 430)), 1);  // the canvas shows 510 x 370
+  struct Drag {
+    int buttons;
+    bool setDraw;
+    int before, after;  // every cell before; a visible cell dragged over after
+  };
+  for (const Drag d : {Drag{kLeftButton, false, -1, 33}, Drag{kLeftButton, true, 7, 7},
+                       Drag{kRightButton, false, 7, -1}}) {
+    for (auto& column : doc.ViewMap) column.fill(d.before);
+    session.ViewSetDraw = d.setDraw;
+    // Right along row 10 and off the right edge, then down and off the bottom.
+    for (int x = 400; x < 960; x += 4) editor.View(MapMouse(x, 170, d.buttons));
+    for (int y = 300; y < 640; ++y) editor.View(MapMouse(300, y, d.buttons));
+    int changed = 0;
+    for (int c = 0; c < 60; ++c)
+      for (int r = 0; r < 40; ++r)
+        if (c * 16 >= 510 || r * 16 >= 370) changed += Cell(c, r) != d.before;
+    EXPECT_EQ(changed, 0) << "buttons " << d.buttons << ", set draw " << d.setDraw;
+    if (!d.setDraw) {
+      EXPECT_EQ(Cell(31, 10), d.after);
+      EXPECT_EQ(Cell(18, 23), d.after);
+    }
+  }
+}
+
+// Growing the window shows more of the map, and that part can be edited.
+TEST_F(MapEditing, AGrownCanvasEditsWhatItNowShows) {
+  editor.View(Event::Resized(530, 430));
+  Press(40, 30, kLeftButton);
+  EXPECT_EQ(Cell(40, 30), -1);
+  editor.View(Event::Resized(984, 684));
+  Press(40, 30, kLeftButton);
+  EXPECT_EQ(Cell(40, 30), 33);
+}
+
 TEST_F(MapEditing, RightPressInSetDrawModeClearsOneCell) {
   for (int c = 8; c < 14; ++c)
     for (int r = 3; r < 8; ++r) doc.ViewMap[c][r] = 7;

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kFilters = "View Editor data (*.ved)|*.ved|All files (*.*)|*.*";
+constexpr const char* kFilters = "View Editor data (*.ved)|*.ved|All files (*.*)|*";
 
 Bytes LittleEndian(std::initializer_list<int32_t> values) {
   Bytes b;

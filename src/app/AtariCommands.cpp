@@ -1,0 +1,98 @@
+#include "app/AtariCommands.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/FileCommands.h"
+#include "app/Ui.h"
+#include "atari/AtariExecutable.h"
+#include "atari/MapExport.h"
+
+namespace {
+
+// The extension each map format is saved with, in the order of MapFormat.
+const char* const kMapExtensions[kMapFormatCount] = {".map", ".asm", ".asm", ".act",
+                                                     ".act", ".lst", ".pas"};
+
+bool EndsWithNoCase(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() &&
+         std::equal(tail.begin(), tail.end(), text.end() - std::ptrdiff_t(tail.size()),
+                    [](char a, char b) {
+                      return std::tolower(static_cast<unsigned char>(a)) ==
+                             std::tolower(static_cast<unsigned char>(b));
+                    });
+}
+
+// The name a save dialog gave, with the extension of its filter when the
+// name lacks it ("" leaves the name as typed).
+std::string WithExtension(const std::string& name, const std::string& extension) {
+  return extension.empty() || EndsWithNoCase(name, extension) ? name : name + extension;
+}
+
+}  // namespace
+
+std::vector<uint8_t> CurrentAtariExecutable(const Editor& ed) {
+  const int font = IsFontNumber(ed.session.CurrentFont) ? ed.session.CurrentFont : 1;
+  return BuildAtariExecutable(ed.doc.FontBank[font], ed.doc.ViewMap, ed.doc.colors,
+                              ed.session.GfxMode);
+}
+
+std::vector<std::string> EmulatorArguments(const std::string& configPath,
+                                           const std::string& executablePath) {
+  return {"-config", configPath, "-xl", "-xl-rev", "altirra", "-nobasic", "-run", executablePath};
+}
+
+std::string EmulatorFolder() {
+  // One folder a user: another user's files in the shared temporary folder
+  // cannot be replaced.
+  const char* user = std::getenv("USER");
+  std::error_code ec;
+  const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+  return (base / (std::string("glyphbench-atari-") + (user && *user ? user : "user"))).string();
+}
+
+void RunOnAtari(Editor& ed) {
+  if (!ed.ui.EmulatorInstalled()) {
+    ed.ui.Message("Run on Atari",
+                  "The Atari emulator atari800 is not installed.\n\n"
+                  "On Debian it is the package atari800 in the contrib section: add contrib "
+                  "to the apt sources, then run\n    sudo apt install atari800",
+                  MessageButtons::Ok);
+    return;
+  }
+  const std::filesystem::path folder = EmulatorFolder();
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const std::string program = (folder / "view.xex").string();
+  // A replaced file leaves an emulator still running the last one undisturbed.
+  if (!SaveBytesOrReport(ed, program, CurrentAtariExecutable(ed))) return;
+  if (!ed.ui.StartEmulator(EmulatorArguments((folder / "atari800.cfg").string(), program)))
+    ed.ui.Message("Error!", "The Atari emulator atari800 could not be started.",
+                  MessageButtons::Ok);
+}
+
+void SaveAtariExecutable(Editor& ed) {
+  const FileChoice choice =
+      ed.ui.SaveFileWithExtensions("Save Atari executable (.xex)",
+                                   "Atari executable (*.xex)|*.xex|All files (*.*)|*", {".xex", ""});
+  if (choice.name.empty()) return;
+  const std::string path = WithExtension(choice.name, choice.filterIndex == 0 ? ".xex" : "");
+  SaveBytesOrReport(ed, path, CurrentAtariExecutable(ed));
+}
+
+void ExportViewMap(Editor& ed) {
+  std::string filters;
+  std::vector<std::string> extensions;
+  for (int f = 0; f < kMapFormatCount; ++f) {
+    const std::string ext = kMapExtensions[f];
+    filters += (f ? "|" : "") + MapFormatLabels()[f] + " (*" + ext + ")|*" + ext;
+    extensions.push_back(ext);
+  }
+  const FileChoice choice = ed.ui.SaveFileWithExtensions("Export view map", filters, extensions);
+  if (choice.name.empty()) return;
+  const int format = std::clamp(choice.filterIndex, 0, kMapFormatCount - 1);
+  SaveBytesOrReport(ed, WithExtension(choice.name, kMapExtensions[format]),
+                    BuildMapFile(ed.doc.ViewMap, MapFormat(format)));
+}

@@ -1,0 +1,79 @@
+#pragma once
+// Crash recovery: while the document is modified, it is written now and then
+// to a file of this process's own in the user's state folder, so that a
+// crash or a killed session loses at most the last few seconds. A clean exit,
+// a save or a discard removes the file; the next start offers the files that
+// editors which no longer run left behind.
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "document/Document.h"
+
+struct Editor;
+
+using Clock = std::chrono::steady_clock;
+
+// How often at most the file is written: a change is on disk within this
+// time (and the timer's tick) of being made.
+constexpr std::chrono::seconds kRecoveryInterval{5};
+
+// The folder the recovery files go to: $XDG_STATE_HOME/glyphbench, or
+// ~/.local/state/glyphbench; empty when neither can be found.
+std::string RecoveryFolderFromEnvironment();
+
+// The writer of one process's recovery file. Writes run on a thread of their
+// own, one at a time, so that a slow disk never holds up the editor.
+class RecoveryFile {
+ public:
+  RecoveryFile() = default;
+  RecoveryFile(const RecoveryFile&) = delete;
+  RecoveryFile& operator=(const RecoveryFile&) = delete;
+  ~RecoveryFile();
+
+  // Turns recovery on with files in folder (created when missing); off while empty.
+  void Enable(const std::string& folder);
+  bool Enabled() const { return !path_.empty(); }
+  const std::string& Path() const { return path_; }
+  const std::string& Folder() const { return folder_; }
+
+  void Write(std::vector<uint8_t> bytes);
+  void Remove();
+  // Waits for a write under way.
+  void Finish();
+
+  // What was last handed to Write, and when.
+  Document written;
+  bool hasWritten = false;
+  Clock::time_point writtenAt{};
+
+ private:
+  std::string folder_, path_;
+  std::thread writer_;
+};
+
+// Writes the recovery file when the document is modified, differs from what
+// was last written and the last write is kRecoveryInterval old. The window's
+// timer calls this every second or so.
+void RecoveryTick(Editor& ed, Clock::time_point now);
+// Removes this process's recovery file (the work is saved, or thrown away on purpose).
+void RemoveRecovery(Editor& ed);
+
+// The bytes of a recovery file: the project file of the document, then the
+// current font and set.
+std::vector<uint8_t> EncodeRecovery(const Document& doc, int currentFont, int currentSet);
+
+// A recovery file another editor left behind when it ended without cleaning up.
+struct LeftRecovery {
+  std::string path;
+  int64_t writtenAt;  // seconds since the epoch
+};
+// Those in folder whose editors no longer run, oldest first.
+std::vector<LeftRecovery> FindLeftRecoveries(const std::string& folder);
+
+// At start-up: offers each left-behind file in a "Recover work" box. Yes loads
+// it as an unsaved, modified document without a project path; No removes it.
+// After one is recovered the others wait for a later start.
+void OfferRecovery(Editor& ed);

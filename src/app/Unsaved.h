@@ -1,0 +1,17 @@
+#pragma once
+// Knowing what is unsaved, and asking before it is thrown away.
+#include "app/Editor.h"
+
+// The document differs from what was last opened or saved as a project (or,
+// before either, from what the editor started with).
+bool IsModified(const Editor& ed);
+// The document is now what the project file holds.
+void MarkSaved(Editor& ed);
+// The first status field shows "Modified" while the document is modified.
+void ShowModified(Editor& ed);
+
+// Asks "Exit ?", with a warning when there is unsaved work; true on Yes.
+bool ConfirmExit(Editor& ed);
+// When there is unsaved work, asks before it is replaced by another project;
+// true to go on (also when nothing is unsaved).
+bool ConfirmDiscard(Editor& ed);

@@ -1,0 +1,29 @@
+#pragma once
+// The user's work as an Atari DOS executable (.xex): the viewer program, the
+// font, the view map and the run address, each a load segment after the
+// $FFFF header.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "document/Document.h"
+
+constexpr int kMapBytes = kMapColumns * kMapRows;
+
+// The map as the Atari reads it: row by row, 60 bytes a row, each cell its
+// character code and an empty cell blank.
+std::array<uint8_t, kMapBytes> MapBytes(const MapCells& map, uint8_t blank = 0);
+
+// The map an executable of a lone font shows: its 128 characters in four
+// rows of 32 inside the first screen, every other cell empty.
+MapCells FontShowcaseMap();
+
+// The colour registers COLOR0..COLOR4 the viewer sets: in hi-res the
+// characters' luminance (COLOR1) from LUM and the background and border
+// (COLOR2, COLOR4) from BAK; in GFX PF0..PF3 and BAK as they are.
+std::array<uint8_t, 5> ViewerColors(const Colors& colors, bool gfx);
+
+// The executable: the viewer in ANTIC mode 2 (hi-res) or 4 (gfx), the font
+// on a 1 KB boundary, the map (empty cells as code 0) and the run address.
+std::vector<uint8_t> BuildAtariExecutable(const Font& font, const MapCells& map,
+                                          const Colors& colors, bool gfx);

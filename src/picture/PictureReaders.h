@@ -1,0 +1,30 @@
+#pragma once
+// Reading PNG and BMP files into an RGB picture: bytes in, picture or reason
+// out. Transparent parts are laid onto black. Anything damaged, cut short,
+// foreign or larger than kMaxPictureSide on a side is refused with a reason,
+// before the picture's pixels are allocated.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "pixels/PixelBuffer.h"
+
+constexpr int kMaxPictureSide = 4096;
+// The largest picture file read: an uncompressed 32-bit BMP of the largest
+// picture, with room for its headers and palette.
+constexpr std::size_t kMaxPictureFileSize = std::size_t(kMaxPictureSide) * kMaxPictureSide * 4 + 65536;
+
+struct PictureRead {
+  PixelBuffer picture;
+  std::string whyNot;  // empty when the picture was read
+  bool Ok() const { return whyNot.empty(); }
+};
+
+// PNG of any colour type and bit depth, interlaced or not.
+PictureRead ReadPng(std::span<const uint8_t> bytes);
+// BMP, uncompressed: 1, 4 and 8 bits with a palette, 16, 24 and 32 bits (with
+// or without colour masks), bottom-up or top-down.
+PictureRead ReadBmp(std::span<const uint8_t> bytes);
+// Either, told apart by their signatures.
+PictureRead ReadPicture(std::span<const uint8_t> bytes);

@@ -1,0 +1,159 @@
+// The Atari menu: Run on Atari (F9) with and without the emulator, the saved
+// executable and the exported view map.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/AtariCommands.h"
+#include "app/Keys.h"
+#include "app/MainLayout.h"
+#include "atari/AtariExecutable.h"
+#include "atari/MapExport.h"
+#include "support/ScriptedUi.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr int kRunOnAtari = 33, kSaveExecutable = 34, kExportMap = 35;
+
+// The system's temporary folder moved into a folder of the test's own.
+class AtariMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* old = std::getenv("TMPDIR");
+    if (old) oldTmp_ = old;
+    hadTmp_ = old != nullptr;
+    setenv("TMPDIR", tmp_.Path().c_str(), 1);
+    editor_.doc.FontBank[3] = editor_.doc.FontBank[1];
+    editor_.doc.FontBank[3][65].rows = {1, 2, 3, 4, 5, 6, 7, 8};
+    editor_.doc.ViewMap[0][0] = 65;
+    editor_.doc.ViewMap[59][39] = 1;
+    editor_.doc.colors.ColorRegisters[kBak] = 0x94;
+  }
+  void TearDown() override {
+    if (hadTmp_) setenv("TMPDIR", oldTmp_.c_str(), 1);
+    else unsetenv("TMPDIR");
+  }
+  std::vector<unsigned char> Expected() const {
+    const std::vector<uint8_t> bytes = BuildAtariExecutable(
+        editor_.doc.FontBank[editor_.session.CurrentFont], editor_.doc.ViewMap,
+        editor_.doc.colors, editor_.session.GfxMode);
+    return {bytes.begin(), bytes.end()};
+  }
+
+  TempDir tmp_;
+  std::string oldTmp_;
+  bool hadTmp_ = false;
+  FreshEditor editor_;
+  ScriptedUi& ui = editor_.ui;
+};
+
+TEST(AtariMenu, FollowsSetWithItsThreeItemsFirstAndF9) {
+  const auto menus = MainMenus();
+  ASSERT_GE(menus.size(), 5u);
+  EXPECT_STREQ(menus[3].title, "Set");
+  EXPECT_STREQ(menus[4].title, "Atari");
+  ASSERT_GE(menus[4].items.size(), 3u);
+  const char* texts[] = {"Run on Atari\tF9", "Save Atari executable...", "Export view map..."};
+  const int ids[] = {kRunOnAtari, kSaveExecutable, kExportMap};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_STREQ(menus[4].items[i].text, texts[i]);
+    EXPECT_EQ(menus[4].items[i].id, ids[i]);
+  }
+  bool f9 = false;
+  for (const Shortcut& s : MainShortcuts())
+    if (s.key == kKeyF9 && s.modifiers == kNoModifier) f9 = s.menuId == kRunOnAtari;
+  EXPECT_TRUE(f9);
+}
+
+TEST_F(AtariMenuTest, WithoutTheEmulatorOnlyAMessageSaysHowToInstallIt) {
+  // F9 reaches the handler as this menu id (the shortcut table above).
+  for (int twice = 0; twice < 2; ++twice) {
+    ui.messages.clear();
+    const Snapshot before(editor_);
+    editor_.Main(Event::Menu(kRunOnAtari));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find("atari800"), std::string::npos);
+    EXPECT_NE(ui.messages[0].text.find("contrib"), std::string::npos);
+    EXPECT_TRUE(ui.emulatorRuns.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(tmp_.Path())) << "nothing written";
+    EXPECT_TRUE(Snapshot(editor_) == before);
+  }
+}
+
+TEST_F(AtariMenuTest, RunWritesTheCurrentWorkAndStartsTheEmulatorOnIt) {
+  ui.emulatorInstalled = true;
+  struct Case {
+    int font;
+    bool gfx;
+  };
+  for (const Case c : {Case{1, false}, Case{3, true}}) {
+    ui.emulatorRuns.clear();
+    editor_.session.CurrentFont = c.font;
+    editor_.session.GfxMode = c.gfx;
+    editor_.Main(Event::Menu(kRunOnAtari));
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages[0].text;
+    ASSERT_EQ(ui.emulatorRuns.size(), 1u);
+    const std::string folder = EmulatorFolder();
+    EXPECT_EQ(std::filesystem::path(folder).parent_path(), tmp_.Path());
+    EXPECT_EQ(ui.emulatorRuns[0],
+              (std::vector<std::string>{"-config", folder + "/atari800.cfg", "-xl", "-xl-rev",
+                                        "altirra", "-nobasic", "-run", folder + "/view.xex"}));
+    EXPECT_EQ(ReadBytes(folder + "/view.xex"), Expected()) << "font " << c.font;
+  }
+}
+
+TEST_F(AtariMenuTest, AnEmulatorThatWillNotStartIsReported) {
+  ui.emulatorInstalled = true;
+  ui.emulatorStarts = false;
+  editor_.Main(Event::Menu(kRunOnAtari));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("could not be started"), std::string::npos);
+}
+
+TEST_F(AtariMenuTest, SaveExecutableAddsXexAndWritesTheCurrentWork) {
+  TempDir out;
+  struct Case {
+    std::string typed;
+    int filter;
+    std::string written;
+  };
+  const Case cases[] = {{"game", 0, "game.xex"}, {"game.XEX", 0, "game.XEX"}, {"game.com", 1, "game.com"}};
+  for (const Case& c : cases) {
+    ui.fileAnswers.push_back({out.File(c.typed), c.filter});
+    editor_.Main(Event::Menu(kSaveExecutable));
+    EXPECT_EQ(ReadBytes(out.File(c.written)), Expected()) << c.typed;
+  }
+  EXPECT_EQ(ui.fileDialogs.back().title, "Save Atari executable (.xex)");
+  EXPECT_TRUE(ui.messages.empty());
+
+  ui.fileAnswers.push_back({out.File("no/such/folder/game.xex"), 0});
+  editor_.Main(Event::Menu(kSaveExecutable));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].title, "Error!");
+
+  ui.messages.clear();
+  const Snapshot before(editor_);
+  editor_.Main(Event::Menu(kSaveExecutable));  // cancelled
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(Snapshot(editor_) == before);
+}
+
+TEST_F(AtariMenuTest, ExportMapWritesTheFormatOfTheChosenFilter) {
+  TempDir out;
+  const char* written[] = {"m.map", "m.asm", "m.asm", "m.act", "m.act", "m.lst", "m.pas"};
+  for (int f = 0; f < kMapFormatCount; ++f) {
+    std::filesystem::remove(out.File(written[f]));
+    ui.fileAnswers.push_back({out.File("m"), f});
+    editor_.Main(Event::Menu(kExportMap));
+    const std::vector<uint8_t> expected = BuildMapFile(editor_.doc.ViewMap, MapFormat(f));
+    EXPECT_EQ(ReadBytes(out.File(written[f])), std::vector<unsigned char>(expected.begin(), expected.end()))
+        << MapFormatNames()[f];
+  }
+  EXPECT_EQ(ui.fileDialogs.back().title, "Export view map");
+  EXPECT_EQ(ui.fileDialogs.back().filters.rfind("Raw bytes (*.map)|*.map|Assembler: Byte in decimal (*.asm)|*.asm|", 0), 0u);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+}  // namespace

@@ -1,0 +1,303 @@
+// Never losing work: the modified mark, the questions before unsaved work is
+// thrown away, crash recovery, and strokes that leave no gaps.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "app/Recovery.h"
+#include "app/Undo.h"
+#include "app/Unsaved.h"
+#include "support/ScriptedUi.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using T = CanvasEventType;
+using namespace std::chrono_literals;
+constexpr int kOpen = 0, kSaveAs = 2, kExit = 4, kUndo = 11, kRedo = 12;
+
+Event Strip(int code) {
+  return Event::Mouse(Gadget::FontStrip, T::LeftClick, 17 * (code % 32) + 5, 17 * (code / 32) + 5, 0);
+}
+
+class UnsavedTest : public ::testing::Test {
+ protected:
+  FreshEditor editor;
+  ScriptedUi& ui = editor.ui;
+  Document& doc = editor.doc;
+  TempDir dir;
+
+  std::string Path(const std::string& name) const { return (dir.Path() / name).string(); }
+  void Invert(int code) {
+    editor.Main(Strip(code));
+    editor.Main(Event::Menu(20));
+  }
+  void SaveAs(const std::string& name) {
+    ui.fileAnswers.push_back({Path(name), 0});
+    editor.Main(Event::Menu(kSaveAs));
+  }
+};
+
+TEST_F(UnsavedTest, ModifiedFollowsEditsUndoSaveAndOpen) {
+  EXPECT_FALSE(IsModified(editor.ed)) << "the start is nothing to lose";
+  EXPECT_EQ(ui.status.count(0), 0u);
+  Invert(50);
+  EXPECT_TRUE(IsModified(editor.ed));
+  EXPECT_EQ(ui.status[0], "Modified");
+  editor.Main(Event::Menu(kUndo));
+  EXPECT_FALSE(IsModified(editor.ed)) << "undone back to the start";
+  EXPECT_EQ(ui.status[0], "");
+  editor.Main(Event::Menu(kRedo));
+  EXPECT_EQ(ui.status[0], "Modified");
+  SaveAs("a.proj");
+  EXPECT_FALSE(IsModified(editor.ed));
+  EXPECT_EQ(ui.status[0], "");
+  Invert(51);
+  EXPECT_TRUE(IsModified(editor.ed));
+  editor.Main(Event::Menu(kUndo));
+  EXPECT_FALSE(IsModified(editor.ed)) << "undone back to what was saved";
+  editor.Main(Event::Menu(kUndo));
+  EXPECT_TRUE(IsModified(editor.ed)) << "before the save is unsaved again";
+  ui.messageAnswers.push_back(MessageResult::Yes);
+  ui.fileAnswers.push_back({Path("a.proj"), 0});
+  editor.Main(Event::Menu(kOpen));
+  EXPECT_FALSE(IsModified(editor.ed));
+}
+
+TEST_F(UnsavedTest, LeavingTheStripGivesTheFieldBackToTheMark) {
+  Invert(50);
+  editor.Main(Event::Mouse(Gadget::FontStrip, T::Move, 5, 5, 0));
+  EXPECT_EQ(ui.status[0], "Char: $0 (0)");
+  editor.Main(Event::Mouse(Gadget::FontStrip, T::Exit, 5, 140, 0));
+  EXPECT_EQ(ui.status[0], "Modified");
+}
+
+struct ExitCase {
+  bool modified;
+  Event event;
+  MessageResult answer;
+  const char* text;
+  int result;
+};
+
+class ExitQuestionTest : public UnsavedTest, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(ExitQuestionTest, WarnsOfUnsavedWorkOnlyWhenThereIsSome) {
+  const ExitCase& c = GetParam();
+  if (c.modified) Invert(50);
+  const Snapshot before(editor);
+  ui.messages.clear();
+  ui.messageAnswers.push_back(c.answer);
+  EXPECT_EQ(editor.Main(c.event), c.result);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].title, "Exit...");
+  EXPECT_EQ(ui.messages[0].text, c.text);
+  EXPECT_EQ(ui.messages[0].buttons, MessageButtons::YesNo);
+  EXPECT_TRUE(Snapshot(editor) == before);
+}
+
+constexpr const char* kWarned = "Exit ?\nUnsaved changes will be lost.";
+
+INSTANTIATE_TEST_SUITE_P(
+    CloseBoxAndMenu, ExitQuestionTest,
+    ::testing::Values(ExitCase{true, Event::Close(), MessageResult::No, kWarned, 1},
+                      ExitCase{true, Event::Close(), MessageResult::Yes, kWarned, 0},
+                      ExitCase{true, Event::Menu(kExit), MessageResult::No, kWarned, 1},
+                      ExitCase{true, Event::Menu(kExit), MessageResult::Yes, kWarned, 0},
+                      ExitCase{false, Event::Close(), MessageResult::No, "Exit ?", 1},
+                      ExitCase{false, Event::Menu(kExit), MessageResult::Yes, "Exit ?", 0}));
+
+TEST_F(UnsavedTest, OpenAsksFirstAndNoLeavesEverythingAsItWas) {
+  SaveAs("other.proj");
+  Invert(50);
+  const Snapshot before(editor);
+  ui.messages.clear();
+  ui.fileDialogs.clear();
+  ui.painted.clear();
+  ui.messageAnswers.push_back(MessageResult::No);
+  editor.Main(Event::Menu(kOpen));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].title, "Unsaved changes");
+  EXPECT_EQ(ui.messages[0].text, "Discard unsaved changes and open another project?");
+  EXPECT_EQ(ui.messages[0].buttons, MessageButtons::YesNo);
+  EXPECT_TRUE(ui.fileDialogs.empty()) << "No goes back at once";
+  EXPECT_TRUE(ui.painted.empty());
+  EXPECT_TRUE(Snapshot(editor) == before);
+
+  ui.messageAnswers.push_back(MessageResult::Yes);
+  ui.fileAnswers.push_back({Path("other.proj"), 0});
+  editor.Main(Event::Menu(kOpen));
+  EXPECT_EQ(doc, Document::StartUp()) << "the other project replaced the unsaved work";
+}
+
+TEST_F(UnsavedTest, OpenWithNothingUnsavedAsksNothing) {
+  ui.fileAnswers.push_back({Path("missing.proj"), 0});
+  editor.Main(Event::Menu(kOpen));
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(ui.fileDialogs.size(), 1u);
+}
+
+// Recovery with the clock in the test's hands.
+class RecoveryTest : public UnsavedTest {
+ protected:
+  void SetUp() override { editor.ed.recovery.Enable(Folder()); }
+  std::string Folder() const { return Path("state"); }
+  std::string File() const { return editor.ed.recovery.Path(); }
+  bool Written() const { return std::filesystem::exists(File()); }
+  void Tick(Clock::time_point at) {
+    RecoveryTick(editor.ed, at);
+    editor.ed.recovery.Finish();
+  }
+  Clock::time_point t0 = Clock::now();
+};
+
+TEST_F(RecoveryTest, WritesModifiedWorkAtMostEveryFiveSecondsAndRemovesItWhenSaved) {
+  Tick(t0);
+  EXPECT_FALSE(Written()) << "nothing unsaved, nothing written";
+  Invert(50);
+  Tick(t0 + 1s);
+  ASSERT_TRUE(Written());
+  const auto first = std::filesystem::last_write_time(File());
+  const auto expected = EncodeRecovery(doc, 1, 1);
+  EXPECT_EQ(ReadBytes(File()), std::vector<unsigned char>(expected.begin(), expected.end()));
+  Invert(51);
+  std::this_thread::sleep_for(20ms);
+  Tick(t0 + 3s);
+  EXPECT_EQ(std::filesystem::last_write_time(File()), first) << "not again within five seconds";
+  Tick(t0 + 6s);
+  EXPECT_NE(std::filesystem::last_write_time(File()), first);
+  SaveAs("saved.proj");
+  EXPECT_FALSE(Written()) << "a save removes it";
+}
+
+TEST_F(RecoveryTest, ACleanExitRemovesItAndUndoingBackToSavedToo) {
+  Invert(50);
+  Tick(t0);
+  ASSERT_TRUE(Written());
+  editor.Main(Event::Menu(kUndo));
+  EXPECT_FALSE(Written());
+  editor.Main(Event::Menu(kRedo));
+  Tick(t0 + 10s);
+  ASSERT_TRUE(Written());
+  ui.messageAnswers.push_back(MessageResult::Yes);
+  EXPECT_EQ(editor.Main(Event::Close()), 0);
+  EXPECT_FALSE(Written());
+}
+
+// A child process edits and ends hard; the next editor offers its work back.
+TEST_F(RecoveryTest, WorkOfAKilledEditorIsOfferedAndComesBackIdentical) {
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ScriptedUi childUi;
+    Editor ed(childUi);
+    ed.recovery.Enable(Folder());
+    ed.session.CurrentFont = 4;
+    ed.session.CurrentSet = 9;
+    ed.doc.FontBank[4][7].rows = {1, 2, 3, 4, 5, 6, 7, 8};
+    ed.doc.ViewMap[3][3] = 99;
+    RecoveryTick(ed, Clock::now());
+    ed.recovery.Finish();
+    const char done = 1;
+    if (::write(ready[1], &done, 1) != 1) ::_exit(1);
+    for (;;) ::pause();
+  }
+  ::close(ready[1]);
+  char done = 0;
+  ASSERT_EQ(::read(ready[0], &done, 1), 1);
+  ::close(ready[0]);
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+
+  FreshEditor next;
+  next.ed.recovery.Enable(Folder());
+  ASSERT_EQ(FindLeftRecoveries(Folder()).size(), 1u);
+  next.ui.messageAnswers.push_back(MessageResult::Yes);
+  OfferRecovery(next.ed);
+  ASSERT_EQ(next.ui.messages.size(), 1u);
+  EXPECT_EQ(next.ui.messages[0].title, "Recover work");
+  EXPECT_EQ(next.doc.FontBank[4][7].rows, (std::array<uint8_t, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(next.doc.ViewMap[3][3], 99);
+  EXPECT_EQ(next.session.CurrentFont, 4);
+  EXPECT_EQ(next.session.CurrentSet, 9);
+  EXPECT_TRUE(next.session.ProjectPath.empty());
+  EXPECT_TRUE(IsModified(next.ed)) << "recovered work is unsaved";
+  EXPECT_EQ(next.ui.status[0], "Modified");
+  EXPECT_TRUE(FindLeftRecoveries(Folder()).empty()) << "the left file became this editor's work";
+}
+
+TEST_F(RecoveryTest, NoRemovesTheLeftFileAndRunningEditorsAreLeftAlone) {
+  // A file named by this very process belongs to a running editor.
+  Invert(50);
+  Tick(t0);
+  const std::string dead = (std::filesystem::path(Folder()) / "recovery-999999999.proj").string();
+  std::filesystem::copy_file(File(), dead);
+  const auto left = FindLeftRecoveries(Folder());
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].path, dead);
+  FreshEditor next;
+  next.ed.recovery.Enable(Folder());
+  next.ui.messageAnswers.push_back(MessageResult::No);
+  OfferRecovery(next.ed);
+  EXPECT_FALSE(std::filesystem::exists(dead));
+  EXPECT_TRUE(std::filesystem::exists(File()));
+  EXPECT_EQ(next.doc, Document::StartUp());
+}
+
+// Fast drags: two reported positions far apart, and everything between drawn.
+TEST_F(UnsavedTest, AFastDragOnTheCharacterEditorDrawsTheWholeLine) {
+  editor.Main(Strip(0));
+  editor.Main(Event::Mouse(Gadget::CharCanvas, T::Press, 15, 15, kLeftButton));
+  editor.Main(Event::Mouse(Gadget::CharCanvas, T::Move, 7 * 30 + 15, 7 * 30 + 15, kLeftButton));
+  editor.Main(Event::Mouse(Gadget::CharCanvas, T::Release, 7 * 30 + 15, 7 * 30 + 15, 0));
+  for (int i = 0; i < 8; ++i) EXPECT_TRUE(doc.FontBank[1][0].At(i, i)) << i;
+  EXPECT_EQ(editor.ed.history.StepCount(), 1u) << "one stroke, one step";
+}
+
+TEST_F(UnsavedTest, AFastDragOnTheSetCanvasCrossesTiles) {
+  doc.SetTable[1][0] = 0;
+  doc.SetTable[1][1] = 1;
+  StartHistory(editor.ed);
+  editor.Main(Event::Mouse(Gadget::SetCanvas, T::Press, 5, 35, kLeftButton));
+  editor.Main(Event::Mouse(Gadget::SetCanvas, T::Move, 155, 35, kLeftButton));
+  editor.Main(Event::Mouse(Gadget::SetCanvas, T::Release, 155, 35, 0));
+  EXPECT_EQ(doc.FontBank[1][0].rows[3], 0xFF);
+  EXPECT_EQ(doc.FontBank[1][1].rows[3] | 0x18, 0xFF) << "the next tile's row, painted";
+  EXPECT_EQ(editor.ed.history.StepCount(), 1u);
+}
+
+TEST_F(UnsavedTest, AFastDragOnTheViewMapPlacesAndErasesEveryCellOnTheLine) {
+  editor.Main(Event::Press(Gadget::ViewEditorButton));
+  auto map = [&](int c, int r, int buttons, T type) {
+    editor.View(Event::Mouse(Gadget::ViewMapCanvas, type, 16 * c + 8, 16 * r + 8, buttons));
+  };
+  map(0, 0, kLeftButton, T::Press);
+  map(20, 10, kLeftButton, T::Move);
+  map(20, 10, 0, T::Release);
+  int placed = 0;
+  for (const auto& column : doc.ViewMap)
+    for (int32_t cell : column) placed += cell == 1;
+  EXPECT_EQ(placed, 21) << "one cell a column from 0 to 20";
+  EXPECT_EQ(doc.ViewMap[10][5], 1);
+  map(0, 0, kRightButton, T::Press);
+  map(20, 10, kRightButton, T::Move);
+  map(20, 10, 0, T::Release);
+  EXPECT_EQ(doc.ViewMap[10][5], -1);
+  EXPECT_EQ(editor.ed.history.StepCount(), 2u);
+}
+
+TEST_F(UnsavedTest, ANewPressStartsANewStrokeWithoutJoiningTheLastOne) {
+  editor.Main(Strip(0));
+  editor.Main(Event::Mouse(Gadget::CharCanvas, T::Press, 15, 15, kLeftButton));
+  editor.Main(Event::Mouse(Gadget::CharCanvas, T::Release, 15, 15, 0));
+  editor.Main(Event::Mouse(Gadget::CharCanvas, T::Press, 7 * 30 + 15, 15, kLeftButton));
+  EXPECT_EQ(doc.FontBank[1][0].rows[0], 0x81);
+}
+
+}  // namespace

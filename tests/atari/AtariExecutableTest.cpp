@@ -1,0 +1,157 @@
+// The Atari executable: its segments byte for byte, and the viewer's bytes
+// against its source.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "AtariTools.h"
+#include "atari/AtariExecutable.h"
+#include "atari/ViewerProgram.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+struct Segment {
+  unsigned first, last;
+  Bytes bytes;
+};
+
+// The load segments of a DOS executable, or a failure naming what is wrong.
+::testing::AssertionResult ReadSegments(const Bytes& file, std::vector<Segment>& segments) {
+  if (file.size() < 2 || file[0] != 0xFF || file[1] != 0xFF)
+    return ::testing::AssertionFailure() << "no $FFFF header";
+  std::size_t at = 2;
+  while (at < file.size()) {
+    if (at + 4 > file.size()) return ::testing::AssertionFailure() << "cut segment header at " << at;
+    Segment s;
+    s.first = file[at] | file[at + 1] << 8;
+    s.last = file[at + 2] | file[at + 3] << 8;
+    at += 4;
+    if (s.last < s.first || at + (s.last - s.first + 1) > file.size())
+      return ::testing::AssertionFailure() << "bad segment " << s.first << ".." << s.last;
+    s.bytes.assign(file.begin() + std::ptrdiff_t(at), file.begin() + std::ptrdiff_t(at + s.last - s.first + 1));
+    at += s.bytes.size();
+    segments.push_back(s);
+  }
+  return ::testing::AssertionSuccess();
+}
+
+Font PatternFont() {
+  Font font;
+  for (int c = 0; c < kCharCount; ++c)
+    for (int y = 0; y < 8; ++y) font[c].rows[y] = uint8_t(c * 37 + y * 11);
+  return font;
+}
+
+MapCells PatternMap() {
+  MapCells map;
+  for (int c = 0; c < kMapColumns; ++c)
+    for (int r = 0; r < kMapRows; ++r) map[c][r] = (c + 3 * r) % kCharCount;
+  map[0][0] = -1;
+  map[59][39] = -1;
+  map[17][5] = 500;  // what a damaged file may leave: shown as empty
+  return map;
+}
+
+Colors PatternColors() {
+  Colors colors;
+  colors.ColorRegisters = {0, 0x0A, 0x94, 0x28, 0xC6, 0x46, 0x1E};
+  return colors;
+}
+
+TEST(AtariExecutable, SegmentsInOrderWithTheirAddresses) {
+  for (const bool gfx : {false, true}) {
+    std::vector<Segment> segments;
+    ASSERT_TRUE(ReadSegments(BuildAtariExecutable(PatternFont(), PatternMap(), PatternColors(), gfx),
+                             segments));
+    ASSERT_EQ(segments.size(), 4u);
+    const unsigned programEnd = 0x2000 + unsigned(ViewerProgram().size()) - 1;
+    const unsigned expected[4][2] = {{0x2000, programEnd}, {0x4000, 0x43FF}, {0x5000, 0x595F},
+                                     {0x02E0, 0x02E1}};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(segments[i].first, expected[i][0]) << "segment " << i;
+      EXPECT_EQ(segments[i].last, expected[i][1]) << "segment " << i;
+    }
+    EXPECT_EQ(segments[3].bytes, (Bytes{0x06, 0x20})) << "RUNAD: the viewer's entry";
+  }
+}
+
+TEST(AtariExecutable, ViewerSegmentCarriesModeAndColourRegisters) {
+  struct Case {
+    bool gfx;
+    Bytes head;  // mode, COLOR0..COLOR4
+  };
+  // Hi-res: COLOR1 = LUM, COLOR2 = COLOR4 = BAK. GFX: PF0..PF3, BAK.
+  const Case cases[] = {{false, {0x02, 0x00, 0x0A, 0x94, 0x00, 0x94}},
+                        {true, {0x04, 0x28, 0xC6, 0x46, 0x1E, 0x94}}};
+  for (const Case& c : cases) {
+    std::vector<Segment> segments;
+    ASSERT_TRUE(ReadSegments(BuildAtariExecutable(PatternFont(), PatternMap(), PatternColors(), c.gfx),
+                             segments));
+    const Bytes& program = segments[0].bytes;
+    EXPECT_EQ(Bytes(program.begin(), program.begin() + 6), c.head) << "gfx " << c.gfx;
+    EXPECT_EQ(Bytes(program.begin() + 6, program.end()),
+              Bytes(ViewerProgram().begin() + 6, ViewerProgram().end()));
+  }
+}
+
+TEST(AtariExecutable, FontAndMapSegmentsHoldTheAtariBytes) {
+  std::vector<Segment> segments;
+  ASSERT_TRUE(ReadSegments(BuildAtariExecutable(PatternFont(), PatternMap(), PatternColors(), false),
+                           segments));
+  const Bytes& font = segments[1].bytes;
+  EXPECT_EQ((Bytes{font[0], font[1], font[8], font[8 * 127 + 7]}),
+            (Bytes{0, 11, 37, uint8_t(127 * 37 + 77)}));
+  const Bytes& map = segments[2].bytes;
+  // Row by row, 60 a row; empty and out-of-range cells show as code 0.
+  EXPECT_EQ(map[0], 0);
+  EXPECT_EQ(map[1], 1);
+  EXPECT_EQ(map[60], 3);
+  EXPECT_EQ(map[5 * 60 + 17], 0);
+  EXPECT_EQ(map[39 * 60 + 58], (58 + 117) % 128);
+  EXPECT_EQ(map[2399], 0);
+}
+
+TEST(AtariExecutable, NoMapLineCrossesA4KBlockAndTheFontSitsOn1K) {
+  EXPECT_EQ(kViewerFontAddress % 1024, 0);
+  for (int r = 0; r < kMapRows; ++r) {
+    const unsigned first = kViewerMapAddress + 60u * r, last = first + 59;
+    EXPECT_EQ(first / 4096, last / 4096) << "row " << r;
+  }
+  // Nothing overlaps: the display list the viewer makes at $4400 fits
+  // between the font and the map.
+  EXPECT_LE(0x2000 + ViewerProgram().size(), 0x4000u);
+}
+
+TEST(AtariExecutable, AFontAloneShowsAll128CharactersInTheFirstScreen) {
+  const MapCells map = FontShowcaseMap();
+  std::vector<int> seen(kCharCount, 0);
+  for (int c = 0; c < kMapColumns; ++c)
+    for (int r = 0; r < kMapRows; ++r) {
+      if (!IsCharCode(map[c][r])) continue;
+      EXPECT_LT(c, 40);
+      EXPECT_LT(r, 24);
+      ++seen[map[c][r]];
+    }
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), kCharCount);
+}
+
+TEST(ViewerSource, ReassemblesToTheEmbeddedBytes) {
+  if (!HaveTool("ca65") || !HaveTool("ld65"))
+    GTEST_SKIP() << "ca65/ld65 not installed (Debian package cc65): viewer source not checked";
+  TempDir dir;
+  const std::string source = GLYPH_ATARI_SOURCE;
+  std::string output;
+  const std::string command = "ca65 " + Quoted(source + "/viewer.s") + " -o " +
+                              Quoted(dir.File("viewer.o")) + " && ld65 -C " +
+                              Quoted(source + "/viewer.cfg") + " " + Quoted(dir.File("viewer.o")) +
+                              " -o " + Quoted(dir.File("viewer.bin"));
+  ASSERT_EQ(RunCommand(command, output), 0) << output;
+  const std::vector<unsigned char> assembled = ReadBytes(dir.File("viewer.bin"));
+  EXPECT_EQ(Bytes(assembled.begin(), assembled.end()), ViewerProgram())
+      << "atari/viewer.s and src/atari/ViewerProgram.cpp differ: run atari/embed.sh";
+}
+
+}  // namespace

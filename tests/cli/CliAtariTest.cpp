@@ -1,0 +1,149 @@
+// xex and map against what the editor's Atari menu saves for the same input.
+#include <gtest/gtest.h>
+
+#include "CliTestKit.h"
+#include "app/FileCommands.h"
+#include "atari/AtariExecutable.h"
+#include "atari/MapExport.h"
+#include "support/ScriptedUi.h"
+
+namespace {
+
+constexpr int kSaveExecutableMenu = 34, kExportMapMenu = 35;
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+struct EditorSetup {
+  std::string project = "";  // or a view file with view = true
+  bool view = false;
+  int font = 1;
+  bool gfx = false;
+  std::string colors = "";
+};
+
+// What the editor writes from the Atari menu after loading the inputs.
+Bytes EditorSaves(const EditorSetup& s, int menu, int filter, const std::string& file) {
+  FreshEditor editor;
+  editor.ui.fileAnswers.push_back({s.project, 0});
+  LoadFile(editor.ed, s.view ? FileKind::View : FileKind::Project);
+  if (!s.colors.empty()) {
+    editor.ui.fileAnswers.push_back({s.colors, 0});
+    LoadFile(editor.ed, FileKind::Colors);
+  }
+  editor.session.CurrentFont = s.font;
+  editor.session.GfxMode = s.gfx;
+  editor.ui.fileAnswers.push_back({file, filter});
+  editor.Main(Event::Menu(menu));
+  EXPECT_TRUE(editor.ui.messages.empty());
+  return ReadBytes(file);
+}
+
+class CliAtari : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteBytes(dir.File("work.proj"), EditorProjectFile(PatternFontFile(3)));
+    WriteBytes(dir.File("font.fnt"), PatternFontFile(8));
+    WriteBytes(dir.File("colors.col"),
+               EditorColorFile({12, 0x36, 0x28, 0xC6, 0x46, 0x1E},
+                               {0xFFFFFF, 0, 0x1F77C2, 0x1BB747, 0xCF772C, 0x7B1495}));
+    // A view map saved by the editor.
+    FreshEditor editor;
+    for (int c = 0; c < kMapColumns; ++c) editor.doc.ViewMap[c][c % kMapRows] = c + 40;
+    editor.ui.fileAnswers.push_back({dir.File("screen.ved"), 0});
+    SaveFile(editor.ed, FileKind::View);
+  }
+  TempDir dir;
+};
+
+TEST_F(CliAtari, XexOfAProjectIsWhatTheEditorSaves) {
+  struct Case {
+    std::vector<std::string> options;
+    EditorSetup editor;
+  };
+  const std::string proj = dir.File("work.proj"), col = dir.File("colors.col");
+  const Case cases[] = {
+      {{}, {.project = proj}},
+      {{"--font", "3"}, {.project = proj, .font = 3}},
+      {{"--font", "10", "--gfx"}, {.project = proj, .font = 10, .gfx = true}},
+      {{"--gfx", "--colors", col}, {.project = proj, .gfx = true, .colors = col}},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Cli(std::vector<std::string>{"xex", proj} + c.options +
+                           std::vector<std::string>{"-o", dir.File("cli.xex")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(ReadBytes(dir.File("cli.xex")),
+              EditorSaves(c.editor, kSaveExecutableMenu, 0, dir.File("editor.xex")))
+        << testing::PrintToString(c.options);
+  }
+}
+
+TEST_F(CliAtari, XexOfAFontShowsItsCharactersInTheDefaultColours) {
+  for (const bool gfx : {false, true}) {
+    std::vector<std::string> args = {"xex", dir.File("font.fnt"), "-o", "-"};
+    if (gfx) args.push_back("--gfx");
+    const CliRun run = Cli(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const Bytes font = PatternFontFile(8);
+    const std::vector<uint8_t> expected =
+        BuildAtariExecutable(FontOfBytes(font.data()), FontShowcaseMap(), Colors(), gfx);
+    EXPECT_EQ(run.OutBytes(), Bytes(expected.begin(), expected.end()));
+  }
+}
+
+TEST_F(CliAtari, MapOfAProjectOrViewFileIsWhatTheEditorExports) {
+  const char* formats[] = {"raw", "asm-dec", "asm-hex", "action-dec", "action-hex", "basic", "madpascal"};
+  // The editor's file names end in the extension of the format's filter.
+  const char* kExtensions[] = {".map", ".asm", ".asm", ".act", ".act", ".lst", ".pas"};
+  for (const bool view : {false, true}) {
+    const std::string input = dir.File(view ? "screen.ved" : "work.proj");
+    for (int f = 0; f < kMapFormatCount; ++f) {
+      const CliRun run = Cli({"map", input, "--format", formats[f], "-o", dir.File("cli.out")});
+      EXPECT_EQ(run.status, 0) << run.err;
+      const EditorSetup setup{.project = input, .view = view};
+      EXPECT_EQ(ReadBytes(dir.File("cli.out")),
+                EditorSaves(setup, kExportMapMenu, f, dir.File(std::string("editor") + kExtensions[f])))
+          << formats[f] << (view ? " of the view file" : " of the project");
+    }
+  }
+}
+
+TEST_F(CliAtari, BlankFillsTheEmptyCellsOfTheRawMap) {
+  const CliRun run = Cli({"map", dir.File("screen.ved"), "--format", "raw", "--blank", "255", "-o", "-"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const Bytes raw = run.OutBytes();
+  ASSERT_EQ(raw.size(), 2400u);
+  EXPECT_EQ(raw[0], 40);        // column 0, row 0
+  EXPECT_EQ(raw[1], 255);       // empty
+  EXPECT_EQ(raw[60 + 1], 41);   // column 1, row 1
+  EXPECT_EQ(std::count(raw.begin(), raw.end(), 255), 2400 - 60);
+}
+
+// Damage the editor reads past is converted the same way, with the warning
+// the other commands give.
+TEST_F(CliAtari, DamagedInputsAreConvertedWithAWarning) {
+  const Bytes project = ReadBytes(dir.File("work.proj"));
+  WriteBytes(dir.File("cut.proj"), Bytes(project.begin(), project.begin() + 5000));
+  const CliRun xex = Cli({"xex", dir.File("cut.proj"), "-o", dir.File("cut.xex")});
+  EXPECT_EQ(xex.status, 0) << xex.err;
+  EXPECT_NE(xex.err.find("warning: " + dir.File("cut.proj") + ": short: 5000 of 22374 bytes"),
+            std::string::npos)
+      << xex.err;
+  EXPECT_EQ(ReadBytes(dir.File("cut.xex")),
+            EditorSaves({.project = dir.File("cut.proj")}, kSaveExecutableMenu, 0, dir.File("editor.xex")));
+
+  Bytes ved = ReadBytes(dir.File("screen.ved"));
+  ved[4 + 4 * 5] = 0x80;  // column 5, row 0: FFFFFF80
+  WriteBytes(dir.File("bad.ved"), ved);
+  const CliRun map = Cli({"map", dir.File("bad.ved"), "--format", "raw", "--blank", "9", "-o", "-"});
+  EXPECT_EQ(map.status, 0) << map.err;
+  EXPECT_NE(map.err.find("warning: " + dir.File("bad.ved") + ": map cell column 5 row 0: -128"),
+            std::string::npos)
+      << map.err;
+  EXPECT_EQ(map.OutBytes().at(5), 9);
+}
+
+}  // namespace

@@ -1,0 +1,419 @@
+// End to end: the executable the editor writes, run in the atari800 emulator
+// under Xvfb, shows on the Atari's screen what the view editor paints, pixel
+// class for pixel class, in hi-res and in GFX; the emulator's monitor finds
+// the editor's font, map, colours and display list in the Atari's memory; and
+// the arrow keys and the joystick scroll the window within the map.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include "atari/AtariExecutable.h"
+#include "atari/ViewerProgram.h"
+#include "support/TempDir.h"
+#include "view/ViewMapPaint.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// A child process, ended (and reaped) with the object.
+class Child {
+ public:
+  // input: the file standard input reads ("" for none); log: where the
+  // output goes.
+  Child(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
+        const std::string& log, const std::string& input = "") {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> env(extraEnv);
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, input.empty() ? "/dev/null" : input.c_str(),
+                                     O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  ~Child() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    for (int i = 0; i < 50; ++i) {
+      if (waitpid(pid_, nullptr, WNOHANG) == pid_) return;
+      std::this_thread::sleep_for(20ms);
+    }
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  bool Started() const { return pid_ > 0; }
+  bool Running() { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
+  // Waits up to limit for the process to end; true when it did.
+  bool Wait(std::chrono::seconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (pid_ <= 0 || waitpid(pid_, nullptr, WNOHANG) == pid_) {
+        pid_ = -1;
+        return true;
+      }
+      std::this_thread::sleep_for(50ms);
+    }
+    return false;
+  }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string FindOnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "");
+  for (std::string dir; std::getline(dirs, dir, ':');)
+    if (!dir.empty() && access((dir + "/" + name).c_str(), X_OK) == 0) return dir + "/" + name;
+  return "";
+}
+
+// The emulator unpacked for the tests (scripts/fetch-atari800.sh), or one
+// installed on the machine.
+std::string Emulator() {
+  for (const char* sub : {"/usr/bin/atari800", "/usr/games/atari800"}) {
+    const std::string path = std::string(GLYPH_ATARI800_ROOT) + sub;
+    if (access(path.c_str(), X_OK) == 0) return path;
+  }
+  if (std::string p = FindOnPath("atari800"); !p.empty()) return p;
+  return access("/usr/games/atari800", X_OK) == 0 ? "/usr/games/atari800" : "";
+}
+
+// The screen Xvfb keeps in its frame buffer file (XWD): each pixel as its
+// 32-bit value.
+struct Screen {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+  uint32_t At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
+};
+
+bool ReadScreen(const std::string& path, Screen& screen) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (d.size() < 100) return false;
+  auto field = [&](int i) {
+    return uint32_t(d[4 * i]) << 24 | uint32_t(d[4 * i + 1]) << 16 | uint32_t(d[4 * i + 2]) << 8 | d[4 * i + 3];
+  };
+  const uint32_t headerSize = field(0), width = field(4), height = field(5), lsbFirst = field(7) == 0;
+  const uint32_t bitsPerPixel = field(11), bytesPerLine = field(12), colors = field(19);
+  if (bitsPerPixel != 32) return false;
+  const std::size_t start = headerSize + 12u * colors;
+  if (d.size() < start + std::size_t(bytesPerLine) * height) return false;
+  screen.width = int(width);
+  screen.height = int(height);
+  screen.pixels.resize(std::size_t(width) * height);
+  for (uint32_t y = 0; y < height; ++y)
+    for (uint32_t x = 0; x < width; ++x) {
+      const uint8_t* p = &d[start + std::size_t(y) * bytesPerLine + 4 * x];
+      screen.pixels[std::size_t(y) * width + x] =
+          lsbFirst ? (p[0] | p[1] << 8 | p[2] << 16) : (p[1] << 16 | p[2] << 8 | p[3]);
+    }
+  return true;
+}
+
+// Each of the editor's colours shows as one colour of the Atari's screen,
+// and different ones as different ones.
+struct ClassMatch {
+  bool matched = false;
+  int left = 0, top = 0;
+  std::string why;
+};
+
+// Searches the screen for the 320 x 192 window the editor's canvas shows in
+// its top-left 640 x 384 pixels (one Atari pixel to 2 x 2 of them).
+ClassMatch FindWindow(const Screen& screen, const PixelBuffer& canvas) {
+  ClassMatch best;
+  int fewestWrong = 1 << 30;
+  for (int top = 0; top + 192 <= screen.height && top < 80; ++top)
+    for (int left = 0; left + 320 <= screen.width && left < 80; ++left) {
+      std::map<Pixel, uint32_t> shown;
+      std::map<uint32_t, Pixel> back;
+      int wrong = 0;
+      for (int y = 0; y < 192 && wrong < 50; ++y)
+        for (int x = 0; x < 320; ++x) {
+          const Pixel painted = canvas.Row(2 * y)[2 * x];
+          const uint32_t seen = screen.At(left + x, top + y);
+          const auto [a, newA] = shown.emplace(painted, seen);
+          const auto [b, newB] = back.emplace(seen, painted);
+          if (a->second != seen || b->second != painted) ++wrong;
+        }
+      if (wrong == 0) return {true, left, top, ""};
+      if (wrong < fewestWrong) {
+        fewestWrong = wrong;
+        best.why = "closest at (" + std::to_string(left) + ", " + std::to_string(top) + "): " +
+                   std::to_string(wrong) + "+ pixels of another class";
+      }
+    }
+  return best;
+}
+
+// A font with every pixel pair value in use and no two glyphs alike, and a
+// map of varied codes with empty cells in the first screen.
+Document TestDocument() {
+  Document doc;
+  uint32_t seed = 12345;
+  auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (int c = 0; c < kCharCount; ++c)
+    for (int y = 0; y < 8; ++y) doc.FontBank[1][c].rows[y] = uint8_t(next());
+  for (int c = 0; c < kMapColumns; ++c)
+    for (int r = 0; r < kMapRows; ++r) doc.ViewMap[c][r] = int(next() % kCharCount);
+  for (const auto& [c, r] : {std::pair{0, 0}, {7, 3}, {39, 23}, {20, 12}}) doc.ViewMap[c][r] = -1;
+  // Registers whose colours differ on the Atari: hi-res shows BAK and LUM on
+  // BAK's hue, GFX BAK and PF0..PF2.
+  doc.colors.ColorRegisters = {0, 0x0E, 0x94, 0x28, 0xC6, 0x46, 0x1E};
+  return doc;
+}
+
+// What the view editor paints with the window's top-left corner at map cell
+// (left, top), empty cells as the character 0 they show as on the Atari.
+PixelBuffer EditorWindow(const Document& doc, bool gfx, int left, int top) {
+  Document shown = doc;
+  for (int c = 0; c < kMapColumns; ++c)
+    for (int r = 0; r < kMapRows; ++r) {
+      const bool inside = c + left < kMapColumns && r + top < kMapRows;
+      const int cell = inside ? doc.ViewMap[c + left][r + top] : 0;
+      shown.ViewMap[c][r] = cell < 0 ? 0 : cell;
+    }
+  Session session;
+  session.CurrentFont = 1;
+  session.GfxMode = gfx;
+  PixelBuffer canvas;
+  PaintViewMap(shown, session, canvas, -1, -1);
+  return canvas;
+}
+
+// The emulator's input, frame by frame, for -playback: the joystick pushed
+// up and left at frame 100 (the window stays at the map's corner), the right
+// arrow (Control + *) at frame 150, the joystick down at frame 250, each for
+// three frames; then the joystick held right from frame 300 for six seconds,
+// far past the map's right edge. The window ends at column 20, row 1.
+void WritePlayback(const std::string& path) {
+  std::ofstream out(path);
+  out << "Atari800 event recording, version: 1\n1\n";
+  const auto during = [](int frame, int first, int count) { return frame >= first && frame < first + count; };
+  for (int frame = 0; frame < 1500; ++frame) {
+    const int key = during(frame, 150, 3) ? 0x87 : -1;
+    const int sticks = during(frame, 100, 3)   ? 0xFA
+                       : during(frame, 250, 3) ? 0xFD
+                       : during(frame, 300, 300) ? 0xF7
+                                                 : 0xFF;
+    out << key << " 0 7 \n" << sticks << " \n255 \n1 \n1 \n1 \n1 \n0 \n";
+  }
+}
+
+class EmulatorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    emulator_ = Emulator();
+    if (emulator_.empty())
+      GTEST_SKIP() << "SKIPPED: atari800 could not be had (Debian contrib). "
+                   << ReadText(std::string(GLYPH_ATARI800_ROOT) + ".why");
+    const std::string xvfb = FindOnPath("Xvfb");
+    if (xvfb.empty()) GTEST_SKIP() << "SKIPPED: Xvfb is not installed (Debian package xvfb)";
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    xvfb_ = std::make_unique<Child>(
+        std::vector<std::string>{xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                 "640x400x24", "-fbdir", dir_.Path().string(), "-nolisten", "tcp",
+                                 "-noreset"},
+        std::vector<std::string>{}, dir_.File("xvfb.log"));
+    close(fds[1]);
+    ASSERT_TRUE(xvfb_->Started());
+    pollfd p{fds[0], POLLIN, 0};
+    char buf[16];
+    while (display_.find('\n') == std::string::npos && poll(&p, 1, 10000) > 0) {
+      const ssize_t n = read(fds[0], buf, sizeof buf);
+      if (n <= 0) break;
+      display_.append(buf, std::size_t(n));
+    }
+    close(fds[0]);
+    ASSERT_NE(display_.find('\n'), std::string::npos)
+        << "Xvfb did not start: " << ReadText(dir_.File("xvfb.log"));
+    display_ = ":" + display_.substr(0, display_.find('\n'));
+  }
+
+  // Runs the executable of doc and waits until the Atari's screen shows the
+  // canvas; extra: more arguments for the emulator.
+  void ExpectShown(const Document& doc, bool gfx, const PixelBuffer& canvas,
+                   const std::vector<std::string>& extra, const std::string& label) {
+    SCOPED_TRACE(label);
+    const std::vector<uint8_t> xex = BuildAtariExecutable(doc.FontBank[1], doc.ViewMap, doc.colors, gfx);
+    const std::string program = dir_.File(label + ".xex");
+    std::ofstream(program, std::ios::binary)
+        .write(reinterpret_cast<const char*>(xex.data()), std::streamsize(xex.size()));
+    std::vector<std::string> args = {emulator_, "-config", dir_.File("atari800.cfg"), "-xl",
+                                     "-xl-rev", "altirra", "-nobasic", "-nosound"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    args.insert(args.end(), {"-run", program});
+    const std::string log = dir_.File(label + ".log");
+    Child emulator(args, {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}, log);
+    ASSERT_TRUE(emulator.Started());
+    ClassMatch match;
+    Screen screen;
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (!match.matched && std::chrono::steady_clock::now() < deadline && emulator.Running()) {
+      std::this_thread::sleep_for(500ms);
+      if (ReadScreen(dir_.File("Xvfb_screen0"), screen)) match = FindWindow(screen, canvas);
+    }
+    EXPECT_TRUE(match.matched) << match.why << "\nemulator:\n" << ReadText(log).substr(0, 2000);
+    if (!match.matched)
+      fs::copy_file(dir_.File("Xvfb_screen0"), fs::path(GLYPH_TEST_OUTPUT) / ("emulator-" + label + ".xwd"),
+                    fs::copy_options::overwrite_existing);
+    else
+      std::cout << "[ emulator ] " << label << ": the window at (" << match.left << ", " << match.top
+                << ") equals the editor's painting\n";
+  }
+
+  TempDir dir_;
+  std::string emulator_, display_;
+  std::unique_ptr<Child> xvfb_;
+};
+
+TEST_F(EmulatorTest, TheAtariShowsWhatTheEditorPaints) {
+  const Document doc = TestDocument();
+  for (const bool gfx : {false, true})
+    ExpectShown(doc, gfx, EditorWindow(doc, gfx, 0, 0), {}, gfx ? "gfx" : "hires");
+}
+
+// What the emulator's monitor lists: memory bytes by address, and the
+// display list's lines.
+struct MonitorDump {
+  std::map<unsigned, uint8_t> memory;
+  std::vector<std::string> displayList;
+  // count bytes from address; false when any was not listed.
+  bool Bytes(unsigned address, std::size_t count, std::vector<uint8_t>& out) const {
+    out.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+      const auto it = memory.find(address + unsigned(i));
+      if (it == memory.end()) return false;
+      out.push_back(it->second);
+    }
+    return true;
+  }
+};
+
+MonitorDump ParseMonitor(const std::string& text) {
+  MonitorDump dump;
+  static const std::regex memoryLine("^([0-9A-F]{4}): ((?:[0-9A-F]{2} ){16})");
+  static const std::regex listLine("^[0-9A-F]{4}: (\\d+x 8 BLANK|LMS [0-9A-F]{4} MODE \\d+|JVB [0-9A-F]{4})");
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (std::regex_search(line, m, memoryLine)) {
+      const unsigned address = unsigned(std::stoul(m[1].str(), nullptr, 16));
+      for (unsigned i = 0; i < 16; ++i)
+        dump.memory[address + i] = uint8_t(std::stoul(m[2].str().substr(3 * i, 2), nullptr, 16));
+    } else if (std::regex_search(line, m, listLine)) {
+      dump.displayList.push_back(m[1].str());
+    }
+  }
+  return dump;
+}
+
+// The address of the viewer's main loop, where it waits for each frame (LDA
+// RTCLOK+2, CMP RTCLOK+2): the screen is set up once it is reached.
+unsigned ViewerFrameLoop() {
+  const std::vector<uint8_t>& program = ViewerProgram();
+  const uint8_t loop[] = {0xA5, 0x14, 0xC5, 0x14};
+  const auto at = std::search(program.begin(), program.end(), std::begin(loop), std::end(loop));
+  return kViewerAddress + unsigned(at - program.begin());
+}
+
+// The monitor stops the Atari in the viewer's main loop and lists what the
+// machine holds: the display list, the font, the map and the colour registers
+// must be the editor's.
+TEST_F(EmulatorTest, TheAtariHoldsTheEditorsFontMapColoursAndDisplayList) {
+  const Document doc = TestDocument();
+  for (const bool gfx : {false, true}) {
+    const std::string label = gfx ? "monitor-gfx" : "monitor-hires";
+    SCOPED_TRACE(label);
+    const std::vector<uint8_t> xex = BuildAtariExecutable(doc.FontBank[1], doc.ViewMap, doc.colors, gfx);
+    const std::string program = dir_.File(label + ".xex");
+    std::ofstream(program, std::ios::binary)
+        .write(reinterpret_cast<const char*>(xex.data()), std::streamsize(xex.size()));
+    {
+      char loop[8];
+      std::snprintf(loop, sizeof loop, "%04X", ViewerFrameLoop());
+      std::ofstream commands(dir_.File(label + ".in"));
+      commands << "BPC " << loop << "\nCONT\nM 230\nM 2C4\nM 2F4\nM 4000\nM\nM\nM\nM 5000\n";
+      for (int i = 0; i < 9; ++i) commands << "M\n";
+      commands << "DLIST 4400\n\nQUIT\n";
+    }
+    const std::string log = dir_.File(label + ".log");
+    Child emulator({emulator_, "-config", dir_.File("atari800.cfg"), "-xl", "-xl-rev", "altirra",
+                    "-nobasic", "-nosound", "-monitor", "-run", program},
+                   {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}, log,
+                   dir_.File(label + ".in"));
+    ASSERT_TRUE(emulator.Started());
+    ASSERT_TRUE(emulator.Wait(60s)) << "the monitor did not quit:\n" << ReadText(log).substr(0, 3000);
+    const MonitorDump dump = ParseMonitor(ReadText(log));
+
+    std::vector<std::string> list = {"3x 8 BLANK"};
+    for (int r = 0; r < 24; ++r) {
+      char line[32];
+      std::snprintf(line, sizeof line, "LMS %04X MODE %d", kViewerMapAddress + 60 * r, gfx ? 4 : 2);
+      list.push_back(line);
+    }
+    list.push_back("JVB 4400");
+    EXPECT_EQ(dump.displayList, list);
+
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(dump.Bytes(0x230, 2, bytes)) << "SDLSTL";
+    EXPECT_EQ(bytes, (std::vector<uint8_t>{0x00, 0x44}));
+    ASSERT_TRUE(dump.Bytes(0x2F4, 1, bytes)) << "CHBAS";
+    EXPECT_EQ(bytes, (std::vector<uint8_t>{kViewerFontAddress >> 8}));
+    ASSERT_TRUE(dump.Bytes(0x2C4, 5, bytes)) << "COLOR0..COLOR4";
+    const std::array<uint8_t, 5> colors = ViewerColors(doc.colors, gfx);
+    EXPECT_EQ(bytes, std::vector<uint8_t>(colors.begin(), colors.end()));
+    ASSERT_TRUE(dump.Bytes(kViewerFontAddress, kFontBytes, bytes)) << "font";
+    std::vector<uint8_t> font;
+    for (const Glyph& g : doc.FontBank[1]) font.insert(font.end(), g.rows.begin(), g.rows.end());
+    EXPECT_EQ(bytes, font);
+    ASSERT_TRUE(dump.Bytes(kViewerMapAddress, kMapBytes, bytes)) << "map";
+    const std::array<uint8_t, kMapBytes> map = MapBytes(doc.ViewMap);
+    EXPECT_EQ(bytes, std::vector<uint8_t>(map.begin(), map.end()));
+  }
+}
+
+TEST_F(EmulatorTest, ArrowKeyAndJoystickScrollTheWindowWithinTheMap) {
+  const Document doc = TestDocument();
+  WritePlayback(dir_.File("input.txt"));
+  ExpectShown(doc, false, EditorWindow(doc, false, 20, 1), {"-playback", dir_.File("input.txt")},
+              "scrolled");
+}
+
+}  // namespace
