@@ -50,11 +50,11 @@ set(CPACK_PACKAGE_VENDOR "Glyphbench")
 set(CPACK_PACKAGE_CONTACT "${GLYPHBENCH_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for Atari 8-bit character sets")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Glyphbench draws the 8 x 8 pixel fonts of the Atari 8-bit computers in hi-res and\n"
-    "multicolour, composes them into sets and screens, and exports them as source\n"
-    "text for assemblers, Action!, Atari BASIC and MadPascal or as BMP and PNG\n"
-    "pictures. glyphbench-cli does the same conversions in build scripts without\n"
-    "a display.")
+    "Glyphbench draws the 8 x 8 pixel fonts of the Atari 8-bit computers in\n"
+    "hi-res and multicolour, composes them into sets and screens, and exports\n"
+    "them as source text for assemblers, Action!, Atari BASIC and MadPascal or\n"
+    "as BMP and PNG pictures. glyphbench-cli does the same conversions in build\n"
+    "scripts without a display.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

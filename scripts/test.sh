@@ -34,4 +34,4 @@ if ! command -v lintian >/dev/null; then
 fi
 rm -f build/glyphbench_*.deb
 (cd build && cpack -G DEB >/dev/null)
-lintian --fail-on error --no-tag-display-limit build/glyphbench_*.deb
+lintian --fail-on error --tag-display-limit 0 build/glyphbench_*.deb
