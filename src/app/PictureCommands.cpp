@@ -23,11 +23,7 @@ std::optional<PixelBuffer> AskPicture(Editor& ed, const std::string& title) {
   const std::string name = FileNameOfPath(choice.name);
   std::vector<uint8_t> bytes;
   std::string whyNot;
-  // Read no more than the file holds: the limit is far above most pictures.
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(choice.name, ec);
-  const std::size_t limit = ec || size > kMaxPictureFileSize ? kMaxPictureFileSize + 1 : size + 1;
-  if (!ReadFileHead(choice.name, limit, bytes))
+  if (!ReadFileHead(choice.name, kMaxPictureFileSize + 1, bytes))
     whyNot = "the file cannot be read";
   else if (bytes.size() > kMaxPictureFileSize)
     whyNot = "the file is larger than any picture of at most " + std::to_string(kMaxPictureSide) +

@@ -25,9 +25,7 @@ bool ReadPictureBytes(const std::string& path, std::vector<uint8_t>& bytes, std:
     error = "is a directory";
     return false;
   }
-  const auto size = fs::is_regular_file(status) ? fs::file_size(path, ec) : kMaxPictureFileSize;
-  const std::size_t limit = ec || size > kMaxPictureFileSize ? kMaxPictureFileSize + 1 : size + 1;
-  if (!ReadFileHead(path, limit, bytes)) {
+  if (!ReadFileHead(path, kMaxPictureFileSize + 1, bytes)) {
     error = "cannot be read";
     return false;
   }

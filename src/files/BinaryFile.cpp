@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cctype>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -26,11 +27,16 @@ bool ReadFileHead(const std::string& path, std::size_t limit, std::vector<uint8_
   if (std::filesystem::is_directory(path, ec)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  bytes.assign(limit, 0);
-  in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(limit));
-  if (in.bad()) return false;
-  bytes.resize(std::size_t(in.gcount()));
-  return true;
+  // In blocks, so that a large limit costs nothing for a small file.
+  constexpr std::size_t kBlock = 64 * 1024;
+  bytes.clear();
+  while (bytes.size() < limit && in) {
+    const std::size_t at = bytes.size(), want = std::min(kBlock, limit - at);
+    bytes.resize(at + want);
+    in.read(reinterpret_cast<char*>(bytes.data() + at), std::streamsize(want));
+    bytes.resize(at + std::size_t(in.gcount()));
+  }
+  return !in.bad();
 }
 
 namespace {
