@@ -43,12 +43,12 @@ void SetCanvasEvent(Editor& ed, const Event& e) {
   if (tile != -1) {
     s.CurrentCell = tile - kTileFirst;
     s.CurrentChar = CodeInCell(ed, s.CurrentCell);
-    PaintCanvas(ed, Canvas::CharCanvas);
+    ed.changes.Whole(Canvas::CharCanvas);
   }
   if (s.DrawOnSet && pixel != -1 && s.CurrentChar != -1) {
     const HitRegion& r = HitRegionTable[pixel];
     PaintPixel(ed.doc, s, s.CurrentChar, r.Col, r.Row, button);
-    RepaintAll(ed);
+    ed.changes.Glyph(s.CurrentFont, s.CurrentChar);
   }
 }
 
@@ -59,7 +59,7 @@ void CharCanvasEvent(Editor& ed, const Event& e) {
   if (cell == -1 || ed.session.CurrentChar == -1) return;
   const HitRegion& r = HitRegionTable[cell];
   PaintPixel(ed.doc, ed.session, ed.session.CurrentChar, r.Col, r.Row, button);
-  RepaintAll(ed);
+  ed.changes.Glyph(ed.session.CurrentFont, ed.session.CurrentChar);
 }
 
 // The editor follows the cell last picked on the set canvas, whichever
@@ -71,17 +71,10 @@ void SetThumbEvent(Editor& ed, const Event& e) {
   if (cell == -1) return;
   const int n = cell - kThumbFirst;
   Session& s = ed.session;
-  if (button == kLeftButton) {
-    PlaceCell(ed.doc, s, n, Placement::Place);
-    s.CurrentChar = CodeInCell(ed, s.CurrentCell);
-    RepaintAll(ed);
-  } else {
-    PlaceCell(ed.doc, s, n, Placement::Erase);
-    PaintCanvas(ed, Canvas::SetThumb);
-    PaintCanvas(ed, Canvas::SetCanvas);
-    s.CurrentChar = CodeInCell(ed, s.CurrentCell);
-    PaintCanvas(ed, Canvas::CharCanvas);
-  }
+  PlaceCell(ed.doc, s, n, button == kLeftButton ? Placement::Place : Placement::Erase);
+  s.CurrentChar = CodeInCell(ed, s.CurrentCell);
+  ed.changes.Set(s.CurrentSet);
+  ed.changes.Whole(Canvas::CharCanvas);
 }
 
 void FontStripEvent(Editor& ed, const Event& e) {
@@ -97,12 +90,12 @@ void FontStripEvent(Editor& ed, const Event& e) {
   if (e.type == CanvasEventType::LeftClick) {
     if (s.HeldDigit != 0) {
       AppendToRow(ed.doc, s, code, s.HeldDigit);
-      RepaintAll(ed);
+      ed.changes.Set(s.CurrentSet);
     } else {
       s.PickedChar = code;
       s.CurrentChar = code;
-      PaintCanvas(ed, Canvas::CharPreview);
-      PaintCanvas(ed, Canvas::CharCanvas);
+      ed.changes.Whole(Canvas::CharPreview);
+      ed.changes.Whole(Canvas::CharCanvas);
     }
     ed.ui.SetText(Gadget::CharCode, CodeText(code));
   }
@@ -129,7 +122,7 @@ void SwatchEvent(Editor& ed, int swatch, CanvasEventType type) {
     ChooseSwatchColor(ed.session, swatch, 2);
   else
     return;
-  UpdateButtonIndicators(ed);
+  ed.changes.Indicators();
 }
 
 }  // namespace
@@ -137,10 +130,12 @@ void SwatchEvent(Editor& ed, int swatch, CanvasEventType type) {
 bool HandleCanvasEvent(Editor& ed, const Event& e) {
   switch (e.gadget) {
     case Gadget::SetCanvas:
-      FollowStroke(ed.stroke, {10, 40, 40}, e, [&](const Event& at) { SetCanvasEvent(ed, at); });
+      FollowStroke(ed.stroke, kSetCanvasGeometry.Pixels(), e,
+                   [&](const Event& at) { SetCanvasEvent(ed, at); });
       return true;
     case Gadget::CharCanvas:
-      FollowStroke(ed.stroke, {30, 8, 8}, e, [&](const Event& at) { CharCanvasEvent(ed, at); });
+      FollowStroke(ed.stroke, kCharCanvasGeometry.Pixels(), e,
+                   [&](const Event& at) { CharCanvasEvent(ed, at); });
       return true;
     case Gadget::SetThumb: SetThumbEvent(ed, e); return true;
     case Gadget::FontStrip: FontStripEvent(ed, e); return true;

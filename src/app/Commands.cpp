@@ -9,14 +9,14 @@
 void OpenProject(Editor& ed) {
   if (!ConfirmDiscard(ed)) return;
   LoadFile(ed, FileKind::Project);
-  RepaintAll(ed);
+  ed.changes.Everything();
 }
 void SaveProjectHere(Editor& ed) { SaveProject(ed, SaveMode::Save); }
 void SaveProjectAs(Editor& ed) { SaveProject(ed, SaveMode::SaveAs); }
 
 void LoadFont(Editor& ed) {
   LoadFile(ed, FileKind::Font);
-  RepaintAll(ed);
+  ed.changes.Everything();
 }
 void SaveFont(Editor& ed) { SaveFile(ed, FileKind::Font); }
 void SaveRange(Editor& ed) { SaveFontRange(ed, 300, 200, 300, 50); }
@@ -29,16 +29,16 @@ void SaveAllSets(Editor& ed) { SaveFile(ed, FileKind::Sets); }
 void CopySet(Editor& ed) { ApplySetOp(ed.doc, ed.session, SetOp::Copy); }
 void PasteSet(Editor& ed) {
   ApplySetOp(ed.doc, ed.session, SetOp::Paste);
-  RepaintAll(ed);
+  ed.changes.Font(ed.session.CurrentFont);
 }
 void ClearSet(Editor& ed) {
   ApplySetOp(ed.doc, ed.session, SetOp::Clear);
-  RepaintAll(ed);
+  ed.changes.Font(ed.session.CurrentFont);
 }
 
 template <CharOp Op>
 void CharCommand(Editor& ed) {
-  if (ApplyCharOp(ed.doc, ed.session, Op)) RepaintAll(ed);
+  if (ApplyCharOp(ed.doc, ed.session, Op)) ed.changes.Glyph(ed.session.CurrentFont, ed.session.CurrentChar);
 }
 
 template void CharCommand<CharOp::Paste>(Editor&);

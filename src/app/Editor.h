@@ -3,6 +3,7 @@
 // the Ui that shows them. Every handler of the app works on one of these.
 #include <array>
 
+#include "app/Changes.h"
 #include "app/Gadgets.h"
 #include "app/History.h"
 #include "app/Recovery.h"
@@ -12,8 +13,6 @@
 #include "pixels/PixelBuffer.h"
 
 class Ui;
-
-constexpr int kCanvasCount = static_cast<int>(Canvas::ViewMap) + 1;
 
 struct Editor {
   // The start-up document and session; nothing is painted yet (see StartUp).
@@ -31,6 +30,10 @@ struct Editor {
   bool modifiedShown = false;
   RecoveryFile recovery;
   Stroke stroke;  // the drag that draws, if one is going on
+  Changes changes;  // what the event being handled changed, to be painted
+  // The view map's set preview: the map cell under its top-left cell, or
+  // column -1 for none.
+  int previewColumn = -1, previewRow = 0;
 
   PixelBuffer& CanvasBuffer(Canvas c) { return canvases[static_cast<int>(c)]; }
 };

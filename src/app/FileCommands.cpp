@@ -24,20 +24,12 @@ void ShowProject(Editor& ed, const std::string& path) {
   MarkSaved(ed);
 }
 
-// Repaints what shows the part of the document a load replaced. After a font
-// or a project the command that asked for the load repaints everything, as it
-// always has, whether or not a file was loaded.
+// Notes what shows the part of the document a load replaced.
 void ShowLoaded(Editor& ed, FileKind kind) {
   switch (kind) {
-    case FileKind::Font: break;
-    case FileKind::Project: PaintAllSwatches(ed); break;
-    case FileKind::Colors:
-      PaintAllSwatches(ed);
-      UpdateButtonIndicators(ed);
-      RepaintAll(ed);
-      break;
-    case FileKind::View: DrawViewMap(ed, -1, -1); break;
-    default: RepaintAll(ed); break;
+    case FileKind::Font: ed.changes.Font(ed.session.CurrentFont); break;
+    case FileKind::View: ed.changes.Whole(Canvas::ViewMap); break;
+    default: ed.changes.Everything(); break;
   }
 }
 
@@ -86,9 +78,7 @@ void OpenFilePath(Editor& ed, const std::string& path) {
   const FileKindInfo& info = InfoOf(kind);
   if (bytes.size() > info.size) bytes.resize(info.size);
   if (kind == FileKind::Project && !ConfirmDiscard(ed)) return;
-  if (!LoadBytes(ed, kind, path, bytes)) return;
-  // As after Project > Open and Load Font.
-  if (kind == FileKind::Font || kind == FileKind::Project) RepaintAll(ed);
+  LoadBytes(ed, kind, path, bytes);
 }
 
 }  // namespace
@@ -100,8 +90,6 @@ void LoadFile(Editor& ed, FileKind kind) {
   if (choice.name.empty()) return;
   std::vector<uint8_t> bytes;
   if (!ReadFileHead(choice.name, info.size, bytes)) {
-    // The view editor has always redrawn its map after a file it could not read.
-    if (kind == FileKind::View) DrawViewMap(ed, -1, -1);
     return;
   }
   LoadBytes(ed, kind, choice.name, bytes);
@@ -110,6 +98,7 @@ void LoadFile(Editor& ed, FileKind kind) {
 void OpenFiles(Editor& ed, const std::vector<std::string>& paths) {
   for (const std::string& path : paths) {
     OpenFilePath(ed, path);
+    PaintChanges(ed);
     // No window event brought these files: each is a step of the history
     // of its own, as if opened by its dialog.
     RecordChanges(ed, Event{});

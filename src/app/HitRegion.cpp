@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "document/Document.h"
+#include "render/CanvasGeometry.h"
 
 int FindHitRegion(int first, int last, int x, int y) {
   if (first < 0) first = 0;
@@ -18,13 +18,15 @@ namespace {
 
 using Table = std::array<HitRegion, 8001>;
 
-// A grid of cells of one canvas; pixelCol/pixelRow give Col and Row per cell.
+// The cells of a grid from index first on, row by row; colRow gives each
+// cell's Col and Row.
 template <typename ColRow>
-void FillGrid(Table& table, int first, int columns, int rows, int pitch, int size, int top0, ColRow colRow) {
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < columns; ++c) {
+void FillGrid(Table& table, int first, const CellGrid& grid, ColRow colRow) {
+  for (int r = 0; r < grid.rows; ++r)
+    for (int c = 0; c < grid.columns; ++c) {
       auto [col, row] = colRow(c, r);
-      table[first + r * columns + c] = HitRegion{pitch * c, top0 + pitch * r, size, size, col, row};
+      table[first + r * grid.columns + c] =
+          HitRegion{grid.left + grid.pitch * c, grid.top + grid.pitch * r, grid.size, grid.size, col, row};
     }
 }
 
@@ -33,13 +35,13 @@ Table BuildTable() {
   auto none = [](int, int) { return std::pair{0, 0}; };
   auto same = [](int c, int r) { return std::pair{c, r}; };
   auto inChar = [](int c, int r) { return std::pair{c % 8, r % 8}; };
-  FillGrid(t, kStripFirst, 32, 4, 17, 16, 0, none);
-  FillGrid(t, 128, 32, 4, 17, 16, 68, none);
-  FillGrid(t, kEditorFirst, 8, 8, 30, 30, 0, same);
-  FillGrid(t, kTileFirst, 5, 5, 80, 80, 0, none);
-  FillGrid(t, kSetPixelFirst, 40, 40, 10, 10, 0, inChar);
-  FillGrid(t, kThumbFirst, 5, 5, 16, 16, 0, none);
-  FillGrid(t, kMapFirst, kMapColumns, kMapRows, 16, 16, 0, same);
+  // 0..127 the upper block, 128..255 the lower one below it.
+  FillGrid(t, kStripFirst, kFontStripGeometry.Cells(), none);
+  FillGrid(t, kEditorFirst, kCharCanvasGeometry.Pixels(), same);
+  FillGrid(t, kTileFirst, kSetCanvasGeometry.Cells(), none);
+  FillGrid(t, kSetPixelFirst, kSetCanvasGeometry.Pixels(), inChar);
+  FillGrid(t, kThumbFirst, kSetThumbGeometry.Cells(), none);
+  FillGrid(t, kMapFirst, kViewMapGeometry.Cells(), same);
   return t;
 }
 

@@ -14,13 +14,13 @@ bool AskYesNo(Editor& ed, const std::string& title, const std::string& text) {
 }
 
 // Moves value by delta within first..last and shows it on label; at a bound
-// nothing changes and nothing is repainted.
-void Step(Editor& ed, int& value, int delta, int first, int last, Gadget label) {
+// nothing changes. True when it moved.
+bool Step(Editor& ed, int& value, int delta, int first, int last, Gadget label) {
   const int next = value + delta;
-  if (next < first || next > last) return;
+  if (next < first || next > last) return false;
   value = next;
   ed.ui.SetText(label, std::to_string(value));
-  RepaintAll(ed);
+  return true;
 }
 
 }  // namespace
@@ -29,14 +29,17 @@ void ConfirmDefaultFont(Editor& ed) {
   if (!AskYesNo(ed, "Default font...", "Load Atari Default Font ?")) return;
   if (!IsFontNumber(ed.session.CurrentFont)) return;
   ed.doc.FontBank[ed.session.CurrentFont] = FontOfBytes(DefaultFont);
-  RepaintAll(ed);
+  ed.changes.Font(ed.session.CurrentFont);
 }
 
 void StepFont(Editor& ed, int delta) {
-  Step(ed, ed.session.CurrentFont, delta, 1, kFontCount, Gadget::FontNumber);
+  // Every canvas shows the current font.
+  if (Step(ed, ed.session.CurrentFont, delta, 1, kFontCount, Gadget::FontNumber))
+    ed.changes.Everything();
 }
 void StepSet(Editor& ed, int delta) {
-  Step(ed, ed.session.CurrentSet, delta, 1, kSetCount, Gadget::SetNumber);
+  if (Step(ed, ed.session.CurrentSet, delta, 1, kSetCount, Gadget::SetNumber))
+    ed.changes.Set(ed.session.CurrentSet);
 }
 
 void SwitchGfxMode(Editor& ed) {
@@ -45,8 +48,7 @@ void SwitchGfxMode(Editor& ed) {
   s.GfxMode = !s.GfxMode;
   ed.ui.SetText(Gadget::GfxButton, s.GfxMode ? "Change FONT" : "Change GFX");
   SwitchButtonColors(s, s.GfxMode);
-  UpdateButtonIndicators(ed);
-  RepaintAll(ed);
+  ed.changes.Everything();
 }
 
 void HandleKeyDown(Editor& ed, int key) {

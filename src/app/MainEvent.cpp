@@ -22,7 +22,8 @@ void PickColor(Editor& ed) { OpenPalettePicker(ed, Color); }
 template <DisplayMode Mode>
 void ShowDisplayMode(Editor& ed) {
   ed.session.Display = Mode;
-  RepaintAll(ed);
+  ed.changes.Whole(Canvas::SetCanvas);
+  ed.changes.Whole(Canvas::CharCanvas);
 }
 
 struct GadgetAction {
@@ -69,7 +70,7 @@ const GadgetAction kGadgetActions[] = {
     {Gadget::GridCheck,
      [](Editor& ed) {
        ed.session.EditorGrid = ed.ui.IsChecked(Gadget::GridCheck);
-       PaintCanvas(ed, Canvas::SetCanvas);
+       ed.changes.Whole(Canvas::SetCanvas);
      }},
     {Gadget::DrawOnSetCheck,
      [](Editor& ed) { ed.session.DrawOnSet = ed.ui.IsChecked(Gadget::DrawOnSetCheck); }},
@@ -117,12 +118,10 @@ int Dispatch(Editor& ed, const Event& event) {
 
 int HandleMainEvent(Editor& ed, const Event& event) {
   const int goOn = Dispatch(ed, event);
+  PaintChanges(ed);
   RecordChanges(ed, event);
   ShowModified(ed);
   return goOn;
 }
 
-void StartUp(Editor& ed) {
-  PaintAllSwatches(ed);
-  RepaintAll(ed);
-}
+void StartUp(Editor& ed) { RepaintAll(ed); }

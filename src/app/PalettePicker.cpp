@@ -46,9 +46,7 @@ void PalettePicker::Ok() {
     ed_.doc.colors.ColorRegisters[colorIndex_] = pickedNumber_;
     ed_.doc.colors.DisplayColors[colorIndex_] = ColorRefOfPixel(preview_);
   }
-  PaintAllSwatches(ed_);
-  RepaintAll(ed_);
-  UpdateButtonIndicators(ed_);
+  ed_.changes.Everything();
   closed_ = true;
 }
 

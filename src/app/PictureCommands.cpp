@@ -56,7 +56,7 @@ void ImportPictureAsFont(Editor& ed) {
     return;
   }
   CurrentFont(ed) = sheet.font;
-  RepaintAll(ed);
+  ed.changes.Font(ed.session.CurrentFont);
 }
 
 void ImportPictureAsScreen(Editor& ed) {
@@ -74,7 +74,8 @@ void ImportPictureAsScreen(Editor& ed) {
     return;
   }
   PlaceScreen(screen, CurrentFont(ed), ed.doc.ViewMap);
-  RepaintAll(ed);
+  ed.changes.Font(ed.session.CurrentFont);
+  ed.changes.Whole(Canvas::ViewMap);
   if (const std::string report = screen.MergeReport(); !report.empty())
     ed.ui.Message(kTitle, report, MessageButtons::Ok);
 }

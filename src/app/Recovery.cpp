@@ -174,7 +174,6 @@ void OfferRecovery(Editor& ed) {
     ed.ui.SetText(Gadget::SetNumber, std::to_string(ed.session.CurrentSet));
     StartHistory(ed);
     ShowModified(ed);
-    PaintAllSwatches(ed);
     RepaintAll(ed);
     return;
   }

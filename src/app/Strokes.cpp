@@ -4,8 +4,6 @@
 
 namespace {
 
-int CellOf(int v, int pitch) { return v < 0 ? -1 - (-1 - v) / pitch : v / pitch; }
-
 bool Draws(const Event& e) {
   const bool lone = e.buttons == kLeftButton || e.buttons == kRightButton;
   return lone && (e.type == CanvasEventType::Press || e.type == CanvasEventType::Move);
@@ -20,13 +18,12 @@ void FollowStroke(Stroke& stroke, const CellGrid& grid, const Event& e,
     draw(e);
     return;
   }
-  const int column = CellOf(e.x, grid.pitch), row = CellOf(e.y, grid.pitch);
+  const int column = grid.ColumnAt(e.x), row = grid.RowAt(e.y);
   if (e.type == CanvasEventType::Move && stroke.canvas == e.gadget && stroke.buttons == e.buttons) {
     WalkLine(stroke.column, stroke.row, column, row, [&](int c, int r) {
       const bool ends = (c == stroke.column && r == stroke.row) || (c == column && r == row);
-      if (ends || c < 0 || r < 0 || c >= grid.columns || r >= grid.rows) return;
-      draw(Event::Mouse(e.gadget, e.type, grid.pitch * c + grid.pitch / 2,
-                        grid.pitch * r + grid.pitch / 2, e.buttons));
+      if (ends || !grid.Holds(c, r)) return;
+      draw(Event::Mouse(e.gadget, e.type, grid.CentreX(c), grid.CentreY(r), e.buttons));
     });
   }
   draw(e);

@@ -5,16 +5,12 @@
 #include <functional>
 
 #include "app/Events.h"
+#include "render/CanvasGeometry.h"
 
 struct Stroke {
   Gadget canvas = Gadget::None;  // None: no drag going on
   int column = 0, row = 0;       // the cell of the last position
   int buttons = 0;
-};
-
-// A canvas's grid of cells: cell (c, r) covers pitch x pitch pixels from (pitch c, pitch r).
-struct CellGrid {
-  int pitch, columns, rows;
 };
 
 // Hands e to draw, and before it the centres of the cells between the last

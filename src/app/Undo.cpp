@@ -46,8 +46,7 @@ void Step(Editor& ed, std::optional<History::Place> (History::*step)(Document&))
   const auto where = (ed.history.*step)(ed.doc);
   if (!where) return;
   GoTo(ed, *where);
-  PaintAllSwatches(ed);
-  RepaintAll(ed);
+  ed.changes.Everything();
   ShowHistory(ed);
 }
 

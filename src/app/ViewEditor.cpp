@@ -19,27 +19,40 @@ void ApplyOptions(Editor& ed) {
   if (s.ViewOnTop) ed.ui.SetViewOnTop(true);
 }
 
+// The 5 x 5 map cells from (column, row) on.
+void NoteSetCells(Editor& ed, int column, int row) {
+  for (int n = 0; n < kSetCells; ++n) ed.changes.MapCell(column + n % 5, row + n / 5);
+}
+
+// The set preview moves to the cell (column -1: goes away).
+void MovePreview(Editor& ed, int column, int row) {
+  if (column == ed.previewColumn && (column < 0 || row == ed.previewRow)) return;
+  if (ed.previewColumn >= 0) NoteSetCells(ed, ed.previewColumn, ed.previewRow);
+  ed.previewColumn = column;
+  ed.previewRow = row;
+  if (column >= 0) NoteSetCells(ed, column, row);
+}
+
 // Every event of the map canvas: moves, presses and releases alike, so a
-// held button paints or erases cell after cell.
+// held button paints or erases cell after cell. With "Set draw" on, the set
+// follows the mouse as a preview while no button is held.
 void OnMapMouse(Editor& ed, const Event& e) {
+  if (e.type == CanvasEventType::Exit) return MovePreview(ed, -1, 0);
   // A held button keeps the moves coming from past the canvas's edges, where
   // the map goes on out of sight: only what the user sees can change.
-  const Session& shown = ed.session;
-  if (e.x < 0 || e.y < 0 || e.x >= shown.ViewCanvasWidth || e.y >= shown.ViewCanvasHeight) return;
+  const Session& s = ed.session;
+  if (e.x < 0 || e.y < 0 || e.x >= s.ViewCanvasWidth || e.y >= s.ViewCanvasHeight) return;
   const int hit = FindHitRegion(kMapFirst, kMapLast, e.x, e.y);
   if (hit == -1) return;
   const HitRegion& cell = HitRegionTable[hit];
-  const Session& s = ed.session;
-  if (s.ViewSetDraw) DrawViewMap(ed, cell.Left, cell.Top);
-  if (e.buttons == kLeftButton) {
-    if (s.ViewSetDraw)
-      StampCurrentSet(ed.doc, s, cell.Col, cell.Row);
-    else
-      PlaceMapCell(ed.doc, cell.Col, cell.Row, s.PickedChar);
-    DrawViewMap(ed, -1, -1);
-  } else if (e.buttons == kRightButton) {
-    PlaceMapCell(ed.doc, cell.Col, cell.Row, -1);
-    DrawViewMap(ed, -1, -1);
+  const bool draws = e.buttons == kLeftButton || e.buttons == kRightButton;
+  MovePreview(ed, s.ViewSetDraw && !draws ? cell.Col : -1, cell.Row);
+  if (e.buttons == kLeftButton && s.ViewSetDraw) {
+    StampCurrentSet(ed.doc, s, cell.Col, cell.Row);
+    NoteSetCells(ed, cell.Col, cell.Row);
+  } else if (draws) {
+    PlaceMapCell(ed.doc, cell.Col, cell.Row, e.buttons == kLeftButton ? s.PickedChar : -1);
+    ed.changes.MapCell(cell.Col, cell.Row);
   }
 }
 
@@ -47,20 +60,20 @@ void OnGadget(Editor& ed, const Event& e) {
   Session& s = ed.session;
   switch (e.gadget) {
     case Gadget::ViewMapCanvas:
-      FollowStroke(ed.stroke, {16, kMapColumns, kMapRows}, e,
+      FollowStroke(ed.stroke, kViewMapGeometry.Cells(), e,
                    [&](const Event& at) { OnMapMouse(ed, at); });
       break;
     case Gadget::ViewClearButton:
       ClearViewMap(ed.doc);
-      DrawViewMap(ed, -1, -1);
+      ed.changes.Whole(Canvas::ViewMap);
       break;
     case Gadget::ViewGridCheck:
       s.ViewGrid = ed.ui.IsChecked(Gadget::ViewGridCheck);
-      DrawViewMap(ed, -1, -1);
+      ed.changes.Whole(Canvas::ViewMap);
       break;
     case Gadget::ViewSetDrawCheck:
       s.ViewSetDraw = ed.ui.IsChecked(Gadget::ViewSetDrawCheck);
-      DrawViewMap(ed, -1, -1);
+      if (!s.ViewSetDraw) MovePreview(ed, -1, 0);
       break;
     case Gadget::ViewOnTopCheck:
       s.ViewOnTop = ed.ui.IsChecked(Gadget::ViewOnTopCheck);
@@ -80,7 +93,6 @@ void LayOut(Editor& ed, int width, int height) {
     const ViewRect r = ViewGadgetRect(s.id, width, height);
     ed.ui.SetGeometry(s.id, r.x, r.y, r.w, r.h);
   }
-  DrawViewMap(ed, -1, -1);
 }
 
 }  // namespace
@@ -89,14 +101,17 @@ void OpenViewEditor(Editor& ed) {
   if (ed.session.ViewEditorOpen) return;
   ed.ui.OpenViewWindow();
   ApplyOptions(ed);
-  DrawViewMap(ed, -1, -1);
   ed.session.ViewEditorOpen = true;
+  ed.previewColumn = -1;
+  DrawViewMap(ed);
 }
 
 int HandleViewEvent(Editor& ed, const Event& event) {
   switch (event.kind) {
     case EventKind::CloseRequest:
       ed.session.ViewEditorOpen = false;
+      ed.previewColumn = -1;
+      PaintChanges(ed);
       RecordChanges(ed, event);
       ShowModified(ed);
       return 0;
@@ -109,6 +124,7 @@ int HandleViewEvent(Editor& ed, const Event& event) {
       break;
     default: break;
   }
+  PaintChanges(ed);
   RecordChanges(ed, event);
   ShowModified(ed);
   return 1;

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kCharScale = 30;
+constexpr int kCharScale = kCharCanvasGeometry.scale;
 constexpr Pixel kBlack = MakePixel(0, 0, 0);
 constexpr Pixel kDot = MakePixel(64, 64, 64);
 

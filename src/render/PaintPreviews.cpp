@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kThumbCell = 16;
+constexpr int kThumbCell = kSetThumbGeometry.pitch;
 constexpr Pixel kBlack = MakePixel(0, 0, 0);
 constexpr Pixel kEmptyCell = MakePixel(64, 64, 64);
 constexpr Pixel kThumbLine = MakePixel(80, 80, 80);
@@ -52,7 +52,8 @@ void PaintSetThumb(const Document& doc, const Session& session, PixelBuffer& buf
 
 void PaintCharPreview(const Document& doc, const Session& session, PixelBuffer& buf) {
   if (GlyphExists(session.CurrentFont, session.PickedChar))
-    PaintGlyph(buf, doc.FontBank[session.CurrentFont][session.PickedChar], 0, 0, 8,
+    PaintGlyph(buf, doc.FontBank[session.CurrentFont][session.PickedChar], 0, 0,
+               kCharPreviewGeometry.scale,
                CurrentGlyphColors(doc.colors, session.GfxMode));
   else
     buf.Fill(0, 0, kPreviewSize, kPreviewSize, kBlack);

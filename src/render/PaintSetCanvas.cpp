@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr int kTile = 80;
-constexpr int kSetScale = 10;
+constexpr int kTile = kSetCanvasGeometry.pitch;
+constexpr int kSetScale = kSetCanvasGeometry.scale;
 constexpr Pixel kEmptyTile = MakePixel(48, 48, 48);
 constexpr Pixel kCrossEnd = MakePixel(170, 170, 170);
 constexpr Pixel kDot = MakePixel(112, 112, 112);
@@ -126,8 +126,10 @@ void PaintSetTile(const Document& doc, const Session& session, PixelBuffer& buf,
 // Gives what filling the canvas black, the empty tiles grey, then each filled
 // tile with PaintSetTile and the grid over all would give, a tile row at a
 // time. The end points of Mask drawing's crosses reach into later tiles, which
-// blend over them, and the grid goes over all.
-void PaintSetCanvas(const Document& doc, const Session& session, PixelBuffer& buf) {
+// blend over them, and the grid goes over all; so in Mask drawing every tile
+// row is painted.
+void PaintSetCanvasRows(const Document& doc, const Session& session, PixelBuffer& buf,
+                        unsigned tileRows) {
   const bool mask = session.MaskDrawing();
   const MaskPalette palette(doc.colors, session.CurrentFont);
   const TileCells cells(doc, session, mask && palette.hasMask);
@@ -136,6 +138,11 @@ void PaintSetCanvas(const Document& doc, const Session& session, PixelBuffer& bu
   const CellColors colors(glyph.gfx, glyph.pal, palette, mask);
   const Kernels& kernels = ActiveKernels();
   MaskCellRow above;
-  for (int r = 0; r < 5; ++r)
-    PaintTileRows(kernels, buf, r, cells, colors, palette, shape, session.EditorGrid, above);
+  for (int r = 0; r < kSetCanvasGeometry.rows; ++r)
+    if (mask || (tileRows >> r & 1) != 0)
+      PaintTileRows(kernels, buf, r, cells, colors, palette, shape, session.EditorGrid, above);
+}
+
+void PaintSetCanvas(const Document& doc, const Session& session, PixelBuffer& buf) {
+  PaintSetCanvasRows(doc, session, buf, (1u << kSetCanvasGeometry.rows) - 1);
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kCell = 16;              // canvas pixels per map cell
+constexpr int kCell = kViewMapGeometry.pitch;  // canvas pixels per map cell
 constexpr Pixel kBlack = MakePixel(0, 0, 0);
 constexpr Pixel kGridGrey = MakePixel(48, 48, 48);
 
@@ -30,14 +30,20 @@ struct Overlay {
   const SetCells* set;  // the set of the preview, while there is one
 };
 
-// One canvas row of the set preview, cut by the buffer.
-void PaintPreviewRow(Pixel* line, int y, const MapGlyphs& glyphs, const Overlay& o) {
+// The part of a canvas row from x0 to x1 (not included).
+struct Span {
+  int x0, x1;
+};
+constexpr Span kWholeRow{0, kViewMapWidth};
+
+// One canvas row of the set preview, cut to the span.
+void PaintPreviewRow(Pixel* line, int y, const MapGlyphs& glyphs, const Overlay& o, Span span) {
   const int setRow = (y - o.top) / kCell, glyphRow = (y - o.top) % kCell / 2;
   for (int k = 0; k < 5; ++k) {
     const int code = (*o.set)[5 * setRow + k];
     if (!IsCharCode(code)) continue;
     const int left = o.left + kCell * k;
-    const int x0 = std::max(left, 0), x1 = std::min(left + kCell, kViewMapWidth);
+    const int x0 = std::max(left, span.x0), x1 = std::min(left + kCell, span.x1);
     Pixel cell[kCell];
     glyphs.doubled.Put(glyphs.Row(code, glyphRow), cell);
     if (x0 < x1) std::memcpy(line + x0, cell + (x0 - left), sizeof(Pixel) * std::size_t(x1 - x0));
@@ -47,23 +53,42 @@ void PaintPreviewRow(Pixel* line, int y, const MapGlyphs& glyphs, const Overlay&
 // The grid over a row the cells have been put into (their lines are in
 // them) and the set preview drawn over: whole when it runs along the row,
 // else on the preview's part of it.
-void PaintGridRow(Pixel* line, int y, const Overlay& o, bool preview) {
+void PaintGridRow(Pixel* line, int y, const Overlay& o, bool preview, Span span) {
   if (y % kCell == 0 && y > 0) {
-    FillPixels(line, kViewMapWidth, kGridGrey);
+    FillPixels(line + span.x0, std::size_t(span.x1 - span.x0), kGridGrey);
     return;
   }
   if (!preview) return;
-  const int x0 = std::max(o.left, 1), x1 = std::min(o.left + 5 * kCell, kViewMapWidth);
+  const int x0 = std::max({o.left, 1, span.x0}), x1 = std::min(o.left + 5 * kCell, span.x1);
   for (int x = (x0 + kCell - 1) / kCell * kCell; x < x1; x += kCell) line[x] = kGridGrey;
 }
 
-// Draws the overlays on a row while it is still in the cache. There is a
-// preview only with glyphs to show.
-void FinishRow(PixelBuffer& buf, int y, const MapGlyphs* glyphs, const Overlay& o) {
+// Draws the overlays on the span of a row while it is still in the cache.
+// There is a preview only with glyphs to show.
+void FinishRow(PixelBuffer& buf, int y, const MapGlyphs* glyphs, const Overlay& o,
+               Span span = kWholeRow) {
   Pixel* line = buf.Row(y);
   const bool preview = glyphs != nullptr && o.left != -1 && y >= o.top && y < o.top + 5 * kCell;
-  if (preview) PaintPreviewRow(line, y, *glyphs, o);
-  if (o.grid) PaintGridRow(line, y, o, preview);
+  if (preview) PaintPreviewRow(line, y, *glyphs, o, span);
+  if (o.grid) PaintGridRow(line, y, o, preview, span);
+}
+
+// One cell as PaintMap paints it, for a repaint of a few cells: its glyph
+// (black without one), the line on its left edge, then the overlays.
+void PaintMapCell(PixelBuffer& buf, const MapCells& map, const MapGlyphs* glyphs,
+                  const Overlay& o, int c, int r) {
+  const int code = map[c][r];
+  const Span span{kViewMapGeometry.CellLeft(c), kViewMapGeometry.CellLeft(c) + kCell};
+  for (int y = 0; y < kCell; ++y) {
+    const int row = kViewMapGeometry.CellTop(r) + y;
+    Pixel* const line = buf.Row(row) + span.x0;
+    if (glyphs != nullptr && IsCharCode(code))
+      glyphs->doubled.Put(glyphs->Row(code, y / 2), line);
+    else
+      FillPixels(line, kCell, kBlack);
+    if (o.grid && c > 0) line[0] = kGridGrey;
+    FinishRow(buf, row, glyphs, o, span);
+  }
 }
 
 // Glyph row y of map row r into both canvas rows of a pixel, a cell at a
@@ -94,19 +119,47 @@ void PaintMap(PixelBuffer& buf, const MapCells& map, const MapGlyphs* glyphs, co
 
 }  // namespace
 
-void PaintViewMap(const Document& doc, const Session& session, PixelBuffer& buf, int previewX,
-                  int previewY) {
+namespace {
+
+// What both kinds of repaint paint with: the glyphs (none without a font to
+// show) and the overlays.
+struct MapPainting {
+  MapPainting(const Document& doc, const Session& session, int previewX, int previewY) {
+    const bool fontOk = IsFontNumber(session.CurrentFont);
+    if (fontOk)
+      glyphs.emplace(doc.FontBank[session.CurrentFont],
+                     CurrentGlyphColors(doc.colors, session.GfxMode));
+    // The preview is drawn in GFX mode only.
+    const bool preview =
+        session.GfxMode && fontOk && previewX != -1 && IsSetNumber(session.CurrentSet);
+    overlay = {preview ? previewX : -1, previewY, session.ViewGrid,
+               preview ? &doc.SetTable[session.CurrentSet] : nullptr};
+  }
+  const MapGlyphs* Glyphs() const { return glyphs ? &*glyphs : nullptr; }
+  std::optional<MapGlyphs> glyphs;
+  Overlay overlay;
+};
+
+void FitBuffer(PixelBuffer& buf) {
   if (buf.Width() != kViewMapWidth || buf.Height() != kViewMapHeight)
     buf.Resize(kViewMapWidth, kViewMapHeight);
-  const bool fontOk = IsFontNumber(session.CurrentFont);
-  std::optional<MapGlyphs> glyphs;
-  if (fontOk)
-    glyphs.emplace(doc.FontBank[session.CurrentFont],
-                   CurrentGlyphColors(doc.colors, session.GfxMode));
-  // The preview is drawn in GFX mode only.
-  const bool preview =
-      session.GfxMode && fontOk && previewX != -1 && IsSetNumber(session.CurrentSet);
-  const Overlay overlay{preview ? previewX : -1, previewY, session.ViewGrid,
-                        preview ? &doc.SetTable[session.CurrentSet] : nullptr};
-  PaintMap(buf, doc.ViewMap, glyphs ? &*glyphs : nullptr, overlay);
+}
+
+}  // namespace
+
+void PaintViewMap(const Document& doc, const Session& session, PixelBuffer& buf, int previewX,
+                  int previewY) {
+  FitBuffer(buf);
+  const MapPainting painting(doc, session, previewX, previewY);
+  PaintMap(buf, doc.ViewMap, painting.Glyphs(), painting.overlay);
+}
+
+void PaintViewMapCells(const Document& doc, const Session& session, PixelBuffer& buf,
+                       int previewX, int previewY, const MapCellSet& cells) {
+  FitBuffer(buf);
+  const MapPainting painting(doc, session, previewX, previewY);
+  for (int r = 0; r < kMapRows; ++r)
+    for (int c = 0; c < kMapColumns; ++c)
+      if (cells[MapCellIndex(c, r)])
+        PaintMapCell(buf, doc.ViewMap, painting.Glyphs(), painting.overlay, c, r);
 }

@@ -100,12 +100,14 @@ TEST_F(CanvasEventTest, HeldDigitFillsItsRowLeftToRightUntilFull) {
   EXPECT_EQ(ui.texts[Gadget::CharCode], "$F (15)");
 }
 
-TEST_F(CanvasEventTest, FullRowClickStillRepaints) {
+TEST_F(CanvasEventTest, FullRowClickStillRepaintsTheSet) {
   for (int c = 0; c < 5; ++c) doc.SetTable[1][c] = 50 + c;
   Send(Event::KeyDown(kKey1));
   ui.painted.clear();
   Send(Strip(3, T::LeftClick));
-  EXPECT_TRUE(Painted(ui, Canvas::FontStrip));
+  EXPECT_TRUE(Painted(ui, Canvas::SetThumb));
+  EXPECT_TRUE(Painted(ui, Canvas::SetCanvas));
+  EXPECT_FALSE(Painted(ui, Canvas::FontStrip)) << "no character changed";
   EXPECT_EQ(doc.SetTable[1][0], 50);
 }
 
@@ -150,7 +152,8 @@ TEST_F(CanvasEventTest, PlacingOnTheThumbnailAtStartUpEmptiesTheEditor) {
   Send(Thumb(7, kLeftButton));
   EXPECT_EQ(doc.SetTable[1][7], 65);
   EXPECT_EQ(session.CurrentChar, -1) << "cell 0, the current cell, is still empty";
-  EXPECT_TRUE(Painted(ui, Canvas::FontStrip));
+  for (Canvas c : {Canvas::SetThumb, Canvas::SetCanvas, Canvas::CharCanvas})
+    EXPECT_TRUE(Painted(ui, c)) << int(c);
 }
 
 TEST_F(CanvasEventTest, ErasingOnTheThumbnailReReadsTheCurrentCell) {

@@ -171,7 +171,9 @@ const Effect kEffects[] = {
        ScriptedUi& ui = e.ui;
        EXPECT_EQ(e.session.CurrentSet, 2);
        EXPECT_EQ(ui.texts[Gadget::SetNumber], "2");
-       EXPECT_TRUE(RepaintedAll(ui));
+       EXPECT_TRUE(Painted(ui, Canvas::SetThumb));
+       EXPECT_TRUE(Painted(ui, Canvas::SetCanvas));
+       EXPECT_FALSE(RepaintedAll(ui)) << "the strip shows no set";
      }},
     {"PreviousSetMenu", Event::Menu(25), [](FreshEditor& e) { e.session.CurrentSet = 100; },
      [](FreshEditor& e) {
@@ -186,13 +188,15 @@ const Effect kEffects[] = {
      [](FreshEditor& e) {
        ScriptedUi& ui = e.ui;
        EXPECT_EQ(e.session.Display, DisplayMode::Mask);
-       EXPECT_TRUE(RepaintedAll(ui));
+       EXPECT_TRUE(Painted(ui, Canvas::SetCanvas));
+       EXPECT_TRUE(Painted(ui, Canvas::CharCanvas));
      }},
     {"NormalOption", Event::Press(Gadget::NormalOption), [](FreshEditor& e) { e.session.Display = DisplayMode::Mask; },
      [](FreshEditor& e) {
        ScriptedUi& ui = e.ui;
        EXPECT_EQ(e.session.Display, DisplayMode::Normal);
-       EXPECT_TRUE(RepaintedAll(ui));
+       EXPECT_TRUE(Painted(ui, Canvas::SetCanvas));
+       EXPECT_TRUE(Painted(ui, Canvas::CharCanvas));
      }},
     {"GridUnticked", Event::Press(Gadget::GridCheck), [](FreshEditor&) {},
      [](FreshEditor& e) {

@@ -168,6 +168,9 @@ TEST_F(Soak, RandomEventsKeepEveryInvariant) {
       const std::string colors = CheckCanvasColors(*ed);
       ASSERT_EQ(colors, "") << "after event " << i;
     }
+    const std::string repaint = CheckCanvasesMatchFullRepaint(*ed, ui.backgrounds);
+    ASSERT_EQ(repaint, "") << "after event " << i << " kind " << int(e.kind) << " gadget "
+                           << int(e.gadget) << " menu " << e.menuId << " type " << int(e.type);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/Events.h"
 #include "app/PalettePicker.h"
+#include "app/Repaint.h"
 #include "support/ScriptedUi.h"
 
 namespace {
@@ -213,6 +214,7 @@ TEST_P(PaletteIndicator, ShowsTheNewColourOfTheIndexItHolds) {
     picker.Ok();
   };
   OpenPalettePicker(editor.ed, held);
+  PaintChanges(editor.ed);  // as at the end of the event that opened it
   EXPECT_EQ(editor.ui.backgrounds.at(GetParam().indicator), MakePixel(200, 125, 255)) << GetParam().what;
 }
 

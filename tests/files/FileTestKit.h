@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/FileCommands.h"
+#include "app/Repaint.h"
 #include "document/Document.h"
 #include "document/Session.h"
 #include "support/FileSizeLimit.h"
@@ -52,6 +53,7 @@ class FileCommandTest : public ::testing::Test {
   void Load(FileKind kind, const std::string& path) {
     Answer(path);
     LoadFile(editor.ed, kind);
+    PaintChanges(editor.ed);  // as at the end of the event that asked for the load
   }
   void LoadBytes(FileKind kind, const Bytes& file) {
     WriteBytes(dir.File("in"), file);

@@ -55,7 +55,8 @@ TEST_P(OpenEachKind, AsItsDialogWould) {
   EXPECT_TRUE(Now() == Snapshot(viaDialog));
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(ui.status, viaDialog.ui.status);
-  EXPECT_FALSE(ui.painted.empty());
+  // A view map shows when the view editor opens; everything else at once.
+  EXPECT_EQ(ui.painted.empty(), GetParam().kind == FileKind::View);
   EXPECT_EQ(editor.ed.history.CanUndo(), GetParam().kind != FileKind::Project);
 }
 

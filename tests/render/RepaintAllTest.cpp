@@ -13,12 +13,14 @@ class RepaintAllTest : public ::testing::Test {
   FreshEditor editor;
 };
 
-TEST_F(RepaintAllTest, PaintsEveryCanvasInOrderAndTheIndicators) {
+TEST_F(RepaintAllTest, PaintsEveryCanvasInOrderTheSwatchesAndTheIndicators) {
   editor.ui.painted.clear();
   editor.ui.backgrounds.clear();
   RepaintAll(editor.ed);
   const std::vector<Canvas> order = {Canvas::FontStrip, Canvas::SetThumb, Canvas::SetCanvas,
-                                     Canvas::CharCanvas, Canvas::CharPreview};
+                                     Canvas::CharCanvas, Canvas::CharPreview, Canvas::LumSwatch,
+                                     Canvas::BakSwatch,  Canvas::Pf0Swatch, Canvas::Pf1Swatch,
+                                     Canvas::Pf2Swatch,  Canvas::Pf3Swatch};
   EXPECT_EQ(editor.ui.painted, order);
   EXPECT_EQ(editor.ui.backgrounds[Gadget::LeftIndicator], MakePixel(255, 255, 255));
   EXPECT_EQ(editor.ui.backgrounds[Gadget::RightIndicator], MakePixel(0, 0, 0));
@@ -28,7 +30,7 @@ TEST_F(RepaintAllTest, PaintsTheViewMapLastWhileTheViewEditorIsOpen) {
   editor.session.ViewEditorOpen = true;
   editor.ui.painted.clear();
   RepaintAll(editor.ed);
-  ASSERT_EQ(editor.ui.painted.size(), 6u);
+  ASSERT_EQ(editor.ui.painted.size(), 12u);
   EXPECT_EQ(editor.ui.painted.back(), Canvas::ViewMap);
 }
 

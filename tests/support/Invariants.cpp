@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/Repaint.h"
+
 
 namespace {
 
@@ -68,6 +70,30 @@ std::string CheckCanvasColors(Editor& ed) {
                "," + std::to_string(i / b.Width()) + ") has a colour that is no display colour";
       last = p[i];
     }
+  }
+  return {};
+}
+
+std::string CheckCanvasesMatchFullRepaint(const Editor& ed, const std::map<Gadget, Pixel>& backgrounds) {
+  for (int k = 0; k < kCanvasCount; ++k) {
+    const Canvas c = static_cast<Canvas>(k);
+    if (c == Canvas::ViewMap && !ed.session.ViewEditorOpen) continue;
+    const PixelBuffer& shown = ed.canvases[k];
+    PixelBuffer full(shown.Width(), shown.Height(), MakePixel(1, 2, 3));
+    PaintWholeCanvas(ed, c, full);
+    const std::size_t n = std::size_t(shown.Width()) * std::size_t(shown.Height());
+    if (std::equal(shown.Data(), shown.Data() + n, full.Data())) continue;
+    const std::size_t at = std::size_t(std::mismatch(shown.Data(), shown.Data() + n, full.Data()).first - shown.Data());
+    return "canvas " + std::to_string(k) + " pixel (" + std::to_string(at % shown.Width()) + "," +
+           std::to_string(at / shown.Width()) + ") differs from a full repaint";
+  }
+  const struct { Gadget box; int color; } indicators[] = {
+      {Gadget::LeftIndicator, ed.session.LeftColor}, {Gadget::RightIndicator, ed.session.RightColor}};
+  for (const auto& i : indicators) {
+    const auto shown = backgrounds.find(i.box);
+    if (i.color >= kLum && i.color <= kPf2 &&
+        (shown == backgrounds.end() || shown->second != ed.doc.colors.DisplayPixel(i.color)))
+      return "indicator " + std::to_string(int(i.box)) + " does not show colour " + std::to_string(i.color);
   }
   return {};
 }

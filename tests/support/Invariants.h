@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 
 #include "app/Editor.h"
@@ -11,3 +12,8 @@ std::string CheckModelInvariants(const Document& doc, const Session& session);
 // Every pixel of every painted canvas buffer is a display colour or one of
 // the fixed greys the canvases use.
 std::string CheckCanvasColors(Editor& ed);
+
+// Every canvas shown holds what a full repaint would paint there now, and the
+// indicators show the buttons' drawing colours: what the painting of only the
+// changes must leave behind after every event.
+std::string CheckCanvasesMatchFullRepaint(const Editor& ed, const std::map<Gadget, Pixel>& backgrounds);

@@ -179,13 +179,13 @@ TEST_F(ViewFile, CellsOutsideTheCharacterCodesReadAsEmpty) {
   EXPECT_EQ(CheckCanvasColors(editor.ed), "");
 }
 
-TEST_F(ViewFile, UnreadableFileRedrawsTheMapUnchanged) {
+TEST_F(ViewFile, UnreadableFileLeavesTheMapUnchanged) {
   FillMap(9);
   editor.ui.painted.clear();
   Load("missing.ved");
   EXPECT_TRUE(editor.ui.messages.empty());
   EXPECT_EQ(doc.ViewMap[30][20], 9);
-  EXPECT_TRUE(MapPainted());
+  EXPECT_FALSE(MapPainted()) << "nothing changed to show";
 }
 
 TEST_F(ViewFile, CancelledDialogsDoNothing) {

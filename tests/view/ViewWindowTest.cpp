@@ -91,7 +91,7 @@ TEST_P(OptionBox, FollowsItsTick) {
 
 INSTANTIATE_TEST_SUITE_P(Boxes, OptionBox,
                          ::testing::Values(OptionCase{Gadget::ViewGridCheck, &Session::ViewGrid, true},
-                                           OptionCase{Gadget::ViewSetDrawCheck, &Session::ViewSetDraw, true},
+                                           OptionCase{Gadget::ViewSetDrawCheck, &Session::ViewSetDraw, false},
                                            OptionCase{Gadget::ViewOnTopCheck, &Session::ViewOnTop, false}));
 
 TEST_F(ViewWindow, AlwaysOnTopBoxMakesTheWindowTopmostAndNormalAgain) {
@@ -127,7 +127,7 @@ TEST_P(Resize, MovesEachGadgetByTheRules) {
   editor.ui.painted.clear();
   EXPECT_EQ(editor.View(Event::Resized(c.width, c.height)), 1);
   EXPECT_EQ(editor.ui.geometry[c.gadget], c.geometry);
-  EXPECT_EQ(MapPaints(), 1);
+  EXPECT_EQ(MapPaints(), 0) << "the window shows more or less of the same picture";
 }
 
 INSTANTIATE_TEST_SUITE_P(
