@@ -14,7 +14,8 @@ std::string Value(const TextFormat& format, int v) {
 }
 
 void ReplaceAll(std::string& text, std::string_view from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
 }
 
@@ -42,20 +43,22 @@ std::vector<std::string> Frame(const char* lines, const std::string& name, std::
 std::vector<std::string> SourceTextLines(const TextFormat& format, const std::string& name,
                                          std::span<const uint8_t> values, int perLine) {
   const std::size_t group = std::size_t(perLine);
-  const std::size_t longest = format.maxValuesPerLine > 0 ? std::size_t(format.maxValuesPerLine) : group;
+  const std::size_t limit = std::size_t(format.maxValuesPerLine);
+  const std::size_t longest = limit > 0 ? std::min(limit, group) : group;
   std::vector<std::string> lines = Frame(format.head, name, values.size());
   int number = format.firstLineNumber;
-  for (std::size_t start = 0; start < values.size();) {
-    const std::size_t groupEnd = std::min(values.size(), start - start % group + group);
-    const std::size_t end = std::min(groupEnd, start + longest);
-    std::string line = number ? std::to_string(number) : "";
-    line += format.linePrefix;
-    for (std::size_t i = start; i < end; ++i)
-      line += (i > start ? format.separator : "") + Value(format, values[i]);
-    if (end < values.size()) line += format.lineJoin;
-    lines.push_back(line);
-    if (number) number += format.lineNumberStep;
-    start = end;
+  for (std::size_t first = 0; first < values.size(); first += group) {
+    const std::size_t groupEnd = std::min(values.size(), first + group);
+    for (std::size_t start = first; start < groupEnd; start += longest) {
+      const std::size_t end = std::min(groupEnd, start + longest);
+      std::string line = number ? std::to_string(number) : "";
+      line += format.linePrefix;
+      for (std::size_t i = start; i < end; ++i)
+        line += (i > start ? format.separator : "") + Value(format, values[i]);
+      if (end < values.size()) line += format.lineJoin;
+      lines.push_back(line);
+      if (number) number += format.lineNumberStep;
+    }
   }
   const std::vector<std::string> tail = Frame(format.tail, name, values.size());
   lines.insert(lines.end(), tail.begin(), tail.end());

@@ -147,9 +147,10 @@ TEST_F(AtariMenuTest, ExportMapWritesTheFormatOfTheChosenFilter) {
     std::filesystem::remove(out.File(written[f]));
     ui.fileAnswers.push_back({out.File("m"), f});
     editor_.Main(Event::Menu(kExportMap));
-    const std::vector<uint8_t> expected = BuildMapFile(editor_.doc.ViewMap, MapFormats()[std::size_t(f)]);
+    const MapFormat& format = MapFormats()[std::size_t(f)];
+    const std::vector<uint8_t> expected = BuildMapFile(editor_.doc.ViewMap, format);
     EXPECT_EQ(ReadBytes(out.File(written[f])), std::vector<unsigned char>(expected.begin(), expected.end()))
-        << MapFormats()[std::size_t(f)].cliName;
+        << format.cliName;
   }
   EXPECT_EQ(ui.fileDialogs.back().title, "Export view map");
   EXPECT_EQ(ui.fileDialogs.back().filters.rfind("Raw bytes (*.map)|*.map|Assembler: Byte in decimal (*.asm)|*.asm|", 0), 0u);
