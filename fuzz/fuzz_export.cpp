@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SwitchButtonColors(ed.session, gfx);
   }
   const Font& font = ed.doc.FontBank[ed.session.CurrentFont];
-  for (int format = 0; format < kExportFormatCount; ++format) {
+  for (int format = 0; std::size_t(format) < TextFormats().size(); ++format) {
     const auto lines = BuildExportText(font, format);
     if (lines.empty()) std::abort();
     EncodeTextLines(lines);

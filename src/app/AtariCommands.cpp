@@ -12,10 +12,6 @@
 
 namespace {
 
-// The extension each map format is saved with, in the order of MapFormat.
-const char* const kMapExtensions[kMapFormatCount] = {".map", ".asm", ".asm", ".act",
-                                                     ".act", ".lst", ".pas"};
-
 bool EndsWithNoCase(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() &&
          std::equal(tail.begin(), tail.end(), text.end() - std::ptrdiff_t(tail.size()),
@@ -83,16 +79,18 @@ void SaveAtariExecutable(Editor& ed) {
 }
 
 void ExportViewMap(Editor& ed) {
+  const std::span<const MapFormat> formats = MapFormats();
   std::string filters;
   std::vector<std::string> extensions;
-  for (int f = 0; f < kMapFormatCount; ++f) {
-    const std::string ext = kMapExtensions[f];
-    filters += (f ? "|" : "") + MapFormatLabels()[f] + " (*" + ext + ")|*" + ext;
+  for (const MapFormat& f : formats) {
+    const std::string ext = f.extension;
+    filters += (filters.empty() ? "" : "|") + std::string(f.caption) + " (*" + ext + ")|*" + ext;
     extensions.push_back(ext);
   }
   const FileChoice choice = ed.ui.SaveFileWithExtensions("Export view map", filters, extensions);
   if (choice.name.empty()) return;
-  const int format = std::clamp(choice.filterIndex, 0, kMapFormatCount - 1);
-  SaveBytesOrReport(ed, WithExtension(choice.name, kMapExtensions[format]),
-                    BuildMapFile(ed.doc.ViewMap, MapFormat(format)));
+  const int last = int(formats.size()) - 1;
+  const MapFormat& format = formats[std::size_t(std::clamp(choice.filterIndex, 0, last))];
+  SaveBytesOrReport(ed, WithExtension(choice.name, format.extension),
+                    BuildMapFile(ed.doc.ViewMap, format));
 }

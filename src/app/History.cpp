@@ -37,7 +37,7 @@ uint32_t GetU32(const uint8_t* p) {
 
 // Equal stretches shorter than this stay inside a run: a run header costs as much.
 constexpr std::size_t kGap = 8;
-constexpr std::size_t kBlock = 64;
+constexpr std::size_t kCompareBlock = 64;
 
 // Appends the runs where now differs from then (offsets counted from base)
 // and makes then equal to now.
@@ -46,7 +46,7 @@ void Diff(const uint8_t* now, uint8_t* then, std::size_t size, std::size_t base,
   std::size_t i = 0;
   while (i < size) {
     // Whole equal blocks are passed over with one comparison.
-    const std::size_t block = std::min(kBlock, size - i);
+    const std::size_t block = std::min(kCompareBlock, size - i);
     if (std::memcmp(now + i, then + i, block) == 0) {
       i += block;
       continue;

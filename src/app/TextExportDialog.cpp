@@ -11,7 +11,7 @@ TextExportDialog::TextExportDialog(Editor& ed, int offsetX, int offsetY, int wid
 }
 
 void TextExportDialog::SelectFormat(int format) {
-  if (format < 0 || format >= kExportFormatCount) return;
+  if (format < 0 || std::size_t(format) >= TextFormats().size()) return;
   format_ = format;
   lines_ = BuildExportText(ed_.doc.FontBank[ed_.session.CurrentFont], format);
 }

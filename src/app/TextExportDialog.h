@@ -1,7 +1,7 @@
 #pragma once
 // What the text export dialog does, without a toolkit. The shell shows the
 // lines in an editable preview and hands them back, edited or not, to Save.
-#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,9 +22,8 @@ class TextExportDialog {
   int OffsetY() const { return offsetY_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
-  const std::array<std::string, kExportFormatCount>& FormatNames() const {
-    return ExportFormatNames();
-  }
+  // The format list; the index of a format is its number.
+  std::span<const TextFormat> Formats() const { return TextFormats(); }
 
   int Format() const { return format_; }
   const std::vector<std::string>& Lines() const { return lines_; }

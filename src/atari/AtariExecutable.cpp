@@ -20,8 +20,8 @@ void PutSegment(std::vector<uint8_t>& out, uint16_t address, const uint8_t* byte
 
 }  // namespace
 
-std::array<uint8_t, kMapBytes> MapBytes(const MapCells& map, uint8_t blank) {
-  std::array<uint8_t, kMapBytes> bytes{};
+std::array<uint8_t, kAtariMapBytes> MapBytes(const MapCells& map, uint8_t blank) {
+  std::array<uint8_t, kAtariMapBytes> bytes{};
   for (int r = 0; r < kMapRows; ++r)
     for (int c = 0; c < kMapColumns; ++c) {
       const int code = map[c][r];
@@ -54,7 +54,7 @@ std::vector<uint8_t> BuildAtariExecutable(const Font& font, const MapCells& map,
   uint8_t fontBytes[kFontBytes];
   for (int c = 0; c < kCharCount; ++c)
     for (int y = 0; y < 8; ++y) fontBytes[8 * c + y] = font[c].rows[y];
-  const std::array<uint8_t, kMapBytes> mapBytes = MapBytes(map);
+  const std::array<uint8_t, kAtariMapBytes> mapBytes = MapBytes(map);
   const uint8_t run[2] = {uint8_t((kViewerAddress + kViewerEntryOffset) & 0xFF),
                           uint8_t((kViewerAddress + kViewerEntryOffset) >> 8)};
 

@@ -8,11 +8,11 @@
 
 #include "document/Document.h"
 
-constexpr int kMapBytes = kMapColumns * kMapRows;
+constexpr int kAtariMapBytes = kMapColumns * kMapRows;
 
 // The map as the Atari reads it: row by row, 60 bytes a row, each cell its
 // character code and an empty cell blank.
-std::array<uint8_t, kMapBytes> MapBytes(const MapCells& map, uint8_t blank = 0);
+std::array<uint8_t, kAtariMapBytes> MapBytes(const MapCells& map, uint8_t blank = 0);
 
 // The map an executable of a lone font shows: its 128 characters in four
 // rows of 32 inside the first screen, every other cell empty.

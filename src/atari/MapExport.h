@@ -1,22 +1,27 @@
 #pragma once
 // The view map for the user's own Atari program: its 2400 bytes raw, or as
-// source text in the forms of the font's text export.
+// source text in the font export's formats.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "document/Document.h"
+#include "export/TextFormats.h"
 
-// raw, asm-dec, asm-hex, action-dec, action-hex, basic, madpascal.
-enum class MapFormat { Raw, AsmDec, AsmHex, ActionDec, ActionHex, Basic, MadPascal };
-constexpr int kMapFormatCount = 7;
+// One form of the map's file.
+struct MapFormat {
+  const char* cliName;
+  const char* caption;
+  const char* extension;
+  const TextFormat* text;  // none: the raw bytes
+};
 
-// The command line's names, in the order of MapFormat.
-const std::vector<std::string>& MapFormatNames();
-// The save dialog's names, in the same order.
-const std::vector<std::string>& MapFormatLabels();
+// The raw bytes first, then every text format in its list order: the
+// command line's names and the save dialog's filters, in that order.
+std::span<const MapFormat> MapFormats();
 
 // The file's bytes: raw, the map row by row with empty cells as blank; the
-// text formats as lines ending in CR LF, one map row a line (Atari BASIC,
-// whose lines hold at most 120 characters, takes a row in three DATA lines).
-std::vector<uint8_t> BuildMapFile(const MapCells& map, MapFormat format, uint8_t blank = 0);
+// text formats as lines ending in CR LF, one map row a line, or as many as
+// the format's line limit makes of it.
+std::vector<uint8_t> BuildMapFile(const MapCells& map, const MapFormat& format, uint8_t blank = 0);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <span>
 
 #include "atari/MapExport.h"
+#include "export/TextFormats.h"
 
 namespace {
 
@@ -24,6 +26,13 @@ bool EndsWithNoCase(const std::string& text, const std::string& tail) {
                       return std::tolower(static_cast<unsigned char>(a)) ==
                              std::tolower(static_cast<unsigned char>(b));
                     });
+}
+
+template <class Format>
+std::vector<std::string> CliNames(std::span<const Format> formats) {
+  std::vector<std::string> names;
+  for (const Format& format : formats) names.push_back(format.cliName);
+  return names;
 }
 
 std::string FormatList(const std::vector<std::string>& names = TextFormatNames()) {
@@ -129,18 +138,13 @@ std::string ArgWalker::SetValue(const std::string& name, const std::string& valu
   CliRequest& r = request_;
   if (name == "-o" || name == "--output") {
     r.output = value;
-  } else if (name == "--format" && r.command == CliCommand::Map) {
-    const auto& names = MapFormatNames();
+  } else if (name == "--format") {
+    const auto& names = r.command == CliCommand::Map ? MapFormatNames() : TextFormatNames();
     const auto it = std::find(names.begin(), names.end(), value);
     if (it == names.end()) return "unknown format '" + value + "' (" + FormatList(names) + ")";
     r.format = int(it - names.begin());
   } else if (name == "--blank") {
     if (!ParseNumber(value, 0, 255, r.blank)) return "blank must be 0 to 255, not '" + value + "'";
-  } else if (name == "--format") {
-    const auto& names = TextFormatNames();
-    const auto it = std::find(names.begin(), names.end(), value);
-    if (it == names.end()) return "unknown format '" + value + "' (" + FormatList() + ")";
-    r.format = int(it - names.begin());
   } else if (name == "--font") {
     if (!ParseNumber(value, 1, 10, r.font)) return "font number must be 1 to 10, not '" + value + "'";
     if (r.command == CliCommand::Extract) r.part = ExtractPart::Font;
@@ -191,8 +195,12 @@ std::string ArgWalker::Check() const {
 }  // namespace
 
 const std::vector<std::string>& TextFormatNames() {
-  static const std::vector<std::string> names = {"asm-dec",    "asm-hex", "action-dec",
-                                                 "action-hex", "basic",   "madpascal"};
+  static const std::vector<std::string> names = CliNames(TextFormats());
+  return names;
+}
+
+const std::vector<std::string>& MapFormatNames() {
+  static const std::vector<std::string> names = CliNames(MapFormats());
   return names;
 }
 

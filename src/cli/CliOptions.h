@@ -10,7 +10,7 @@ struct CliRequest {
   CliCommand command = CliCommand::Help;
   std::string input;
   std::string output;        // empty: none given; "-": standard output
-  int format = -1;           // export format 0..5; for map, the MapFormat
+  int format = -1;           // the index of --format in TextFormatNames, for map in MapFormatNames
   int scale = 1;             // 1..4
   bool gfx = false;
   std::string colorsPath;    // empty: the default colours
@@ -30,5 +30,7 @@ struct ParsedArgs {
 // args excludes the program name.
 ParsedArgs ParseCliArgs(const std::vector<std::string>& args);
 
-// Format names in the order of the export format list: asm-dec is format 0.
+// --format's values in the order of the export dialogs' lists: asm-dec is
+// text format 0, raw map format 0.
 const std::vector<std::string>& TextFormatNames();
+const std::vector<std::string>& MapFormatNames();

@@ -102,6 +102,6 @@ int RunXexCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
 int RunMapCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
   LoadedInput input;
   if (const int status = LoadMapInput(r, input, err)) return status;
-  return Emit(r.output, BuildMapFile(input.doc.ViewMap, MapFormat(r.format), uint8_t(r.blank)), out,
-              err);
+  const MapFormat& format = MapFormats()[std::size_t(r.format)];
+  return Emit(r.output, BuildMapFile(input.doc.ViewMap, format, uint8_t(r.blank)), out, err);
 }

@@ -1,25 +1,63 @@
 #include "cli/RunCli.h"
 
+#include <sstream>
+
 #include "cli/CliMessages.h"
 #include "cli/CliOptions.h"
 #include "cli/Commands.h"
+
+namespace {
+
+constexpr std::size_t kHelpWidth = 77;
+constexpr std::string_view kHelpIndent = "      ";
+
+// "a, b, c or d".
+std::string Listed(const std::vector<std::string>& names, const char* lastJoin) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == names.size() ? lastJoin : ", ") + names[i];
+  return text;
+}
+
+// Continues the last line of help with words, starting an indented line
+// before a word that would pass the width: the format lists grow with the
+// format table.
+void Flow(std::string& help, const std::string& words) {
+  std::size_t column = help.size() - (help.rfind('\n') + 1);
+  std::istringstream in(words);
+  for (std::string word; in >> word;) {
+    if (column + 1 + word.size() > kHelpWidth) {
+      help += '\n';
+      help += kHelpIndent;
+      column = kHelpIndent.size();
+    } else {
+      help += ' ';
+      ++column;
+    }
+    help += word;
+    column += word.size();
+  }
+  help += '\n';
+}
+
+}  // namespace
 
 #ifndef GLYPHBENCH_VERSION
 #define GLYPHBENCH_VERSION "unknown"
 #endif
 
 std::string CliHelpText() {
-  return R"(Usage: glyphbench-cli COMMAND ARGUMENTS
+  std::string help = R"(Usage: glyphbench-cli COMMAND ARGUMENTS
 
 Turns Glyphbench fonts and projects into source text and pictures without a
 window. Every result is byte for byte what the editor itself would save.
 
 Commands:
   text INPUT --format FORMAT [-o OUT]
-      The font as source text, one of the editor's text exports. FORMAT is
-      asm-dec, asm-hex, action-dec, action-hex, basic or madpascal. Lines end
-      in CR LF. Without -o the text goes to standard output.
-  image INPUT [--scale 1-4] [--gfx] [--colors FILE.col] -o OUT.png|OUT.bmp
+      The font as source text, one of the editor's text exports. FORMAT is)";
+  Flow(help, Listed(TextFormatNames(), " or ") +
+                 ". Lines end in CR LF. Without -o the text goes to standard output.");
+  help += R"(  image INPUT [--scale 1-4] [--gfx] [--colors FILE.col] -o OUT.png|OUT.bmp
       The font as a picture: normal characters above, inverse ones below, at
       scale 1 (256 x 64) to 4 (1024 x 256), hi-res or with --gfx multicolour.
       The picture format follows OUT's extension; -o - writes PNG to standard
@@ -40,10 +78,11 @@ Commands:
   map INPUT --format FORMAT [--blank N] -o OUT
       The view map for a program of your own, from a project or a view
       editor map (.ved). FORMAT raw is the 2400 bytes, row by row, 60 a row,
-      an empty cell written as N (0 to 255, default 0); asm-dec, asm-hex,
-      action-dec, action-hex, basic and madpascal are source text like the
-      text command's, one map row a line (basic: three lines a row).
-  import PICTURE [--gfx] [--colors FILE.col] -o OUT.fnt
+      an empty cell written as N (0 to 255, default 0);)";
+  Flow(help, Listed(TextFormatNames(), " and ") +
+                 " are source text like the text command's, one map row a line (basic: three "
+                 "lines a row).");
+  help += R"(  import PICTURE [--gfx] [--colors FILE.col] -o OUT.fnt
       A PNG or BMP font picture into a font: laid out as the image command
       draws one, at scale 1 to 4, the inverse lower half ignored or absent.
       Hi-res: pixels brighter than halfway between the picture's darkest and
@@ -69,6 +108,7 @@ Options:
 Exit status: 0 success, 1 failed conversion or (info) a damaged or foreign
 file, 2 wrong arguments. Messages go to standard error.
 )";
+  return help;
 }
 
 std::string CliVersionText() { return std::string("glyphbench-cli ") + GLYPHBENCH_VERSION + "\n"; }

@@ -1,74 +1,76 @@
 #include "export/TextExport.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
-
-const std::array<std::string, kExportFormatCount>& ExportFormatNames() {
-  static const std::array<std::string, kExportFormatCount> names = {
-      "Assembler: Byte in decimal",
-      "Assembler: Byte in hexadecimal",
-      "Action!: Byte in decimal",
-      "Action!: Byte in hexadecimal",
-      "Atari Basic",
-      "MadPascal: Array byte in hexadecimal",
-  };
-  return names;
-}
+#include <string_view>
 
 namespace {
 
-std::string Dec(int v) { return std::to_string(v); }
-
-std::string Hex(int v) {
+std::string Value(const TextFormat& format, int v) {
   char text[8];
-  std::snprintf(text, sizeof text, "%X", unsigned(v));
-  return text;
+  std::snprintf(text, sizeof text, format.base == 16 ? "%X" : "%u", unsigned(v));
+  return format.valuePrefix + std::string(text);
 }
 
-// How one format writes a character's eight bytes.
-struct Template {
-  std::vector<std::string> head;
-  std::string linePrefix;
-  std::string valuePrefix;
-  bool hex;
-  std::string separator;
-  std::vector<std::string> tail;
-};
-
-const Template& TemplateOf(int format) {
-  static const Template templates[kExportFormatCount] = {
-      {{"FONT"}, "    .BYTE ", "", false, ",", {}},
-      {{"FONT"}, "    .BYTE ", "$", true, ",", {}},
-      {{"PROC font()=["}, "", "", false, " ", {"]", "MODULE"}},
-      {{"PROC font()=["}, "", "$", true, " ", {"]", "MODULE"}},
-      {{"10000 REM .oO DATA FONT Oo."}, "", "", false, ",", {}},
-      {{"qvx_font: array [0..1023] of byte = ("}, "\t", "$", true, ", ", {");"}},
-  };
-  return templates[format];
+void ReplaceAll(std::string& text, std::string_view from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
 }
 
-std::string DataLine(const Font& font, int format, int c) {
-  const Template& t = TemplateOf(format);
-  std::string line = t.linePrefix;
-  if (format == 4) line += Dec(10010 + 10 * c) + " DATA ";
-  for (int y = 0; y < 8; ++y) {
-    const int b = font[c].rows[y];
-    if (y > 0) line += t.separator;
-    line += t.valuePrefix + (t.hex ? Hex(b) : Dec(b));
+// The head or tail lines with the placeholders filled in.
+std::vector<std::string> Frame(const char* lines, const std::string& name, std::size_t count) {
+  std::string text = lines;
+  if (text.empty()) return {};
+  std::string upper = name;
+  std::transform(upper.begin(), upper.end(), upper.begin(),
+                 [](unsigned char ch) { return char(std::toupper(ch)); });
+  ReplaceAll(text, "{name}", name);
+  ReplaceAll(text, "{NAME}", upper);
+  ReplaceAll(text, "{last}", std::to_string(count - 1));
+  std::vector<std::string> split;
+  for (std::size_t at = 0;;) {
+    const std::size_t end = text.find('\n', at);
+    split.push_back(text.substr(at, end - at));
+    if (end == std::string::npos) return split;
+    at = end + 1;
   }
-  // The MadPascal lines join into one list of 1024 values.
-  if (format == 5 && c < kCharCount - 1) line += ",";
-  return line;
 }
 
 }  // namespace
 
-std::vector<std::string> BuildExportText(const Font& font, int format) {
-  if (format < 0 || format >= kExportFormatCount) return {};
-  const Template& t = TemplateOf(format);
-  std::vector<std::string> lines = t.head;
-  for (int c = 0; c < kCharCount; ++c) lines.push_back(DataLine(font, format, c));
-  lines.insert(lines.end(), t.tail.begin(), t.tail.end());
+std::vector<std::string> SourceTextLines(const TextFormat& format, const std::string& name,
+                                         std::span<const uint8_t> values, int perLine) {
+  const std::size_t group = std::size_t(perLine);
+  const std::size_t limit = std::size_t(format.maxValuesPerLine);
+  const std::size_t longest = limit > 0 ? std::min(limit, group) : group;
+  std::vector<std::string> lines = Frame(format.head, name, values.size());
+  int number = format.firstLineNumber;
+  for (std::size_t first = 0; first < values.size(); first += group) {
+    const std::size_t groupEnd = std::min(values.size(), first + group);
+    for (std::size_t start = first; start < groupEnd; start += longest) {
+      const std::size_t end = std::min(groupEnd, start + longest);
+      std::string line = number ? std::to_string(number) : "";
+      line += format.linePrefix;
+      for (std::size_t i = start; i < end; ++i)
+        line += (i > start ? format.separator : "") + Value(format, values[i]);
+      if (end < values.size()) line += format.lineJoin;
+      lines.push_back(line);
+      if (number) number += format.lineNumberStep;
+    }
+  }
+  const std::vector<std::string> tail = Frame(format.tail, name, values.size());
+  lines.insert(lines.end(), tail.begin(), tail.end());
   return lines;
+}
+
+std::vector<std::string> BuildExportText(const Font& font, int format) {
+  if (format < 0 || std::size_t(format) >= TextFormats().size()) return {};
+  std::vector<uint8_t> rows;
+  for (const Glyph& glyph : font) rows.insert(rows.end(), glyph.rows.begin(), glyph.rows.end());
+  // One character a line.
+  return SourceTextLines(TextFormats()[std::size_t(format)], "font", rows, 8);
 }
 
 std::vector<uint8_t> EncodeTextLines(const std::vector<std::string>& lines) {

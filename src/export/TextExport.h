@@ -1,20 +1,23 @@
 #pragma once
-// Source-text export of a font: six formats for Atari assemblers, Action!,
-// Atari BASIC and MadPascal.
-#include <array>
+// Source-text export of a font, and the writer of every source text: the
+// formats of export/TextFormats.h for Atari assemblers, Action!, Atari BASIC
+// and MadPascal.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "document/Document.h"
+#include "export/TextFormats.h"
 
-constexpr int kExportFormatCount = 6;
+// The lines of values in format, called name in its head and tail: the head,
+// the values perLine a line (a line the format does not allow that long is
+// split into several), the tail.
+std::vector<std::string> SourceTextLines(const TextFormat& format, const std::string& name,
+                                         std::span<const uint8_t> values, int perLine);
 
-// The format list as the dialog shows it; the index is the format number.
-const std::array<std::string, kExportFormatCount>& ExportFormatNames();
-
-// The text of format 0..5 for font, one line per entry. Any other format
-// gives no lines.
+// The text of font in format number format of TextFormats(), one line per
+// character. Any other number gives no lines.
 std::vector<std::string> BuildExportText(const Font& font, int format);
 
 // The bytes of a text file: each line as UTF-8 (no byte-order mark) followed

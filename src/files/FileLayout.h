@@ -18,20 +18,20 @@ constexpr std::size_t kSetBytes = kSetCells;
 // Colours: six register bytes, then six display colours of four bytes.
 constexpr std::size_t kColorBytes = 6 + 4 * 6;
 // The view map: 2400 32-bit cells, rows outer, columns inner.
-constexpr std::size_t kMapBytes = 4 * kMapColumns * kMapRows;
+constexpr std::size_t kMapFileBytes = 4 * kMapColumns * kMapRows;
 
 constexpr std::size_t kFontFileSize = kFontBytes;
 constexpr std::size_t kSetFileSize = kSignatureSize + kSetBytes;
 constexpr std::size_t kAllSetsFileSize = kSignatureSize + kSetCount * kSetBytes;
 constexpr std::size_t kColorFileSize = kSignatureSize + kColorBytes;
-constexpr std::size_t kViewFileSize = kSignatureSize + kMapBytes;
+constexpr std::size_t kViewFileSize = kSignatureSize + kMapFileBytes;
 
 // The project file: the ten fonts, the hundred sets, the colours, the map.
 constexpr std::size_t kProjectFontsAt = kSignatureSize;
 constexpr std::size_t kProjectSetsAt = kProjectFontsAt + kFontCount * kFontBytes;
 constexpr std::size_t kProjectColorsAt = kProjectSetsAt + kSetCount * kSetBytes;
 constexpr std::size_t kProjectMapAt = kProjectColorsAt + kColorBytes;
-constexpr std::size_t kProjectFileSize = kProjectMapAt + kMapBytes;
+constexpr std::size_t kProjectFileSize = kProjectMapAt + kMapFileBytes;
 static_assert(kProjectFileSize == 22374);
 
 constexpr uint32_t kSetSignature = Signature("QVXS");

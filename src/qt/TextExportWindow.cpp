@@ -46,7 +46,7 @@ void RunTextExportWindow(QWidget* mainWindow, TextExportDialog& logic) {
   auto* cancel = PlaceGadget(new QPushButton("Cancel", &dialog), "exportCancel", 340, 550, 70, 20);
   auto* formats = PlaceGadget(new QComboBox(&dialog), "exportFormat", 70, 10, 340, 20);
   PlaceGadget(new QLabel("Export as..", &dialog), "exportAsLabel", 10, 10, 60, 20);
-  for (const std::string& name : logic.FormatNames()) formats->addItem(Q(name));
+  for (const TextFormat& format : logic.Formats()) formats->addItem(Q(format.caption));
   formats->setCurrentIndex(logic.Format());
   ShowLines(preview, logic.Lines());
 

@@ -143,13 +143,14 @@ TEST_F(AtariMenuTest, SaveExecutableAddsXexAndWritesTheCurrentWork) {
 TEST_F(AtariMenuTest, ExportMapWritesTheFormatOfTheChosenFilter) {
   TempDir out;
   const char* written[] = {"m.map", "m.asm", "m.asm", "m.act", "m.act", "m.lst", "m.pas"};
-  for (int f = 0; f < kMapFormatCount; ++f) {
+  for (int f = 0; f < int(std::size(written)); ++f) {
     std::filesystem::remove(out.File(written[f]));
     ui.fileAnswers.push_back({out.File("m"), f});
     editor_.Main(Event::Menu(kExportMap));
-    const std::vector<uint8_t> expected = BuildMapFile(editor_.doc.ViewMap, MapFormat(f));
+    const MapFormat& format = MapFormats()[std::size_t(f)];
+    const std::vector<uint8_t> expected = BuildMapFile(editor_.doc.ViewMap, format);
     EXPECT_EQ(ReadBytes(out.File(written[f])), std::vector<unsigned char>(expected.begin(), expected.end()))
-        << MapFormatNames()[f];
+        << format.cliName;
   }
   EXPECT_EQ(ui.fileDialogs.back().title, "Export view map");
   EXPECT_EQ(ui.fileDialogs.back().filters.rfind("Raw bytes (*.map)|*.map|Assembler: Byte in decimal (*.asm)|*.asm|", 0), 0u);

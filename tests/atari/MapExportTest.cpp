@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "AtariTools.h"
 #include "atari/AtariExecutable.h"
@@ -26,6 +27,13 @@ MapCells PatternMap() {
   map[1][0] = 127;
   map[2][0] = 16;
   return map;
+}
+
+// The map format of a command-line name.
+const MapFormat& Format(const std::string& name) {
+  for (const MapFormat& format : MapFormats())
+    if (format.cliName == name) return format;
+  throw std::invalid_argument("no map format " + name);
 }
 
 std::vector<std::string> Lines(const Bytes& bytes) {
@@ -56,7 +64,7 @@ std::string Join(int first, int count, int step, const std::string& sep, bool he
 
 TEST(MapExport, RawIsTheMapRowByRowWithBlankForEmptyCells) {
   for (const int blank : {0, 32, 255}) {
-    const Bytes raw = BuildMapFile(PatternMap(), MapFormat::Raw, uint8_t(blank));
+    const Bytes raw = BuildMapFile(PatternMap(), Format("raw"), uint8_t(blank));
     ASSERT_EQ(raw.size(), 2400u);
     EXPECT_EQ(raw[0], blank);
     EXPECT_EQ(raw[1], 127);
@@ -70,7 +78,7 @@ TEST(MapExport, RawIsTheMapRowByRowWithBlankForEmptyCells) {
 }
 
 struct TextCase {
-  MapFormat format;
+  const char* format;
   std::size_t lineCount;
   std::vector<std::string> head, tail;
   std::string firstData;   // the first line after the head
@@ -85,29 +93,29 @@ const std::string kRow0Hex = "$0,$7F,$10," + Join(3, 57, 1, ",", true);
 const std::string kRow39Dec = Join(117, 11, 1, ",", false) + "," + Join(0, 48, 1, ",", false) + ",0";
 
 const TextCase kTextCases[] = {
-    {MapFormat::AsmDec, 41, {"MAP"}, {}, "    .BYTE " + kRow0Dec,
+    {"asm-dec", 41, {"MAP"}, {}, "    .BYTE " + kRow0Dec,
      "    .BYTE " + Join(3, 60, 1, ",", false), "    .BYTE " + kRow39Dec},
-    {MapFormat::AsmHex, 41, {"MAP"}, {}, "    .BYTE " + kRow0Hex,
+    {"asm-hex", 41, {"MAP"}, {}, "    .BYTE " + kRow0Hex,
      "    .BYTE " + Join(3, 60, 1, ",", true),
      "    .BYTE " + Join(117, 11, 1, ",", true) + "," + Join(0, 48, 1, ",", true) + ",$0"},
-    {MapFormat::ActionDec, 43, {"PROC map()=["}, {"]", "MODULE"},
+    {"action-dec", 43, {"PROC map()=["}, {"]", "MODULE"},
      "0 127 16 " + Join(3, 57, 1, " ", false), Join(3, 60, 1, " ", false),
      Join(117, 11, 1, " ", false) + " " + Join(0, 48, 1, " ", false) + " 0"},
-    {MapFormat::ActionHex, 43, {"PROC map()=["}, {"]", "MODULE"},
+    {"action-hex", 43, {"PROC map()=["}, {"]", "MODULE"},
      "$0 $7F $10 " + Join(3, 57, 1, " ", true), Join(3, 60, 1, " ", true),
      Join(117, 11, 1, " ", true) + " " + Join(0, 48, 1, " ", true) + " $0"},
-    {MapFormat::Basic, 121, {"10000 REM .oO DATA MAP Oo."}, {},
+    {"basic", 121, {"10000 REM .oO DATA MAP Oo."}, {},
      "10010 DATA 0,127,16," + Join(3, 17, 1, ",", false), "10020 DATA " + Join(20, 20, 1, ",", false),
      "11200 DATA " + Join(29, 19, 1, ",", false) + ",0"},
-    {MapFormat::MadPascal, 42, {"qvx_map: array [0..2399] of byte = ("}, {");"},
+    {"madpascal", 42, {"qvx_map: array [0..2399] of byte = ("}, {");"},
      "\t$0, $7F, $10, " + Join(3, 57, 1, ", ", true) + ",", "\t" + Join(3, 60, 1, ", ", true) + ",",
      "\t" + Join(117, 11, 1, ", ", true) + ", " + Join(0, 48, 1, ", ", true) + ", $0"},
 };
 
 TEST(MapExport, TextFormatsOneMapRowALineInTheFontExportsForms) {
   for (const TextCase& c : kTextCases) {
-    SCOPED_TRACE(MapFormatNames()[int(c.format)]);
-    const std::vector<std::string> lines = Lines(BuildMapFile(PatternMap(), c.format));
+    SCOPED_TRACE(c.format);
+    const std::vector<std::string> lines = Lines(BuildMapFile(PatternMap(), Format(c.format)));
     ASSERT_EQ(lines.size(), c.lineCount);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + c.head.size()), c.head);
     EXPECT_EQ(std::vector<std::string>(lines.end() - c.tail.size(), lines.end()), c.tail);
@@ -120,7 +128,7 @@ TEST(MapExport, TextFormatsOneMapRowALineInTheFontExportsForms) {
 TEST(MapExport, AtariBasicLinesStayWithinTheEditorsLimit) {
   MapCells full;
   for (auto& column : full) column.fill(127);
-  const std::vector<std::string> lines = Lines(BuildMapFile(full, MapFormat::Basic, 255));
+  const std::vector<std::string> lines = Lines(BuildMapFile(full, Format("basic"), 255));
   for (const std::string& line : lines) EXPECT_LE(line.size(), 120u) << line;
   EXPECT_EQ(lines.back().substr(0, 11), "11200 DATA ");
 }
@@ -138,11 +146,11 @@ Bytes ReadFile(const std::string& path) {
 TEST(MapExport, AssemblerTextAssemblesToTheRawBytes) {
   if (!HaveTool("ca65") || !HaveTool("ld65"))
     GTEST_SKIP() << "ca65/ld65 not installed (Debian package cc65): assembler text not assembled";
-  const Bytes raw = BuildMapFile(PatternMap(), MapFormat::Raw);
-  for (const MapFormat format : {MapFormat::AsmDec, MapFormat::AsmHex}) {
-    SCOPED_TRACE(MapFormatNames()[int(format)]);
+  const Bytes raw = BuildMapFile(PatternMap(), Format("raw"));
+  for (const char* format : {"asm-dec", "asm-hex"}) {
+    SCOPED_TRACE(format);
     TempDir dir;
-    WriteFile(dir.File("map.asm"), BuildMapFile(PatternMap(), format));
+    WriteFile(dir.File("map.asm"), BuildMapFile(PatternMap(), Format(format)));
     // Atari assemblers take a label in the first column without a colon;
     // ca65 does with this feature.
     std::ofstream(dir.File("main.s")) << ".feature labels_without_colons\n.include \"map.asm\"\n";
@@ -161,7 +169,7 @@ TEST(MapExport, AssemblerTextAssemblesToTheRawBytes) {
 TEST(MapExport, MadPascalTextCompilesToTheRawBytes) {
   if (!HaveTool("fpc")) GTEST_SKIP() << "fpc not installed (Debian package fp-compiler): MadPascal text not compiled";
   TempDir dir;
-  WriteFile(dir.File("map.pas"), BuildMapFile(PatternMap(), MapFormat::MadPascal));
+  WriteFile(dir.File("map.pas"), BuildMapFile(PatternMap(), Format("madpascal")));
   std::ofstream(dir.File("dump.pas"))
       << "program dump;\nconst\n{$I map.pas}\nvar f: file of byte; i: integer;\nbegin\n"
          "  assign(f, 'map.bin'); rewrite(f);\n"
@@ -169,20 +177,20 @@ TEST(MapExport, MadPascalTextCompilesToTheRawBytes) {
   std::string output;
   const std::string d = Quoted(dir.Path().string());
   ASSERT_EQ(RunCommand("cd " + d + " && fpc -v0 dump.pas && ./dump", output), 0) << output;
-  EXPECT_EQ(ReadFile(dir.File("map.bin")), BuildMapFile(PatternMap(), MapFormat::Raw));
+  EXPECT_EQ(ReadFile(dir.File("map.bin")), BuildMapFile(PatternMap(), Format("raw")));
 }
 
 // No Atari BASIC or Action! here: their values are read back as those
 // languages read them.
 TEST(MapExport, BasicAndActionValuesReadBackToTheRawBytes) {
-  const Bytes raw = BuildMapFile(PatternMap(), MapFormat::Raw);
-  for (const MapFormat format : {MapFormat::Basic, MapFormat::ActionDec, MapFormat::ActionHex}) {
-    SCOPED_TRACE(MapFormatNames()[int(format)]);
-    const std::vector<std::string> lines = Lines(BuildMapFile(PatternMap(), format));
+  const Bytes raw = BuildMapFile(PatternMap(), Format("raw"));
+  for (const std::string format : {"basic", "action-dec", "action-hex"}) {
+    SCOPED_TRACE(format);
+    const std::vector<std::string> lines = Lines(BuildMapFile(PatternMap(), Format(format)));
     Bytes values;
     for (std::size_t i = 1; i < lines.size(); ++i) {
       std::string data = lines[i];
-      if (format == MapFormat::Basic) data = data.substr(data.find(" DATA ") + 6);
+      if (format == "basic") data = data.substr(data.find(" DATA ") + 6);
       else if (data == "]" || data == "MODULE") continue;
       for (char& ch : data)
         if (ch == ',') ch = ' ';

@@ -2,6 +2,8 @@
 // help and version texts.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "CliTestKit.h"
 #include "cli/CliOptions.h"
 
@@ -112,6 +114,10 @@ TEST(HelpAndVersion, GoToStandardOutputWithStatusZero) {
       EXPECT_NE(run.out.find(part), std::string::npos) << part;
     EXPECT_EQ(run.err, "");
   }
+  // The format lists grow with the format table; the lines they are in stay
+  // as narrow as the rest.
+  std::istringstream lines(Cli({"--help"}).out);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 77u) << line;
   const CliRun version = Cli({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "glyphbench-cli 0.97.1\n");

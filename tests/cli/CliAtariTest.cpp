@@ -100,7 +100,7 @@ TEST_F(CliAtari, MapOfAProjectOrViewFileIsWhatTheEditorExports) {
   const char* kExtensions[] = {".map", ".asm", ".asm", ".act", ".act", ".lst", ".pas"};
   for (const bool view : {false, true}) {
     const std::string input = dir.File(view ? "screen.ved" : "work.proj");
-    for (int f = 0; f < kMapFormatCount; ++f) {
+    for (int f = 0; f < int(std::size(formats)); ++f) {
       const CliRun run = Cli({"map", input, "--format", formats[f], "-o", dir.File("cli.out")});
       EXPECT_EQ(run.status, 0) << run.err;
       const EditorSetup setup{.project = input, .view = view};

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "CliTestKit.h"
+#include "export/TextFormats.h"
 
 namespace {
 
@@ -42,7 +43,9 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
   return a;
 }
 
-const char* kFormatNames[] = {"asm-dec", "asm-hex", "action-dec", "action-hex", "basic", "madpascal"};
+// Every row of the format table: its command-line name against the dialog's
+// entry of the same number.
+const char* CliName(int format) { return TextFormats()[std::size_t(format)].cliName; }
 
 class TextLikeTheDialog : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
@@ -55,22 +58,24 @@ TEST_P(TextLikeTheDialog, ForEveryFormat) {
 
   const CliRun toFile =
       Cli(std::vector<std::string>{"text"} + InputArgs(in) +
-          std::vector<std::string>{"--format", kFormatNames[format], "-o", dir.File("cli.txt")});
+          std::vector<std::string>{"--format", CliName(format), "-o", dir.File("cli.txt")});
   EXPECT_EQ(toFile.status, 0) << toFile.err;
   EXPECT_EQ(ReadBytes(dir.File("cli.txt")), expected);
   EXPECT_EQ(toFile.out, "");
 
   const CliRun toOut = Cli(std::vector<std::string>{"text"} + InputArgs(in) +
-                           std::vector<std::string>{"--format", kFormatNames[format]});
+                           std::vector<std::string>{"--format", CliName(format)});
   EXPECT_EQ(toOut.status, 0) << toOut.err;
   EXPECT_EQ(toOut.OutBytes(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, TextLikeTheDialog,
-                         ::testing::Combine(::testing::Range(0, 5), ::testing::Range(0, 6)),
+                         ::testing::Combine(::testing::Range(0, 5),
+                                            ::testing::Range(0, int(TextFormats().size()))),
                          [](const auto& info) {
-                           return std::string(kFonts[std::get<0>(info.param)].name) + "_" +
-                                  std::to_string(std::get<1>(info.param));
+                           std::string format = CliName(std::get<1>(info.param));
+                           std::replace(format.begin(), format.end(), '-', '_');
+                           return std::string(kFonts[std::get<0>(info.param)].name) + "_" + format;
                          });
 
 // Colour files, index 0 being none: the default colours then stay.

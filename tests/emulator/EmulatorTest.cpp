@@ -403,8 +403,8 @@ TEST_F(EmulatorTest, TheAtariHoldsTheEditorsFontMapColoursAndDisplayList) {
     std::vector<uint8_t> font;
     for (const Glyph& g : doc.FontBank[1]) font.insert(font.end(), g.rows.begin(), g.rows.end());
     EXPECT_EQ(bytes, font);
-    ASSERT_TRUE(dump.Bytes(kViewerMapAddress, kMapBytes, bytes)) << "map";
-    const std::array<uint8_t, kMapBytes> map = MapBytes(doc.ViewMap);
+    ASSERT_TRUE(dump.Bytes(kViewerMapAddress, kAtariMapBytes, bytes)) << "map";
+    const std::array<uint8_t, kAtariMapBytes> map = MapBytes(doc.ViewMap);
     EXPECT_EQ(bytes, std::vector<uint8_t>(map.begin(), map.end()));
   }
 }

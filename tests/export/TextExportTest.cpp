@@ -99,13 +99,13 @@ TEST(TextExport, HexDigitsAreUpperCaseWithoutLeadingZeros) {
 }
 
 TEST(TextExport, FormatNamesInListOrder) {
-  const auto& names = ExportFormatNames();
-  EXPECT_EQ(names[0], "Assembler: Byte in decimal");
-  EXPECT_EQ(names[1], "Assembler: Byte in hexadecimal");
-  EXPECT_EQ(names[2], "Action!: Byte in decimal");
-  EXPECT_EQ(names[3], "Action!: Byte in hexadecimal");
-  EXPECT_EQ(names[4], "Atari Basic");
-  EXPECT_EQ(names[5], "MadPascal: Array byte in hexadecimal");
+  const auto formats = TextFormats();
+  EXPECT_STREQ(formats[0].caption, "Assembler: Byte in decimal");
+  EXPECT_STREQ(formats[1].caption, "Assembler: Byte in hexadecimal");
+  EXPECT_STREQ(formats[2].caption, "Action!: Byte in decimal");
+  EXPECT_STREQ(formats[3].caption, "Action!: Byte in hexadecimal");
+  EXPECT_STREQ(formats[4].caption, "Atari Basic");
+  EXPECT_STREQ(formats[5].caption, "MadPascal: Array byte in hexadecimal");
 }
 
 TEST(TextExport, UnknownFormatGivesNoLines) {

@@ -14,12 +14,12 @@ struct DialogCase {
   const char* filters;
 };
 
-const char kFont[] = "Font (*.fnt)|*.fnt|All files (*.*)|*";
-const char kSet[] = "Set (*.set)|*.set|All files (*.*)|*";
-const char kSets[] = "Sets (*.sets)|*.sets|All files (*.*)|*";
-const char kColors[] = "Text (*.col)|*.col|All files (*.*)|*";
-const char kProject[] = "Project (*.proj)|*.proj|All files (*.*)|*";
-const char kView[] = "View Editor data (*.ved)|*.ved|All files (*.*)|*";
+const char kFontFilters[] = "Font (*.fnt)|*.fnt|All files (*.*)|*";
+const char kSetFilters[] = "Set (*.set)|*.set|All files (*.*)|*";
+const char kSetsFilters[] = "Sets (*.sets)|*.sets|All files (*.*)|*";
+const char kColorFilters[] = "Text (*.col)|*.col|All files (*.*)|*";
+const char kProjectFilters[] = "Project (*.proj)|*.proj|All files (*.*)|*";
+const char kViewFilters[] = "View Editor data (*.ved)|*.ved|All files (*.*)|*";
 
 std::function<void(Editor&)> Loading(FileKind kind) {
   return [kind](Editor& ed) { LoadFile(ed, kind); };
@@ -29,21 +29,21 @@ std::function<void(Editor&)> Saving(FileKind kind) {
 }
 
 const DialogCase kDialogs[] = {
-    {"LoadFont", Loading(FileKind::Font), false, "Load font (.fnt)", kFont},
-    {"SaveFont", Saving(FileKind::Font), true, "Save font (.fnt)", kFont},
-    {"SaveRange", Saving(FileKind::Range), true, "Save font (.fnt)", kFont},
-    {"LoadSet", Loading(FileKind::Set), false, "Load set (.set)", kSet},
-    {"SaveSet", Saving(FileKind::Set), true, "Save set (.set)", kSet},
-    {"LoadSets", Loading(FileKind::Sets), false, "Load sets (.sets)", kSets},
-    {"SaveSets", Saving(FileKind::Sets), true, "Save all sets (.sets)", kSets},
-    {"LoadColors", Loading(FileKind::Colors), false, "Load colors (.col)", kColors},
-    {"SaveColors", Saving(FileKind::Colors), true, "Save colors (.col)", kColors},
-    {"LoadProject", Loading(FileKind::Project), false, "Load project (.proj)", kProject},
-    {"SaveProject", Saving(FileKind::Project), true, "Save project (.proj)", kProject},
+    {"LoadFont", Loading(FileKind::Font), false, "Load font (.fnt)", kFontFilters},
+    {"SaveFont", Saving(FileKind::Font), true, "Save font (.fnt)", kFontFilters},
+    {"SaveRange", Saving(FileKind::Range), true, "Save font (.fnt)", kFontFilters},
+    {"LoadSet", Loading(FileKind::Set), false, "Load set (.set)", kSetFilters},
+    {"SaveSet", Saving(FileKind::Set), true, "Save set (.set)", kSetFilters},
+    {"LoadSets", Loading(FileKind::Sets), false, "Load sets (.sets)", kSetsFilters},
+    {"SaveSets", Saving(FileKind::Sets), true, "Save all sets (.sets)", kSetsFilters},
+    {"LoadColors", Loading(FileKind::Colors), false, "Load colors (.col)", kColorFilters},
+    {"SaveColors", Saving(FileKind::Colors), true, "Save colors (.col)", kColorFilters},
+    {"LoadProject", Loading(FileKind::Project), false, "Load project (.proj)", kProjectFilters},
+    {"SaveProject", Saving(FileKind::Project), true, "Save project (.proj)", kProjectFilters},
     {"SaveProjectAs", [](Editor& ed) { SaveProject(ed, SaveMode::SaveAs); }, true,
-     "Save project (.proj)", kProject},
-    {"LoadView", Loading(FileKind::View), false, "Load View Editor data (.ved)", kView},
-    {"SaveView", Saving(FileKind::View), true, "Save View Editor data (.ved)", kView},
+     "Save project (.proj)", kProjectFilters},
+    {"LoadView", Loading(FileKind::View), false, "Load View Editor data (.ved)", kViewFilters},
+    {"SaveView", Saving(FileKind::View), true, "Save View Editor data (.ved)", kViewFilters},
 };
 
 class FileDialogTest : public ::testing::TestWithParam<DialogCase> {

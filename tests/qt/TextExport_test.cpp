@@ -93,7 +93,7 @@ TEST_F(TextExportWindowTest, OpensWithItsGadgetsAndTheAssemblerText) {
     EXPECT_FALSE(formats->isEditable());
     EXPECT_EQ(formats->currentIndex(), 0);
     for (int i = 0; i < 6; ++i)
-      EXPECT_EQ(formats->itemText(i).toStdString(), ExportFormatNames()[i]);
+      EXPECT_EQ(formats->itemText(i).toStdString(), TextFormats()[std::size_t(i)].caption);
     auto* preview = Child<QPlainTextEdit>(dialog, "exportPreview");
     EXPECT_FALSE(preview->isReadOnly());
     EXPECT_EQ(preview->toPlainText(), Joined(ExportText(0)));
