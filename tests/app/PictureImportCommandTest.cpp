@@ -186,7 +186,8 @@ struct MergeCase {
 
 void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }
 
-class ScreenMergeTest : public PictureImportCommand, public ::testing::WithParamInterface<MergeCase> {};
+class ScreenMergeTest : public PictureImportCommand,
+                        public ::testing::WithParamInterface<MergeCase> {};
 
 TEST_P(ScreenMergeTest, KeepsTheCharacterOfTheMoreFrequentCell) {
   const MergeCase& c = GetParam();
@@ -208,11 +209,12 @@ TEST_P(ScreenMergeTest, KeepsTheCharacterOfTheMoreFrequentCell) {
 
     ui.messages.clear();
     ui.messageAnswers.push_back(MessageResult::Yes);
-    Import(kImportScreen, Picture("twins.png", EncodePng(ScreenPicture(cells, kColumns, doc.colors, gfx))));
+    const PixelBuffer picture = ScreenPicture(cells, kColumns, doc.colors, gfx);
+    Import(kImportScreen, Picture("twins.png", EncodePng(picture)));
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[1].text,
-              "The picture has 129 different cells; the most alike were merged into 128 characters, "
-              "which changed " + std::to_string(changed) + " of its 140 cells.");
+              "The picture has 129 different cells; the most alike were merged into 128 "
+              "characters, which changed " + std::to_string(changed) + " of its 140 cells.");
     const Font& shown = doc.FontBank[editor.session.CurrentFont];
     for (int i = 0; i < kColumns * kRows; ++i) {
       const int code = doc.ViewMap[i % kColumns][i / kColumns];

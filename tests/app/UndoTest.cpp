@@ -1,5 +1,5 @@
 // Undo and redo: every change to the document is a step that undo takes back
-// exactly and redo does again.
+// exactly and redo does again, and shows the work unsaved until undone.
 #include <gtest/gtest.h>
 
 #include <filesystem>
