@@ -141,6 +141,8 @@ QAction* MainWindow::MenuAction(int menuId) const {
   return it == menuActions_.end() ? nullptr : it->second;
 }
 
+QWidget* MainWindow::ViewEditorGadget(Gadget g) const { return ui_->ViewGadget(g); }
+
 void MainWindow::OpenFiles(const std::vector<std::string>& paths) {
   if (finished_ || dispatching_ || paths.empty()) return;
   dispatching_ = true;

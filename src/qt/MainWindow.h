@@ -34,6 +34,8 @@ class MainWindow : public QMainWindow {
   CanvasWidget* CanvasView(Canvas c) const;
   QLabel* StatusField(int field) const;
   QAction* MenuAction(int menuId) const;
+  // A gadget of this editor's view editor window, or nullptr while it is closed.
+  QWidget* ViewEditorGadget(Gadget g) const;
   // The client area below the menu bar: the gadgets above the status bar.
   QWidget* GadgetArea() const { return centralWidget(); }
 

@@ -15,6 +15,7 @@
 #include "CanvasWidget.h"
 #include "Dialogs.h"
 #include "MainWindow.h"
+#include "ViewEditorWindow.h"
 
 std::function<FileChoice(bool, const std::string&, const std::string&)> QtUi::fileDialogHook;
 std::function<MessageResult(const std::string&, const std::string&, MessageButtons)>
@@ -29,7 +30,7 @@ constexpr bool IsViewGadget(Gadget g) { return static_cast<int>(g) >= 100; }
 }  // namespace
 
 QWidget* QtUi::GadgetWidget(Gadget g) const {
-  if (IsViewGadget(g)) return ViewEditorGadget(g);
+  if (IsViewGadget(g)) return ViewGadget(g);
   return window_ ? window_->GadgetWidget(g) : nullptr;
 }
 
@@ -86,7 +87,7 @@ void QtUi::SetStatusText(int field, const std::string& text) {
 
 void QtUi::CanvasPainted(Canvas c) {
   QWidget* w = nullptr;
-  if (c == Canvas::ViewMap) w = ViewEditorGadget(Gadget::ViewMapCanvas);
+  if (c == Canvas::ViewMap) w = ViewGadget(Gadget::ViewMapCanvas);
   else if (window_) w = window_->CanvasView(c);
   if (w) w->update();
 }
@@ -217,7 +218,21 @@ void QtUi::RunImageExportDialog(ImageExportDialog& dialog) {
   RunImageExportWindow(Parent(), dialog);
 }
 
-void QtUi::OpenViewWindow() {
-  if (editor_) ShowViewEditorWindow(Parent(), *editor_);
+ViewEditorWindow* QtUi::OpenView() const {
+  return view_ && !view_->Finished() ? view_.data() : nullptr;
 }
-void QtUi::SetViewOnTop(bool onTop) { SetViewEditorWindowOnTop(onTop); }
+
+QWidget* QtUi::ViewGadget(Gadget g) const {
+  ViewEditorWindow* view = OpenView();
+  return view ? view->GadgetWidget(g) : nullptr;
+}
+
+void QtUi::OpenViewWindow() {
+  if (!editor_ || OpenView()) return;
+  view_ = new ViewEditorWindow(Parent(), *editor_);
+  view_->show();
+}
+
+void QtUi::SetViewOnTop(bool onTop) {
+  if (ViewEditorWindow* view = OpenView()) view->SetOnTop(onTop);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The Ui of the running editor: shows what the model sets on the main window's
 // gadgets and the view editor's, and asks its questions with Qt dialogs.
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 
 class QWidget;
 class MainWindow;
+class ViewEditorWindow;
 struct Editor;
 
 class QtUi : public Ui {
@@ -43,6 +45,8 @@ class QtUi : public Ui {
 
   void OpenViewWindow() override;
   void SetViewOnTop(bool onTop) override;
+  // A gadget of this editor's view editor window, or nullptr while it is closed.
+  QWidget* ViewGadget(Gadget g) const;
 
   bool EmulatorInstalled() override;
   bool StartEmulator(const std::vector<std::string>& arguments) override;
@@ -73,9 +77,12 @@ class QtUi : public Ui {
  private:
   QWidget* GadgetWidget(Gadget g) const;
   QWidget* Parent() const;
+  ViewEditorWindow* OpenView() const;
   FileChoice AskFile(bool save, const std::string& title, const std::string& filters,
                      const std::vector<std::string>& extensions = {});
 
   MainWindow* window_;
   Editor* editor_ = nullptr;
+  // One view editor at a time; Qt clears this when the window is deleted.
+  QPointer<ViewEditorWindow> view_;
 };

@@ -11,20 +11,12 @@
 #include "CaptionFit.h"
 #include "FileDrop.h"
 #include "MainWindow.h"
-#include "Dialogs.h"
 #include "KeyTranslation.h"
 #include "app/Editor.h"
 #include "app/FileCommands.h"
 #include "app/ViewEditor.h"
 #include "app/Undo.h"
 #include "app/ViewLayout.h"
-
-namespace {
-
-// Only one view editor exists at a time.
-ViewEditorWindow* openWindow = nullptr;
-
-}  // namespace
 
 ViewEditorWindow::ViewEditorWindow(QWidget* mainWindow, Editor& editor)
     : QWidget(mainWindow, Qt::Window), editor_(editor) {
@@ -39,10 +31,6 @@ ViewEditorWindow::ViewEditorWindow(QWidget* mainWindow, Editor& editor)
   BuildGadgets();
   FitCaptions(this);
   setAcceptDrops(true);
-}
-
-ViewEditorWindow::~ViewEditorWindow() {
-  if (openWindow == this) openWindow = nullptr;
 }
 
 void ViewEditorWindow::BuildGadgets() {
@@ -82,7 +70,6 @@ void ViewEditorWindow::Dispatch(const Event& event) {
 
 void ViewEditorWindow::Finish() {
   finished_ = true;
-  if (openWindow == this) openWindow = nullptr;
   hide();
   deleteLater();
 }
@@ -125,18 +112,9 @@ void ViewEditorWindow::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-void ShowViewEditorWindow(QWidget* mainWindow, Editor& editor) {
-  if (openWindow) return;
-  openWindow = new ViewEditorWindow(mainWindow, editor);
-  openWindow->show();
-}
-
-void SetViewEditorWindowOnTop(bool onTop) {
-  if (!openWindow) return;
-  const bool visible = openWindow->isVisible();
-  openWindow->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+void ViewEditorWindow::SetOnTop(bool onTop) {
+  const bool visible = isVisible();
+  setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
   // Changing a window's flags hides it.
-  if (visible) openWindow->show();
+  if (visible) show();
 }
-
-QWidget* ViewEditorGadget(Gadget g) { return openWindow ? openWindow->GadgetWidget(g) : nullptr; }

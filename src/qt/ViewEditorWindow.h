@@ -1,6 +1,7 @@
 #pragma once
 // The view editor's window: shows the map canvas, the buttons and the boxes,
-// and hands every event to HandleViewEvent as plain values.
+// and hands every event to HandleViewEvent as plain values. The editor's QtUi
+// opens it and knows it while it is open; it goes when its handler says so.
 #include <QWidget>
 #include <map>
 
@@ -11,9 +12,11 @@ struct Editor;
 class ViewEditorWindow : public QWidget {
  public:
   ViewEditorWindow(QWidget* mainWindow, Editor& editor);
-  ~ViewEditorWindow() override;
 
   QWidget* GadgetWidget(Gadget g) const;
+  void SetOnTop(bool onTop);
+  // Its handler said it is done: it is hidden and about to be deleted.
+  bool Finished() const { return finished_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -176,4 +176,60 @@ TEST_F(PictureImportCommand, TooManyCellsAskWhetherToMerge) {
   EXPECT_EQ(doc, before);
 }
 
+// Merging two alike cells keeps the character of the one on more cells,
+// whichever comes first in the picture; of two on as many, the earlier one.
+struct MergeCase {
+  const char* name;
+  int earlierCells, laterCells;
+  bool laterKept;
+};
+
+void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }
+
+class ScreenMergeTest : public PictureImportCommand,
+                        public ::testing::WithParamInterface<MergeCase> {};
+
+TEST_P(ScreenMergeTest, KeepsTheCharacterOfTheMoreFrequentCell) {
+  const MergeCase& c = GetParam();
+  constexpr int kColumns = 20, kRows = 7;
+  for (const bool gfx : {false, true}) {
+    SCOPED_TRACE(gfx ? "GFX" : "hi-res");
+    editor.session.GfxMode = gfx;
+    // 128 different cells, then a near twin of the sixth: 129 characters.
+    const Font font = RandomFont(300);
+    const Glyph earlier = font[5];
+    Glyph later = earlier;
+    later.rows[3] ^= 0xC0;  // one pixel pair, two hi-res pixels
+    std::vector<Glyph> cells(font.begin(), font.end());
+    cells.insert(cells.end(), c.earlierCells - 1, earlier);
+    cells.insert(cells.end(), c.laterCells, later);
+    cells.resize(kColumns * kRows, font[0]);
+    const Glyph kept = c.laterKept ? later : earlier;
+    const int changed = c.laterKept ? c.earlierCells : c.laterCells;
+
+    ui.messages.clear();
+    ui.messageAnswers.push_back(MessageResult::Yes);
+    const PixelBuffer picture = ScreenPicture(cells, kColumns, doc.colors, gfx);
+    Import(kImportScreen, Picture("twins.png", EncodePng(picture)));
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[1].text,
+              "The picture has 129 different cells; the most alike were merged into 128 "
+              "characters, which changed " + std::to_string(changed) + " of its 140 cells.");
+    const Font& shown = doc.FontBank[editor.session.CurrentFont];
+    for (int i = 0; i < kColumns * kRows; ++i) {
+      const int code = doc.ViewMap[i % kColumns][i / kColumns];
+      ASSERT_GE(code, 0);
+      ASSERT_LT(code, 128);
+      const bool twin = cells[i] == earlier || cells[i] == later;
+      EXPECT_EQ(shown[code], twin ? kept : cells[i]) << "cell " << i;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Twins, ScreenMergeTest,
+                         ::testing::Values(MergeCase{"EarlierOnMoreCells", 3, 1, false},
+                                           MergeCase{"LaterOnMoreCells", 1, 3, true},
+                                           MergeCase{"OnAsManyCells", 2, 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

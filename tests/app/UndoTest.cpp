@@ -1,13 +1,16 @@
 // Undo and redo: every change to the document is a step that undo takes back
-// exactly and redo does again.
+// exactly and redo does again, and shows the work unsaved until undone.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "app/Keys.h"
 #include "app/PalettePicker.h"
+#include "app/Recovery.h"
 #include "app/Undo.h"
+#include "app/Unsaved.h"
 #include "files/Codecs.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
@@ -224,6 +227,48 @@ TEST_P(EditUndoTest, IsOneStepThatUndoTakesBackAndRedoDoesAgain) {
   EXPECT_EQ(doc, after);
   EXPECT_TRUE(ui.enabled[Gadget::UndoButton]);
   EXPECT_FALSE(ui.enabled[Gadget::RedoButton]);
+}
+
+// What tells the user that work is unsaved: the mark in the status bar, the
+// warning in the exit question, and the recovery file a crash would leave.
+struct UnsavedSigns {
+  bool modified;
+  bool marked;
+  std::string exitQuestion;
+  bool recoveryFile;
+  bool operator==(const UnsavedSigns&) const = default;
+};
+
+void PrintTo(const UnsavedSigns& s, std::ostream* os) {
+  *os << "{modified " << s.modified << ", marked " << s.marked << ", exit question \""
+      << s.exitQuestion << "\", recovery file " << s.recoveryFile << "}";
+}
+
+UnsavedSigns SignsOf(UndoTest& t) {
+  RecoveryTick(t.editor.ed, Clock::now());
+  t.editor.ed.recovery.Finish();
+  t.ui.messages.clear();
+  t.ui.messageAnswers.push_front(MessageResult::No);  // before any answer an edit has scripted
+  t.editor.Main(Event::Close());
+  const std::string question = t.ui.messages.empty() ? "(none)" : t.ui.messages.back().text;
+  return {IsModified(t.editor.ed), t.ui.status[0] == "Modified", question,
+          std::filesystem::exists(t.editor.ed.recovery.Path())};
+}
+
+const UnsavedSigns kUnsaved{true, true, "Exit ?\nUnsaved changes will be lost.", true};
+const UnsavedSigns kSaved{false, false, "Exit ?", false};
+
+TEST_P(EditUndoTest, ShowsTheWorkUnsavedUntilUndoneBackToTheSave) {
+  editor.ed.recovery.Enable((dir.Path() / "state").string());
+  if (GetParam().setUp) GetParam().setUp(*this);
+  MarkSaved(editor.ed);  // as if what the set-up made had been saved
+  ASSERT_EQ(SignsOf(*this), kSaved);
+  GetParam().make(*this);
+  EXPECT_EQ(SignsOf(*this), kUnsaved);
+  editor.Main(Event::Menu(kUndo));
+  EXPECT_EQ(SignsOf(*this), kSaved);
+  editor.Main(Event::Menu(kRedo));
+  EXPECT_EQ(SignsOf(*this), kUnsaved);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKindOfChange, EditUndoTest, ::testing::ValuesIn(kEdits),

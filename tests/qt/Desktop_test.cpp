@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "CommandLine.h"
-#include "Dialogs.h"
 #include "MainWindow.h"
 #include "QtTestKit.h"
 #include "QtUi.h"
@@ -125,7 +124,7 @@ TEST_F(DesktopTest, AFileThatCannotBeOpenedIsToldAndTheOthersStillOpen) {
 
 TEST_F(DesktopTest, AViewMapDroppedOnTheViewEditorOpens) {
   QTest::mouseClick(window->GadgetWidget(Gadget::ViewEditorButton), Qt::LeftButton);
-  QWidget* map = ViewEditorGadget(Gadget::ViewMapCanvas);
+  QWidget* map = window->ViewEditorGadget(Gadget::ViewMapCanvas);
   ASSERT_NE(map, nullptr);
   const PixelBuffer& picture = window->Editor().CanvasBuffer(Canvas::ViewMap);
   const std::vector<Pixel> before(picture.Data(), picture.Data() + picture.Width() * picture.Height());
@@ -228,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(Names, OverwriteQuestion,
 // files (*.*)" keeps the name as typed.
 TEST_F(DesktopTest, TheFilterChosenInTheDialogDecidesTheName) {
   QTest::mouseClick(window->GadgetWidget(Gadget::ViewEditorButton), Qt::LeftButton);
-  QWidget* save = ViewEditorGadget(Gadget::ViewSaveButton);
+  QWidget* save = window->ViewEditorGadget(Gadget::ViewSaveButton);
   ASSERT_NE(save, nullptr);
   const QString folder = QString::fromStdString(dir.Path().string());
   for (int filter : {1, 0}) {

@@ -11,7 +11,6 @@
 #include <set>
 
 #include "CanvasWidget.h"
-#include "Dialogs.h"
 #include "MainWindow.h"
 #include "app/MainEvent.h"
 #include "app/MainLayout.h"
@@ -73,7 +72,7 @@ TEST(HighDensity, EveryCanvasIsSharp) {
     EXPECT_TRUE(SharpOnScreen(canvas, *canvas->Buffer())) << "gadget " << int(row.id);
   }
   QTest::mouseClick(window.GadgetWidget(Gadget::ViewEditorButton), Qt::LeftButton);
-  auto* map = qobject_cast<CanvasWidget*>(ViewEditorGadget(Gadget::ViewMapCanvas));
+  auto* map = qobject_cast<CanvasWidget*>(window.ViewEditorGadget(Gadget::ViewMapCanvas));
   ASSERT_NE(map, nullptr);
   EXPECT_TRUE(SharpOnScreen(map, *map->Buffer()));
 }

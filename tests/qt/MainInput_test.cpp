@@ -18,6 +18,7 @@
 #include "QtTestKit.h"
 #include "QtUi.h"
 #include "app/MainEvent.h"
+#include "app/MainLayout.h"
 #include "app/Ui.h"
 #include "font/CharOps.h"
 #include "render/Canvases.h"
@@ -162,6 +163,8 @@ struct KeyCase {
   const char* name;
 };
 
+void PrintTo(const KeyCase& k, std::ostream* os) { *os << k.name; }
+
 class ShortcutTest : public MainInputTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(ShortcutTest, FiresItsOperationOnTheCurrentCharacter) {
@@ -193,6 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{Qt::Key_R, Qt::ShiftModifier, std::nullopt, "ShiftR"},
                       KeyCase{Qt::Key_H, Qt::ControlModifier, std::nullopt, "CtrlH"},
                       KeyCase{Qt::Key_I, Qt::AltModifier, std::nullopt, "AltI"},
+                      KeyCase{Qt::Key_I, Qt::MetaModifier, std::nullopt, "SuperI"},
                       KeyCase{Qt::Key_Left, Qt::NoModifier, std::nullopt, "Left"},
                       // Ctrl+Z undoes now (see Undo_test); Alt+Z is no shortcut.
                       KeyCase{Qt::Key_Z, Qt::AltModifier, std::nullopt, "AltZ"}),
@@ -272,6 +276,22 @@ TEST(KeyTranslation, ALatinLetterCountsWhereTheLayoutTypesOne) {
   EXPECT_EQ(VirtualKeyOf(frenchA), 'A');
   QKeyEvent keypadTwo(QEvent::KeyPress, Qt::Key_2, Qt::KeypadModifier, 88, 0, 0, QString());
   EXPECT_EQ(VirtualKeyOf(keypadTwo), 0x62);
+}
+
+// Each shortcut fires with exactly its own modifiers: Alt or the Super key
+// held as well makes it none (Super+Z belongs to the desktop, not to undo).
+TEST(KeyTranslation, EveryShortcutWantsExactlyItsModifiers) {
+  ASSERT_FALSE(MainShortcuts().empty());
+  for (const Shortcut& s : MainShortcuts()) {
+    SCOPED_TRACE(FindMenuItem(s.menuId)->text);
+    Qt::KeyboardModifiers own;
+    if (s.modifiers & kShift) own |= Qt::ShiftModifier;
+    if (s.modifiers & kCtrl) own |= Qt::ControlModifier;
+    EXPECT_EQ(ShortcutMenuId(s.key, ShortcutModifiersOf(own)), s.menuId);
+    for (const Qt::KeyboardModifier extra : {Qt::AltModifier, Qt::MetaModifier})
+      EXPECT_EQ(ShortcutMenuId(s.key, ShortcutModifiersOf(own | extra)), -1)
+          << (extra == Qt::AltModifier ? "with Alt" : "with Super");
+  }
 }
 
 TEST_F(MainInputTest, ShortcutsWorkWhicheverGadgetHasTheFocus) {

@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "CanvasWidget.h"
-#include "Dialogs.h"
 #include "MainWindow.h"
 #include "QtTestKit.h"
 #include "QtUi.h"
@@ -284,7 +283,7 @@ TEST_F(MainWindowTest, EverySeparatorIsLaidOutTheFontMenusLastToo) {
 TEST_F(MainWindowTest, EveryCaptionIsReadWhole) {
   EXPECT_TRUE(CaptionsReadWhole(window->GadgetArea()));
   QTest::mouseClick(Gadget_(Gadget::ViewEditorButton), Qt::LeftButton);
-  QWidget* view = ViewEditorGadget(Gadget::ViewMapCanvas);
+  QWidget* view = window->ViewEditorGadget(Gadget::ViewMapCanvas);
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(CaptionsReadWhole(view->window()));
   view->window()->close();

@@ -6,7 +6,6 @@
 #include <QTest>
 
 #include "CanvasWidget.h"
-#include "Dialogs.h"
 #include "MainWindow.h"
 #include "app/MainEvent.h"
 
@@ -67,7 +66,7 @@ TEST_F(UndoWindowTest, CtrlZAndCtrlYWorkInBothWindowsOnOneHistory) {
   EXPECT_EQ(Doc().FontBank[1][50], inverted);
 
   QTest::mouseClick(Gadget_(Gadget::ViewEditorButton), Qt::LeftButton);
-  QWidget* view = ViewEditorGadget(Gadget::ViewMapCanvas);
+  QWidget* view = window_->ViewEditorGadget(Gadget::ViewMapCanvas);
   ASSERT_NE(view, nullptr);
   QWidget* viewWindow = view->window();
   QTest::keyClick(viewWindow, Qt::Key_Z, Qt::ControlModifier);

@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include "CanvasWidget.h"
-#include "Dialogs.h"
 #include "MainWindow.h"
 #include "app/MainEvent.h"
 #include "render/Canvases.h"
@@ -22,15 +21,6 @@ QList<QWidget*> ViewWindows() {
     if (w->isVisible() && w->windowTitle() == "View Editor") found << w;
   return found;
 }
-
-CanvasWidget* MapCanvas() { return qobject_cast<CanvasWidget*>(ViewEditorGadget(Gadget::ViewMapCanvas)); }
-
-QAbstractButton* ViewButton(Gadget g) { return qobject_cast<QAbstractButton*>(ViewEditorGadget(g)); }
-
-// Where canvas point (x, y) lies in its window, for events the window system delivers.
-QPoint MapPoint(int x, int y) { return MapCanvas()->mapTo(MapCanvas()->window(), QPoint(x, y)); }
-
-QWindow* ViewHandle() { return MapCanvas()->window()->windowHandle(); }
 
 // The centre of map cell column or row index.
 int Centre(int index) { return 16 * index + 8; }
@@ -55,6 +45,17 @@ class ViewEditorWindowTest : public ::testing::Test {
     MapCanvas()->window()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+  CanvasWidget* MapCanvas() const {
+    return qobject_cast<CanvasWidget*>(window_->ViewEditorGadget(Gadget::ViewMapCanvas));
+  }
+  QAbstractButton* ViewButton(Gadget g) const {
+    return qobject_cast<QAbstractButton*>(window_->ViewEditorGadget(g));
+  }
+  // Where canvas point (x, y) lies in its window, for events the window system delivers.
+  QPoint MapPoint(int x, int y) const {
+    return MapCanvas()->mapTo(MapCanvas()->window(), QPoint(x, y));
+  }
+  QWindow* ViewHandle() const { return MapCanvas()->window()->windowHandle(); }
   // The canvas as it shows on screen.
   QImage Shown() const {
     return MapCanvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -198,6 +199,32 @@ TEST_F(ViewEditorWindowTest, SecondPressOpensNoSecondWindow) {
   QCoreApplication::processEvents();
   ASSERT_EQ(ViewWindows().size(), 1);
   EXPECT_EQ(ViewWindows().first(), first);
+}
+
+// Two editors in one process, as the tests make them, each have a view
+// editor of their own.
+TEST_F(ViewEditorWindowTest, AnotherEditorHasAViewEditorOfItsOwn) {
+  PressViewEditorButton();
+  MainWindow other;
+  other.show();
+  StartUp(other.Editor());
+  EXPECT_EQ(other.ViewEditorGadget(Gadget::ViewMapCanvas), nullptr);
+  QTest::mouseClick(other.GadgetWidget(Gadget::ViewEditorButton), Qt::LeftButton);
+  ASSERT_EQ(ViewWindows().size(), 2);
+  QWidget* otherMap = other.ViewEditorGadget(Gadget::ViewMapCanvas);
+  ASSERT_NE(otherMap, nullptr);
+  EXPECT_EQ(otherMap->window()->parentWidget(), &other);
+  EXPECT_EQ(MapCanvas()->window()->parentWidget(), window_.get());
+
+  QTest::mouseClick(other.ViewEditorGadget(Gadget::ViewOnTopCheck), Qt::LeftButton);
+  EXPECT_TRUE(otherMap->window()->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_FALSE(MapCanvas()->window()->windowFlags() & Qt::WindowStaysOnTopHint);
+
+  otherMap->window()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(other.ViewEditorGadget(Gadget::ViewMapCanvas), nullptr);
+  ASSERT_NE(MapCanvas(), nullptr);
+  EXPECT_EQ(ViewWindows().size(), 1);
 }
 
 TEST_F(ViewEditorWindowTest, FollowsTheModeOfTheMainWindow) {
