@@ -60,24 +60,19 @@ bool LoadBytes(Editor& ed, FileKind kind, const std::string& path, const std::ve
   return true;
 }
 
-// A file opened from outside the dialogs: its kind, or why it has none it can be opened as.
-Result<FileKind> KindToOpen(const std::string& path, std::vector<uint8_t>& bytes) {
-  Result<FileHead> file = ReadInputFile(path, LargestFileSize());
-  if (!file.Ok()) return Fail(file.WhyNot());
-  bytes = std::move(file->bytes);
-  const Result<FileKind> kind = RequireKnownKind(DetectFileKind(bytes, path), file->size);
-  if (!kind.Ok()) return kind;
-  return *kind == FileKind::Range ? FileKind::Font : *kind;  // loads as a font, as its dialog does
-}
-
+// A file opened from outside the dialogs.
 void OpenFilePath(Editor& ed, const std::string& path) {
-  std::vector<uint8_t> bytes;
-  const Result<FileKind> found = KindToOpen(path, bytes);
+  Result<FileHead> file = ReadInputFile(path, LargestFileSize());
+  const Result<FileKind> found =
+      file.Ok() ? RequireKnownKind(DetectFileKind(file->bytes, path), file->size)
+                : Fail(file.WhyNot());
   if (!found.Ok()) {
     ed.ui.Message("Error!", "Cannot open " + path + ": " + found.WhyNot(), MessageButtons::Ok);
     return;
   }
-  const FileKind kind = *found;
+  // A range loads as a font, as its dialog does.
+  const FileKind kind = *found == FileKind::Range ? FileKind::Font : *found;
+  std::vector<uint8_t>& bytes = file->bytes;
   const FileKindInfo& info = InfoOf(kind);
   if (bytes.size() > info.size) bytes.resize(info.size);
   if (kind == FileKind::Project && !ConfirmDiscard(ed)) return;

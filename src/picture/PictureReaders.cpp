@@ -159,7 +159,8 @@ Result<BmpLayout> ReadBmpLayout(const Bytes& b) {
   }
   const uint64_t rows = l.height < 0 ? uint64_t(-l.height) : uint64_t(l.height);
   if (l.width <= 0 || rows == 0) return Fail("the BMP picture has no pixels");
-  if (!SideInRange(uint64_t(l.width)) || !SideInRange(rows)) return Fail(TooLarge(uint64_t(l.width), rows));
+  if (!SideInRange(uint64_t(l.width)) || !SideInRange(rows))
+    return Fail(TooLarge(uint64_t(l.width), rows));
 
   const bool masks = l.compression == kBiBitfields || l.compression == kBiAlphaBitfields;
   if (l.compression == 1 || l.compression == 2)
@@ -169,7 +170,8 @@ Result<BmpLayout> ReadBmpLayout(const Bytes& b) {
                 "); only uncompressed BMP pictures are read");
   switch (l.bits) {
     case 1: case 4: case 8:
-      if (masks) return Fail("a BMP picture of " + std::to_string(l.bits) + " bits a pixel has no colour masks");
+      if (masks)
+        return Fail("a BMP picture of " + std::to_string(l.bits) + " bits a pixel has no colour masks");
       break;
     case 16: case 24: case 32: break;
     default: return Fail("BMP pictures of " + std::to_string(l.bits) + " bits a pixel are not read");
@@ -185,7 +187,8 @@ Result<BmpLayout> ReadBmpLayout(const Bytes& b) {
     l.green = Channel(b.U32(at + 4));
     l.blue = Channel(b.U32(at + 8));
     if (count == 4 || (l.headerSize >= 56 && b.Has(at + 12, 4))) l.alpha = Channel(b.U32(at + 12));
-    if (!l.red.mask && !l.green.mask && !l.blue.mask) return Fail("the BMP picture's colour masks are empty");
+    if (!l.red.mask && !l.green.mask && !l.blue.mask)
+      return Fail("the BMP picture's colour masks are empty");
   } else if (l.bits == 16) {
     l.red = Channel(0x7C00);
     l.green = Channel(0x03E0);
