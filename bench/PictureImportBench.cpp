@@ -34,10 +34,10 @@ void BM_ImportBusyScreen(benchmark::State& state) {
   const std::vector<uint8_t> png = EncodePng(BusyScreen(gfx));
   const Colors colors;
   for (auto _ : state) {
-    const PictureRead read = ReadPicture(png);
-    const ScreenImport screen = ScreenOfPicture(read.picture, colors, gfx, true);
-    if (screen.glyphs.size() != 128) state.SkipWithError("not merged down to 128");
-    benchmark::DoNotOptimize(screen.cells.data());
+    const Result<PixelBuffer> picture = ReadPicture(png);
+    const Result<ScreenImport> screen = ScreenOfPicture(*picture, colors, gfx, true);
+    if (!screen.Ok() || screen->glyphs.size() != 128) state.SkipWithError("not merged down to 128");
+    benchmark::DoNotOptimize(screen->cells.data());
   }
   state.SetLabel(gfx ? "GFX" : "hi-res");
 }
@@ -49,8 +49,8 @@ void BM_MergeBusyScreen(benchmark::State& state) {
   const PixelBuffer picture = BusyScreen(gfx);
   const Colors colors;
   for (auto _ : state) {
-    const ScreenImport screen = ScreenOfPicture(picture, colors, gfx, true);
-    benchmark::DoNotOptimize(screen.cells.data());
+    const Result<ScreenImport> screen = ScreenOfPicture(picture, colors, gfx, true);
+    benchmark::DoNotOptimize(screen->cells.data());
   }
   state.SetLabel(gfx ? "GFX" : "hi-res");
 }

@@ -55,14 +55,14 @@ inline void DecodeOrAbort(Editor& ed, FileKind kind, const uint8_t* data, size_t
   part.font = ed.session.CurrentFont;
   part.set = ed.session.CurrentSet;
   const Document before = ed.doc;
-  std::string whyNot;
-  if (!info.decode(bytes, part, ed.doc, whyNot)) {
-    if (whyNot.empty()) Abort("a refused input gave no reason");
+  const Result<void> decoded = info.decode(bytes, part, ed.doc);
+  if (!decoded.Ok()) {
+    if (decoded.WhyNot().empty()) Abort("a refused input gave no reason");
     if (!(ed.doc == before)) Abort("a refused input changed the document");
     return;
   }
   const Document loaded = ed.doc;
-  if (!info.decode(info.encode(ed.doc, part), part, ed.doc, whyNot) || !(ed.doc == loaded))
+  if (!info.decode(info.encode(ed.doc, part), part, ed.doc).Ok() || !(ed.doc == loaded))
     Abort("a loaded file does not come back the same once saved");
 }
 

@@ -1,7 +1,5 @@
 #include "app/FileCommands.h"
 
-#include <filesystem>
-
 #include "app/Repaint.h"
 #include "app/Ui.h"
 #include "app/Undo.h"
@@ -41,9 +39,9 @@ namespace {
 // the file was chosen. True when the document took them.
 bool LoadBytes(Editor& ed, FileKind kind, const std::string& path, const std::vector<uint8_t>& bytes) {
   const FileKindInfo& info = InfoOf(kind);
-  std::string whyNot;
-  if (!info.decode(bytes, CurrentPart(ed.session), ed.doc, whyNot)) {
-    ed.ui.Message(info.errorTitle, whyNot, MessageButtons::Ok);
+  const Result<void> decoded = info.decode(bytes, CurrentPart(ed.session), ed.doc);
+  if (!decoded.Ok()) {
+    ed.ui.Message(info.errorTitle, decoded.WhyNot(), MessageButtons::Ok);
     return false;
   }
   if (kind == FileKind::Project) {
@@ -54,27 +52,19 @@ bool LoadBytes(Editor& ed, FileKind kind, const std::string& path, const std::ve
   return true;
 }
 
-std::string WhyUnreadable(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return "there is no such file";
-  if (std::filesystem::is_directory(path, ec)) return "it is a folder";
-  return "it cannot be read";
-}
-
 // A file opened from outside the dialogs.
 void OpenFilePath(Editor& ed, const std::string& path) {
-  std::vector<uint8_t> bytes;
-  if (!ReadFileHead(path, LargestFileSize(), bytes)) {
-    ed.ui.Message("Error!", "Cannot open " + path + ": " + WhyUnreadable(path), MessageButtons::Ok);
+  Result<FileHead> file = ReadInputFile(path, LargestFileSize());
+  const Result<FileKind> found =
+      file.Ok() ? RequireKnownKind(DetectFileKind(file->bytes, path), file->size)
+                : Fail(file.WhyNot());
+  if (!found.Ok()) {
+    ed.ui.Message("Error!", "Cannot open " + path + ": " + found.WhyNot(), MessageButtons::Ok);
     return;
   }
-  FileKind kind = DetectFileKind(bytes, path);
-  if (kind == FileKind::Range) kind = FileKind::Font;  // loads as a font, as its dialog does
-  if (kind == FileKind::Unknown) {
-    ed.ui.Message("Error!", "Cannot open " + path + ": it is no file of this program",
-                  MessageButtons::Ok);
-    return;
-  }
+  // A range loads as a font, as its dialog does.
+  const FileKind kind = *found == FileKind::Range ? FileKind::Font : *found;
+  std::vector<uint8_t>& bytes = file->bytes;
   const FileKindInfo& info = InfoOf(kind);
   if (bytes.size() > info.size) bytes.resize(info.size);
   if (kind == FileKind::Project && !ConfirmDiscard(ed)) return;
@@ -88,11 +78,12 @@ void LoadFile(Editor& ed, FileKind kind) {
   if (!info.decode || *info.loadTitle == '\0') return;
   const FileChoice choice = ed.ui.OpenFile(info.loadTitle, info.filters);
   if (choice.name.empty()) return;
-  std::vector<uint8_t> bytes;
-  if (!ReadFileHead(choice.name, info.size, bytes)) {
+  // A file chosen in the dialog that cannot be read is passed over without a word.
+  const Result<FileHead> file = ReadInputFile(choice.name, info.size);
+  if (!file.Ok()) {
     return;
   }
-  LoadBytes(ed, kind, choice.name, bytes);
+  LoadBytes(ed, kind, choice.name, file->bytes);
 }
 
 void OpenFiles(Editor& ed, const std::vector<std::string>& paths) {
@@ -132,8 +123,8 @@ void SaveProject(Editor& ed, SaveMode mode) {
 }
 
 bool SaveBytesOrReport(Editor& ed, const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::string error;
-  if (WriteFileAtomically(path, bytes, error)) return true;
-  ed.ui.Message("Error!", "Cannot save " + path + ": " + error, MessageButtons::Ok);
+  const Result<void> written = WriteFileAtomically(path, bytes);
+  if (written.Ok()) return true;
+  ed.ui.Message("Error!", "Cannot save " + path + ": " + written.WhyNot(), MessageButtons::Ok);
   return false;
 }

@@ -55,11 +55,11 @@ std::string TimeText(int64_t seconds) {
 
 // Loads a recovery file's document and place; false when it is not one.
 bool LoadRecovery(Editor& ed, const std::string& path) {
-  std::vector<uint8_t> bytes;
-  if (!ReadFileHead(path, kProjectFileSize + 12, bytes)) return false;
-  std::string whyNot;
-  const auto doc = DecodeProject(bytes, whyNot);
-  if (!doc) return false;
+  const Result<FileHead> file = ReadInputFile(path, kProjectFileSize + 12);
+  if (!file.Ok()) return false;
+  const std::vector<uint8_t>& bytes = file->bytes;
+  const Result<Document> doc = DecodeProject(bytes);
+  if (!doc.Ok()) return false;
   ed.doc = *doc;
   ByteReader tail(std::span<const uint8_t>(bytes).subspan(std::min(bytes.size(), kProjectFileSize)));
   if (tail.U32() == kSessionMark) {
@@ -97,8 +97,7 @@ void RecoveryFile::Write(std::vector<uint8_t> bytes) {
   Finish();
   if (path_.empty()) return;
   writer_ = std::thread([path = path_, bytes = std::move(bytes)] {
-    std::string error;
-    WriteFileAtomically(path, bytes, error);  // a failure leaves the last good file
+    (void)WriteFileAtomically(path, bytes);  // a failure leaves the last good file
   });
 }
 

@@ -5,6 +5,6 @@
 #include <vector>
 
 // Writes bytes to the file target, atomically, or to out when target is "-".
-// False with the reason in error when nothing (or not everything) was written.
-bool WriteOutput(const std::string& target, const std::vector<uint8_t>& bytes, std::ostream& out,
-                 std::string& error);
+// Returns an exit status; a failure is told on err, naming the file.
+int WriteOutput(const std::string& target, const std::vector<uint8_t>& bytes, std::ostream& out,
+                std::ostream& err);

@@ -14,13 +14,6 @@
 
 namespace {
 
-int Emit(const std::string& target, const std::vector<uint8_t>& bytes, std::ostream& out,
-         std::ostream& err) {
-  std::string error;
-  if (WriteOutput(target, bytes, out, error)) return kExitOk;
-  return Failure(err, target == "-" ? "standard output" : target, error);
-}
-
 // The file kind each part of a project is extracted as.
 FileKind KindOfPart(ExtractPart part) {
   switch (part) {
@@ -40,8 +33,9 @@ bool WantsBmp(const std::string& output) { return WithExtension(output, ".bmp") 
 int RunTextCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
   LoadedInput input;
   if (const int status = LoadFontInput(r, input, err)) return status;
-  return Emit(r.output.empty() ? "-" : r.output,
-              EncodeTextLines(BuildExportText(input.doc.FontBank[input.font], r.format)), out, err);
+  return WriteOutput(r.output.empty() ? "-" : r.output,
+                     EncodeTextLines(BuildExportText(input.doc.FontBank[input.font], r.format)),
+                     out, err);
 }
 
 int RunImageCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
@@ -53,7 +47,7 @@ int RunImageCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
   DrawExportImage(picture, input.doc.FontBank[input.font], input.doc.colors, r.gfx, r.scale - 1);
   const std::vector<uint8_t> bytes = WantsBmp(r.output) ? EncodeBmp(picture) : EncodePng(picture);
   if (bytes.empty()) return Failure(err, r.output, "the picture could not be encoded");
-  return Emit(r.output, bytes, out, err);
+  return WriteOutput(r.output, bytes, out, err);
 }
 
 int RunExtractCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
@@ -64,13 +58,13 @@ int RunExtractCommand(const CliRequest& r, std::ostream& out, std::ostream& err)
   part.font = r.font;
   const std::vector<uint8_t> bytes = info.encode ? info.encode(input.doc, part) : std::vector<uint8_t>();
   if (bytes.empty()) return Failure(err, r.input, "nothing to extract");
-  return Emit(r.output, bytes, out, err);
+  return WriteOutput(r.output, bytes, out, err);
 }
 
 int RunInfoCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
-  InputFile file;
-  std::string error;
-  if (!ReadInputFile(r.input, file, error)) return Failure(err, r.input, error);
+  const Result<InputFile> read = ReadNamedFile(r.input);
+  if (!read.Ok()) return Failure(err, r.input, read.WhyNot());
+  const InputFile& file = *read;
   const FileReport report = DescribeFile(file.bytes, file.size);
   const FileKindInfo& info = InfoOf(report.kind);
   out << r.input << ": ";
@@ -93,15 +87,15 @@ int RunXexCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
   if (const int status = LoadScreenInput(r, input, err)) return status;
   if (!r.colorsPath.empty())
     if (const int status = LoadColorsInput(r.colorsPath, input, err)) return status;
-  return Emit(r.output,
-              BuildAtariExecutable(input.doc.FontBank[input.font], input.doc.ViewMap,
-                                   input.doc.colors, r.gfx),
-              out, err);
+  return WriteOutput(r.output,
+                     BuildAtariExecutable(input.doc.FontBank[input.font], input.doc.ViewMap,
+                                          input.doc.colors, r.gfx),
+                     out, err);
 }
 
 int RunMapCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
   LoadedInput input;
   if (const int status = LoadMapInput(r, input, err)) return status;
   const MapFormat& format = MapFormats()[std::size_t(r.format)];
-  return Emit(r.output, BuildMapFile(input.doc.ViewMap, format, uint8_t(r.blank)), out, err);
+  return WriteOutput(r.output, BuildMapFile(input.doc.ViewMap, format, uint8_t(r.blank)), out, err);
 }

@@ -1,9 +1,5 @@
 #include "cli/InputFile.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-
 #include "files/BinaryFile.h"
 #include "files/FileLayout.h"
 
@@ -15,28 +11,12 @@ constexpr std::size_t kReadLimit = 4 * kProjectFileSize;
 
 }  // namespace
 
-bool ReadInputFile(const std::string& path, InputFile& file, std::string& error) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::file_status status = fs::status(path, ec);
-  if (!fs::exists(status)) {
-    error = "no such file";
-    return false;
-  }
-  if (fs::is_directory(status)) {
-    error = "is a directory";
-    return false;
-  }
-  errno = 0;
-  if (!ReadFileHead(path, kReadLimit, file.bytes)) {
-    error = std::string("cannot be read") + (errno ? std::string(": ") + std::strerror(errno) : "");
-    return false;
-  }
-  file.path = path;
-  const auto size = fs::is_regular_file(status) ? fs::file_size(path, ec) : 0;
-  file.size = ec || size < file.bytes.size() ? file.bytes.size() : std::size_t(size);
+Result<InputFile> ReadNamedFile(const std::string& path) {
+  Result<FileHead> head = ReadInputFile(path, kReadLimit);
+  if (!head.Ok()) return Fail(head.WhyNot());
+  InputFile file{path, std::move(head->bytes), head->size};
   file.kind = DetectFileKind(file.bytes);
-  return true;
+  return file;
 }
 
 std::string KindPhrase(FileKind kind) {

@@ -13,8 +13,8 @@ struct InputFile {
   FileKind kind = FileKind::Unknown;
 };
 
-// False with the reason ("no such file", ...) when the file cannot be read.
-bool ReadInputFile(const std::string& path, InputFile& file, std::string& error);
+// The file and the kind its bytes show, or the reason it cannot be read.
+Result<InputFile> ReadNamedFile(const std::string& path);
 
 // "a colours file (.col)" and the like, for messages.
 std::string KindPhrase(FileKind kind);

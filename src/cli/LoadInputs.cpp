@@ -8,13 +8,11 @@ namespace {
 
 // Reads a file for its kind.
 int Examine(const std::string& path, InputFile& file, std::ostream& err) {
-  std::string error;
-  if (!ReadInputFile(path, file, error)) return Failure(err, path, error);
-  if (file.kind == FileKind::Unknown)
-    return Failure(err, path,
-                   file.size == 0 ? "empty file"
-                                  : "not a file of this program (no known signature and not "
-                                    "a font of 1024 bytes)");
+  Result<InputFile> read = ReadNamedFile(path);
+  if (!read.Ok()) return Failure(err, path, read.WhyNot());
+  file = std::move(*read);
+  const Result<FileKind> known = RequireKnownKind(file.kind, file.size);
+  if (!known.Ok()) return Failure(err, path, known.WhyNot());
   return kExitOk;
 }
 
@@ -27,9 +25,9 @@ void WarnOfDamage(const InputFile& file, std::ostream& err) {
 // Decodes the file into the part of the document its kind holds, as the
 // editor's load does.
 int Decode(const InputFile& file, const FilePart& part, Document& doc, std::ostream& err) {
-  std::string whyNot;
-  if (InfoOf(file.kind).decode(file.bytes, part, doc, whyNot)) return kExitOk;
-  return Failure(err, file.path, whyNot);
+  const Result<void> decoded = InfoOf(file.kind).decode(file.bytes, part, doc);
+  if (decoded.Ok()) return kExitOk;
+  return Failure(err, file.path, decoded.WhyNot());
 }
 
 int WrongKind(const std::string& path, FileKind kind, const std::string& wanted,

@@ -11,54 +11,70 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
-
-bool ReadFileHead(const std::string& path, std::size_t limit, std::vector<uint8_t>& bytes) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  // In blocks, so that a large limit costs nothing for a small file.
-  constexpr std::size_t kBlock = 64 * 1024;
-  bytes.clear();
-  while (bytes.size() < limit && in) {
-    const std::size_t at = bytes.size(), want = std::min(kBlock, limit - at);
-    bytes.resize(at + want);
-    in.read(reinterpret_cast<char*>(bytes.data() + at), std::streamsize(want));
-    bytes.resize(at + std::size_t(in.gcount()));
-  }
-  return !in.bad();
-}
 
 namespace {
 
-std::string Reason(int err) { return std::strerror(err); }
+Reason SystemFailure(int err) { return Fail(std::strerror(err)); }
 
-bool WriteAll(int fd, const std::vector<uint8_t>& bytes, std::string& error) {
+Reason Unreadable(int err) {
+  if (err == ENOENT) return Fail("there is no such file");
+  if (err == EISDIR) return Fail("it is a folder");
+  return Fail(std::string("it cannot be read: ") + std::strerror(err));
+}
+
+// In blocks, so that a large limit costs nothing for a small file.
+Result<void> ReadHead(int fd, std::size_t limit, std::vector<uint8_t>& bytes) {
+  constexpr std::size_t kBlock = 64 * 1024;
+  while (bytes.size() < limit) {
+    const std::size_t at = bytes.size(), want = std::min(kBlock, limit - at);
+    bytes.resize(at + want);
+    const ssize_t n = ::read(fd, bytes.data() + at, want);
+    bytes.resize(at + std::size_t(std::max<ssize_t>(n, 0)));
+    if (n == 0) break;
+    if (n < 0 && errno != EINTR) return Unreadable(errno);
+  }
+  return {};
+}
+
+}  // namespace
+
+Result<FileHead> ReadInputFile(const std::string& path, std::size_t limit) {
+  // Without O_NONBLOCK, opening a named pipe waits for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return Unreadable(errno);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
+    ::close(fd);
+    return Unreadable(err);
+  }
+  // Reads wait for data again, as from any file.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  FileHead head;
+  const Result<void> read = ReadHead(fd, limit, head.bytes);
+  ::close(fd);
+  if (!read.Ok()) return Fail(read.WhyNot());
+  head.size = S_ISREG(st.st_mode) ? std::max(std::size_t(st.st_size), head.bytes.size())
+                                  : head.bytes.size();
+  return head;
+}
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
+namespace {
+
+Result<void> WriteAll(int fd, const std::vector<uint8_t>& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      error = Reason(errno);
-      return false;
+      return SystemFailure(errno);
     }
     done += std::size_t(n);
   }
-  if (::fsync(fd) != 0) {
-    error = Reason(errno);
-    return false;
-  }
-  return true;
+  if (::fsync(fd) != 0) return SystemFailure(errno);
+  return {};
 }
 
 }  // namespace
@@ -105,37 +121,25 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes,
-                         std::string& error) {
-  // Past a file-size limit, write must fail with an error instead of ending the program.
-  std::signal(SIGXFSZ, SIG_IGN);
+Result<void> WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
   const fs::path target = ResolvedTarget(path);
   std::string temp = TempNameFor(target);
   const int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
-    error = Reason(errno);
-    return false;
-  }
+  if (fd < 0) return SystemFailure(errno);
   // Keep the permissions a replaced file had; a new file gets what open()
   // would give it, 0666 less the user's umask (mkstemp's file is 0600).
   struct stat old {};
   const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
   ::fchmod(fd, mode);
-  bool ok = WriteAll(fd, bytes, error);
-  if (::close(fd) != 0 && ok) {
-    error = Reason(errno);
-    ok = false;
-  }
-  if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
-    error = Reason(errno);
-    ok = false;
-  }
-  if (!ok) {
+  Result<void> written = WriteAll(fd, bytes);
+  if (::close(fd) != 0 && written.Ok()) written = SystemFailure(errno);
+  if (written.Ok() && std::rename(temp.c_str(), target.c_str()) != 0) written = SystemFailure(errno);
+  if (!written.Ok()) {
     ::unlink(temp.c_str());
-    return false;
+    return written;
   }
   SyncFolder(FolderOf(target));
-  return true;
+  return {};
 }
 
 std::string WithExtension(const std::string& name, const std::string& ext) {

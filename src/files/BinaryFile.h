@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "document/Result.h"
+
 // Reads bytes in order; reading past their end yields 0, as the file formats
 // expect. The bytes must outlive the reader.
 class ByteReader {
@@ -44,18 +46,29 @@ class ByteWriter {
   std::vector<uint8_t> bytes_;
 };
 
-// Reads a whole file. False when it cannot be opened or read.
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
+// The start of a file and how long the whole file is.
+struct FileHead {
+  std::vector<uint8_t> bytes;
+  std::size_t size = 0;  // the whole file's, at least bytes.size()
+};
 
-// Reads at most limit bytes from the start of a file: every file kind has a
-// fixed size, and a huge or endless file chosen by mistake must not be read whole.
-bool ReadFileHead(const std::string& path, std::size_t limit, std::vector<uint8_t>& bytes);
+// Reads at most limit bytes from the start of a file a user named: every file
+// kind has a fixed size, and a huge or endless file chosen by mistake must not
+// be read whole. A named pipe without a writer reads as empty instead of
+// waiting for one. Fails with "there is no such file", "it is a folder" or
+// "it cannot be read: " and the system's reason.
+Result<FileHead> ReadInputFile(const std::string& path, std::size_t limit);
 
 // Writes bytes to a temporary file beside path, flushes it to the disk and only
 // then renames it over path, so an existing file is never left half-written.
-// On failure the temporary file is removed, path is untouched and error tells why.
-bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes,
-                         std::string& error);
+// On failure the temporary file is removed, path is untouched and the reason
+// is the system's. A write past the process's file-size limit fails only if
+// SIGXFSZ is ignored (IgnoreFileSizeSignal); otherwise the signal ends the program.
+Result<void> WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// For the programs' start: past the file-size limit a write then fails with
+// EFBIG, which a save reports, instead of ending the program with all its work.
+void IgnoreFileSizeSignal();
 
 // The name with ext (".fnt") appended unless its last characters already are
 // ext in any letter case; a shorter name is compared as a whole.

@@ -21,11 +21,8 @@ Bytes EncodeColors(const Colors& colors) {
   return out.Take();
 }
 
-std::optional<Colors> DecodeColors(ByteSpan bytes, std::string& whyNot) {
+Result<Colors> DecodeColors(ByteSpan bytes) {
   ByteReader in(bytes);
-  if (!ReadSignature(in, kColorSignature)) {
-    whyNot = "This file is not QVX color data!";
-    return std::nullopt;
-  }
+  if (!ReadSignature(in, kColorSignature)) return Fail("This file is not QVX color data!");
   return ReadColorValues(in);
 }

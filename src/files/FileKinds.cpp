@@ -21,27 +21,27 @@ Bytes EncodeRangePart(const Document& doc, const FilePart& part) {
   return EncodeFontRange(doc.FontBank[part.font], part.from, part.to);
 }
 // A font range loads as a font: its characters from 0 on, the rest blank.
-bool DecodeFontPart(ByteSpan bytes, const FilePart& part, Document& doc, std::string&) {
+Result<void> DecodeFontPart(ByteSpan bytes, const FilePart& part, Document& doc) {
   doc.FontBank[part.font] = DecodeFont(bytes);
-  return true;
+  return {};
 }
 
 Bytes EncodeSetPart(const Document& doc, const FilePart& part) {
   return EncodeSet(doc.SetTable[part.set]);
 }
-bool DecodeSetPart(ByteSpan bytes, const FilePart& part, Document& doc, std::string& whyNot) {
-  const std::optional<SetCells> set = DecodeSet(bytes, whyNot);
-  if (!set) return false;
+Result<void> DecodeSetPart(ByteSpan bytes, const FilePart& part, Document& doc) {
+  const Result<SetCells> set = DecodeSet(bytes);
+  if (!set.Ok()) return Fail(set.WhyNot());
   doc.SetTable[part.set] = *set;
-  return true;
+  return {};
 }
 
 Bytes EncodeSetsPart(const Document& doc, const FilePart&) { return EncodeAllSets(doc); }
-bool DecodeSetsPart(ByteSpan bytes, const FilePart&, Document& doc, std::string& whyNot) {
-  const std::optional<AllSets> sets = DecodeAllSets(bytes, whyNot);
-  if (!sets) return false;
+Result<void> DecodeSetsPart(ByteSpan bytes, const FilePart&, Document& doc) {
+  const Result<AllSets> sets = DecodeAllSets(bytes);
+  if (!sets.Ok()) return Fail(sets.WhyNot());
   for (int s = 1; s <= kSetCount; ++s) doc.SetTable[s] = (*sets)[s - 1];
-  return true;
+  return {};
 }
 
 // Entry 0 of the colour tables belongs to no register and is kept as it is.
@@ -53,31 +53,31 @@ void AssignColors(Colors& to, const Colors& from) {
 }
 
 Bytes EncodeColorsPart(const Document& doc, const FilePart&) { return EncodeColors(doc.colors); }
-bool DecodeColorsPart(ByteSpan bytes, const FilePart&, Document& doc, std::string& whyNot) {
-  const std::optional<Colors> colors = DecodeColors(bytes, whyNot);
-  if (!colors) return false;
+Result<void> DecodeColorsPart(ByteSpan bytes, const FilePart&, Document& doc) {
+  const Result<Colors> colors = DecodeColors(bytes);
+  if (!colors.Ok()) return Fail(colors.WhyNot());
   AssignColors(doc.colors, *colors);
-  return true;
+  return {};
 }
 
 Bytes EncodeProjectPart(const Document& doc, const FilePart&) { return EncodeProject(doc); }
 // Font 0 and set 0 are in no file; they keep what they hold.
-bool DecodeProjectPart(ByteSpan bytes, const FilePart&, Document& doc, std::string& whyNot) {
-  const std::optional<Document> project = DecodeProject(bytes, whyNot);
-  if (!project) return false;
+Result<void> DecodeProjectPart(ByteSpan bytes, const FilePart&, Document& doc) {
+  const Result<Document> project = DecodeProject(bytes);
+  if (!project.Ok()) return Fail(project.WhyNot());
   for (int f = 1; f <= kFontCount; ++f) doc.FontBank[f] = project->FontBank[f];
   for (int s = 1; s <= kSetCount; ++s) doc.SetTable[s] = project->SetTable[s];
   AssignColors(doc.colors, project->colors);
   doc.ViewMap = project->ViewMap;
-  return true;
+  return {};
 }
 
 Bytes EncodeViewPart(const Document& doc, const FilePart&) { return EncodeViewMap(doc.ViewMap); }
-bool DecodeViewPart(ByteSpan bytes, const FilePart&, Document& doc, std::string& whyNot) {
-  const std::optional<MapCells> map = DecodeViewMap(bytes, whyNot);
-  if (!map) return false;
+Result<void> DecodeViewPart(ByteSpan bytes, const FilePart&, Document& doc) {
+  const Result<MapCells> map = DecodeViewMap(bytes);
+  if (!map.Ok()) return Fail(map.WhyNot());
   doc.ViewMap = *map;
-  return true;
+  return {};
 }
 
 const std::array<FileKindInfo, 8> kKinds = {{
@@ -310,6 +310,11 @@ FileKind DetectFileKind(ByteSpan bytes, const std::string& name) {
         WithExtension(name, k.extension) == name)
       return k.kind;
   return byContent;
+}
+
+Result<FileKind> RequireKnownKind(FileKind kind, std::size_t size) {
+  if (kind != FileKind::Unknown) return kind;
+  return Fail(size == 0 ? "the file is empty" : "it is no file of this program");
 }
 
 std::size_t LargestFileSize() {

@@ -42,9 +42,9 @@ struct FileKindInfo {
   const char* errorTitle; // of the message that shows a decoder's reason
   // The part's bytes; nullptr for a kind that cannot be written.
   Bytes (*encode)(const Document& doc, const FilePart& part);
-  // Decodes into the part of doc the kind holds. False, with doc untouched
-  // and the reason in whyNot, when the bytes are not of this kind.
-  bool (*decode)(ByteSpan bytes, const FilePart& part, Document& doc, std::string& whyNot);
+  // Decodes into the part of doc the kind holds. Fails, with doc untouched,
+  // when the bytes are not of this kind.
+  Result<void> (*decode)(ByteSpan bytes, const FilePart& part, Document& doc);
 };
 
 const FileKindInfo& InfoOf(FileKind kind);
@@ -67,6 +67,10 @@ FileKind DetectFileKind(ByteSpan bytes);
 // or the exact size of a font; failing that, by the name's extension (in any
 // letter case); failing that, as the bytes alone suggest.
 FileKind DetectFileKind(ByteSpan bytes, const std::string& name);
+
+// A kind found for a file the user named to be loaded; Unknown fails with the
+// reason the editor and the command line both give. size: the whole file's.
+Result<FileKind> RequireKnownKind(FileKind kind, std::size_t size);
 
 // The most bytes any kind's loader reads.
 std::size_t LargestFileSize();

@@ -12,12 +12,9 @@ Bytes EncodeProject(const Document& doc) {
   return out.Take();
 }
 
-std::optional<Document> DecodeProject(ByteSpan bytes, std::string& whyNot) {
+Result<Document> DecodeProject(ByteSpan bytes) {
   ByteReader in(bytes);
-  if (!ReadSignature(in, kProjectSignature)) {
-    whyNot = "This file is not project QVX!";
-    return std::nullopt;
-  }
+  if (!ReadSignature(in, kProjectSignature)) return Fail("This file is not project QVX!");
   Document doc;
   for (int f = 1; f <= kFontCount; ++f) doc.FontBank[f] = ReadFontRows(in);
   for (int s = 1; s <= kSetCount; ++s) doc.SetTable[s] = ReadSetCells(in);

@@ -28,12 +28,9 @@ Bytes EncodeSet(const SetCells& set) {
   return out.Take();
 }
 
-std::optional<SetCells> DecodeSet(ByteSpan bytes, std::string& whyNot) {
+Result<SetCells> DecodeSet(ByteSpan bytes) {
   ByteReader in(bytes);
-  if (!ReadSignature(in, kSetSignature)) {
-    whyNot = kNotASet;
-    return std::nullopt;
-  }
+  if (!ReadSignature(in, kSetSignature)) return Fail(kNotASet);
   return ReadSetCells(in);
 }
 
@@ -44,12 +41,9 @@ Bytes EncodeAllSets(const Document& doc) {
   return out.Take();
 }
 
-std::optional<AllSets> DecodeAllSets(ByteSpan bytes, std::string& whyNot) {
+Result<AllSets> DecodeAllSets(ByteSpan bytes) {
   ByteReader in(bytes);
-  if (!ReadSignature(in, kAllSetsSignature)) {
-    whyNot = kNotSets;
-    return std::nullopt;
-  }
+  if (!ReadSignature(in, kAllSetsSignature)) return Fail(kNotSets);
   AllSets sets;
   for (SetCells& set : sets) set = ReadSetCells(in);
   return sets;

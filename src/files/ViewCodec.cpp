@@ -23,11 +23,8 @@ Bytes EncodeViewMap(const MapCells& map) {
   return out.Take();
 }
 
-std::optional<MapCells> DecodeViewMap(ByteSpan bytes, std::string& whyNot) {
+Result<MapCells> DecodeViewMap(ByteSpan bytes) {
   ByteReader in(bytes);
-  if (!ReadSignature(in, kViewSignature)) {
-    whyNot = "This file not View Editor data!";
-    return std::nullopt;
-  }
+  if (!ReadSignature(in, kViewSignature)) return Fail("This file not View Editor data!");
   return ReadViewCells(in);
 }

@@ -208,23 +208,27 @@ int GfxPairWidth(const PixelBuffer& picture) {
 
 }  // namespace
 
-FontSheetImport FontOfSheet(const PixelBuffer& picture, const Colors& colors, bool gfx) {
-  FontSheetImport result;
+Result<Font> FontOfSheet(const PixelBuffer& picture, const Colors& colors, bool gfx) {
   const int w = picture.Width(), h = picture.Height();
   const int s = w / 256;
-  if (w % 256 != 0 || s < 1 || s > 4 || (h != 64 * s && h != 32 * s)) {
-    result.whyNot = "The picture is " + SizeText(w, h) + " pixels; " + SheetSizes() + ".";
-    return result;
-  }
+  if (w % 256 != 0 || s < 1 || s > 4 || (h != 64 * s && h != 32 * s))
+    return Fail("The picture is " + SizeText(w, h) + " pixels; " + SheetSizes() + ".");
+  Font font{};
   const GfxRule colours(colors);
   const std::optional<HiResRule> hires =
       gfx ? std::nullopt : std::optional<HiResRule>(HiResRule(picture, colors));
   const CellGeometry geometry{s, s};
   auto at = [&picture](int x, int y) { return picture.Row(y)[x]; };
   for (int c = 0; c < kCharCount; ++c)
-    result.font[c] = ReadCell(8 * s * (c % 32), 8 * s * (c / 32), geometry, gfx,
-                              hires ? &*hires : nullptr, colours, at);
-  return result;
+    font[c] = ReadCell(8 * s * (c % 32), 8 * s * (c / 32), geometry, gfx, hires ? &*hires : nullptr,
+                       colours, at);
+  return font;
+}
+
+std::string ScreenImport::TooManyCells() const {
+  if (glyphs.size() <= std::size_t(kMaxScreenCharacters)) return "";
+  return "The picture has " + std::to_string(glyphs.size()) + " different cells; a font holds " +
+         std::to_string(kMaxScreenCharacters) + " characters.";
 }
 
 std::string ScreenImport::MergeReport() const {
@@ -235,16 +239,15 @@ std::string ScreenImport::MergeReport() const {
          std::to_string(changedCells) + " of its " + std::to_string(columns * rows) + " cells.";
 }
 
-ScreenImport ScreenOfPicture(const PixelBuffer& picture, const Colors& colors, bool gfx, bool merge) {
+Result<ScreenImport> ScreenOfPicture(const PixelBuffer& picture, const Colors& colors, bool gfx,
+                                     bool merge) {
   ScreenImport result;
   const int w = picture.Width(), h = picture.Height();
   const int pairWidth = gfx ? GfxPairWidth(picture) : 1;
   const int cellWidth = gfx ? 4 * pairWidth : 8;
   if (pairWidth == 0 || w == 0 || h == 0 || w % cellWidth != 0 || h % 8 != 0 ||
-      w / cellWidth > kMapColumns || h / 8 > kMapRows) {
-    result.whyNot = "The picture is " + SizeText(w, h) + " pixels; " + ScreenSizes(gfx) + ".";
-    return result;
-  }
+      w / cellWidth > kMapColumns || h / 8 > kMapRows)
+    return Fail("The picture is " + SizeText(w, h) + " pixels; " + ScreenSizes(gfx) + ".");
   result.pixelsPerPair = pairWidth;
   result.columns = w / cellWidth;
   result.rows = h / 8;
@@ -272,14 +275,7 @@ ScreenImport ScreenOfPicture(const PixelBuffer& picture, const Colors& colors, b
       result.cells.push_back(it->second);
     }
   result.differentCells = int(result.glyphs.size());
-  if (result.differentCells <= kMaxScreenCharacters) return result;
-  if (!merge) {
-    result.tooManyCells = true;
-    result.whyNot = "The picture has " + std::to_string(result.differentCells) +
-                    " different cells; a font holds " + std::to_string(kMaxScreenCharacters) +
-                    " characters.";
-    return result;
-  }
+  if (result.differentCells <= kMaxScreenCharacters || !merge) return result;
 
   const std::vector<int> into = MergeCharacters(result.glyphs, uses, gfx);
   std::vector<int> code(result.glyphs.size(), -1);
@@ -298,7 +294,7 @@ ScreenImport ScreenOfPicture(const PixelBuffer& picture, const Colors& colors, b
 }
 
 void PlaceScreen(const ScreenImport& screen, Font& font, MapCells& map) {
-  if (!screen.Ok()) return;
+  if (!screen.TooManyCells().empty()) return;
   for (std::size_t c = 0; c < screen.glyphs.size() && c < font.size(); ++c) font[c] = screen.glyphs[c];
   for (int row = 0; row < screen.rows; ++row)
     for (int column = 0; column < screen.columns; ++column)

@@ -137,54 +137,58 @@ struct BmpLayout {
 
 constexpr uint32_t kBiRgb = 0, kBiBitfields = 3, kBiAlphaBitfields = 6;
 
-std::string ReadBmpLayout(const Bytes& b, BmpLayout& l) {
-  if (!b.Has(0, 18)) return "the BMP file ends inside its header";
+Result<BmpLayout> ReadBmpLayout(const Bytes& b) {
+  BmpLayout l;
+  if (!b.Has(0, 18)) return Fail("the BMP file ends inside its header");
   l.dataAt = b.U32(10);
   l.headerSize = b.U32(14);
   if (l.headerSize == 12) {
-    if (!b.Has(14, 12)) return "the BMP file ends inside its header";
+    if (!b.Has(14, 12)) return Fail("the BMP file ends inside its header");
     l.width = b.U16(18);
     l.height = b.U16(20);
     l.bits = int(b.U16(24));
     l.paletteEntrySize = 3;
   } else if (l.headerSize >= 40 && l.headerSize <= 1024) {
-    if (!b.Has(14, l.headerSize)) return "the BMP file ends inside its header";
+    if (!b.Has(14, l.headerSize)) return Fail("the BMP file ends inside its header");
     l.width = int32_t(b.U32(18));
     l.height = int32_t(b.U32(22));
     l.bits = int(b.U16(28));
     l.compression = b.U32(30);
   } else {
-    return "the BMP header is of an unknown kind (" + std::to_string(l.headerSize) + " bytes)";
+    return Fail("the BMP header is of an unknown kind (" + std::to_string(l.headerSize) + " bytes)");
   }
   const uint64_t rows = l.height < 0 ? uint64_t(-l.height) : uint64_t(l.height);
-  if (l.width <= 0 || rows == 0) return "the BMP picture has no pixels";
-  if (!SideInRange(uint64_t(l.width)) || !SideInRange(rows)) return TooLarge(uint64_t(l.width), rows);
+  if (l.width <= 0 || rows == 0) return Fail("the BMP picture has no pixels");
+  if (!SideInRange(uint64_t(l.width)) || !SideInRange(rows))
+    return Fail(TooLarge(uint64_t(l.width), rows));
 
   const bool masks = l.compression == kBiBitfields || l.compression == kBiAlphaBitfields;
   if (l.compression == 1 || l.compression == 2)
-    return "the BMP picture is compressed (RLE); only uncompressed BMP pictures are read";
+    return Fail("the BMP picture is compressed (RLE); only uncompressed BMP pictures are read");
   if (l.compression != kBiRgb && !masks)
-    return "the BMP picture is compressed (kind " + std::to_string(l.compression) +
-           "); only uncompressed BMP pictures are read";
+    return Fail("the BMP picture is compressed (kind " + std::to_string(l.compression) +
+                "); only uncompressed BMP pictures are read");
   switch (l.bits) {
     case 1: case 4: case 8:
-      if (masks) return "a BMP picture of " + std::to_string(l.bits) + " bits a pixel has no colour masks";
+      if (masks)
+        return Fail("a BMP picture of " + std::to_string(l.bits) + " bits a pixel has no colour masks");
       break;
     case 16: case 24: case 32: break;
-    default: return "BMP pictures of " + std::to_string(l.bits) + " bits a pixel are not read";
+    default: return Fail("BMP pictures of " + std::to_string(l.bits) + " bits a pixel are not read");
   }
-  if (masks && l.bits == 24) return "a BMP picture of 24 bits a pixel has no colour masks";
+  if (masks && l.bits == 24) return Fail("a BMP picture of 24 bits a pixel has no colour masks");
 
   if (masks) {
     // The masks follow a 40-byte header, or are part of a longer one.
     const std::size_t at = 14 + 40;
     const int count = l.compression == kBiAlphaBitfields ? 4 : 3;
-    if (!b.Has(at, 4 * std::size_t(count))) return "the BMP file ends inside its colour masks";
+    if (!b.Has(at, 4 * std::size_t(count))) return Fail("the BMP file ends inside its colour masks");
     l.red = Channel(b.U32(at));
     l.green = Channel(b.U32(at + 4));
     l.blue = Channel(b.U32(at + 8));
     if (count == 4 || (l.headerSize >= 56 && b.Has(at + 12, 4))) l.alpha = Channel(b.U32(at + 12));
-    if (!l.red.mask && !l.green.mask && !l.blue.mask) return "the BMP picture's colour masks are empty";
+    if (!l.red.mask && !l.green.mask && !l.blue.mask)
+      return Fail("the BMP picture's colour masks are empty");
   } else if (l.bits == 16) {
     l.red = Channel(0x7C00);
     l.green = Channel(0x03E0);
@@ -204,17 +208,17 @@ std::string ReadBmpLayout(const Bytes& b, BmpLayout& l) {
     const std::size_t end = std::min(std::max(l.dataAt, l.paletteAt), b.Size());
     const std::size_t room = end > l.paletteAt ? (end - l.paletteAt) / l.paletteEntrySize : 0;
     if (room < l.paletteCount) l.paletteCount = room;
-    if (l.paletteCount == 0) return "the BMP picture has no palette";
+    if (l.paletteCount == 0) return Fail("the BMP picture has no palette");
   }
   const uint64_t stride = (uint64_t(l.width) * l.bits + 31) / 32 * 4;
   const uint64_t lastRow = (uint64_t(l.width) * l.bits + 7) / 8;
   if (l.dataAt < 14 + 12 || l.dataAt > b.Size() ||
       b.Size() - l.dataAt < stride * (rows - 1) + lastRow)
-    return "the BMP file ends before its last row of pixels";
-  return "";
+    return Fail("the BMP file ends before its last row of pixels");
+  return l;
 }
 
-PictureRead DecodeBmpPixels(const Bytes& b, const BmpLayout& l) {
+PixelBuffer DecodeBmpPixels(const Bytes& b, const BmpLayout& l) {
   const int w = int(l.width);
   const int h = int(l.height < 0 ? -l.height : l.height);
   const std::size_t stride = (std::size_t(w) * l.bits + 31) / 32 * 4;
@@ -236,11 +240,11 @@ PictureRead DecodeBmpPixels(const Bytes& b, const BmpLayout& l) {
       for (int x = 0; x < w && !useAlpha; ++x)
         useAlpha = (word(l.dataAt + stride * r + std::size_t(x) * (l.bits / 8)) & l.alpha.mask) != 0;
 
-  PictureRead read;
-  read.picture.Resize(w, h);
+  PixelBuffer picture;
+  picture.Resize(w, h);
   for (int r = 0; r < h; ++r) {
     const std::size_t row = l.dataAt + stride * r;
-    Pixel* out = read.picture.Row(l.height < 0 ? r : h - 1 - r);
+    Pixel* out = picture.Row(l.height < 0 ? r : h - 1 - r);
     for (int x = 0; x < w; ++x) {
       if (l.bits <= 8) {
         const std::size_t bit = std::size_t(x) * l.bits;
@@ -253,20 +257,19 @@ PictureRead DecodeBmpPixels(const Bytes& b, const BmpLayout& l) {
       out[x] = useAlpha ? OnBlack(red, green, blue, l.alpha.Of(v)) : MakePixel(red, green, blue);
     }
   }
-  return read;
+  return picture;
 }
 
 }  // namespace
 
-PictureRead ReadPng(std::span<const uint8_t> bytes) {
-  PictureRead read;
+Result<PixelBuffer> ReadPng(std::span<const uint8_t> bytes) {
   if (bytes.size() < 8 || !std::equal(kPngSignature, kPngSignature + 8, bytes.begin()))
-    return {{}, "not a PNG picture"};
+    return Fail("not a PNG picture");
   // Check the size in the header first: libpng's own message for it is no help.
   if (bytes.size() >= 24 && bytes[12] == 'I' && bytes[13] == 'H' && bytes[14] == 'D' && bytes[15] == 'R') {
     const uint64_t w = uint64_t(bytes[16]) << 24 | bytes[17] << 16 | bytes[18] << 8 | bytes[19];
     const uint64_t h = uint64_t(bytes[20]) << 24 | bytes[21] << 16 | bytes[22] << 8 | bytes[23];
-    if (w > uint64_t(kMaxPictureSide) || h > uint64_t(kMaxPictureSide)) return {{}, TooLarge(w, h)};
+    if (w > uint64_t(kMaxPictureSide) || h > uint64_t(kMaxPictureSide)) return Fail(TooLarge(w, h));
   }
   PngSource source{bytes};
   std::string error;
@@ -275,30 +278,33 @@ PictureRead ReadPng(std::span<const uint8_t> bytes) {
   png_uint_32 width = 0, height = 0;
   int channels = 0;
   if (!DecodePngInto(source, error, pixels, rows, width, height, channels))
-    return {{}, "the PNG picture is damaged: " + error};
-  read.picture.Resize(int(width), int(height));
+    return Fail("the PNG picture is damaged: " + error);
+  PixelBuffer picture;
+  picture.Resize(int(width), int(height));
   for (png_uint_32 y = 0; y < height; ++y) {
     const uint8_t* in = rows[y];
-    Pixel* out = read.picture.Row(int(y));
+    Pixel* out = picture.Row(int(y));
     for (png_uint_32 x = 0; x < width; ++x, in += channels)
       out[x] = channels == 4 ? OnBlack(in[0], in[1], in[2], in[3]) : MakePixel(in[0], in[1], in[2]);
   }
-  return read;
+  return picture;
 }
 
-PictureRead ReadBmp(std::span<const uint8_t> bytes) {
-  if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') return {{}, "not a BMP picture"};
+Result<PixelBuffer> ReadBmp(std::span<const uint8_t> bytes) {
+  if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') return Fail("not a BMP picture");
   const Bytes b(bytes);
-  BmpLayout layout;
-  const std::string whyNot = ReadBmpLayout(b, layout);
-  if (!whyNot.empty()) return {{}, whyNot};
-  return DecodeBmpPixels(b, layout);
+  const Result<BmpLayout> layout = ReadBmpLayout(b);
+  if (!layout.Ok()) return Fail(layout.WhyNot());
+  return DecodeBmpPixels(b, *layout);
 }
 
-PictureRead ReadPicture(std::span<const uint8_t> bytes) {
+Result<PixelBuffer> ReadPicture(std::span<const uint8_t> bytes) {
+  if (bytes.empty()) return Fail("the file is empty");
+  if (bytes.size() > kMaxPictureFileSize)
+    return Fail("the file is larger than any picture of at most " + std::to_string(kMaxPictureSide) +
+                " x " + std::to_string(kMaxPictureSide) + " pixels");
   if (bytes.size() >= 8 && std::equal(kPngSignature, kPngSignature + 8, bytes.begin()))
     return ReadPng(bytes);
   if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') return ReadBmp(bytes);
-  if (bytes.empty()) return {{}, "the file is empty"};
-  return {{}, "not a PNG or BMP picture"};
+  return Fail("not a PNG or BMP picture");
 }

@@ -8,23 +8,20 @@
 #include <span>
 #include <string>
 
+#include "document/Result.h"
 #include "pixels/PixelBuffer.h"
 
 constexpr int kMaxPictureSide = 4096;
 // The largest picture file read: an uncompressed 32-bit BMP of the largest
-// picture, with room for its headers and palette.
+// picture, with room for its headers and palette. A file is read up to one
+// byte more, so that ReadPicture can tell a longer one.
 constexpr std::size_t kMaxPictureFileSize = std::size_t(kMaxPictureSide) * kMaxPictureSide * 4 + 65536;
 
-struct PictureRead {
-  PixelBuffer picture;
-  std::string whyNot;  // empty when the picture was read
-  bool Ok() const { return whyNot.empty(); }
-};
-
 // PNG of any colour type and bit depth, interlaced or not.
-PictureRead ReadPng(std::span<const uint8_t> bytes);
+Result<PixelBuffer> ReadPng(std::span<const uint8_t> bytes);
 // BMP, uncompressed: 1, 4 and 8 bits with a palette, 16, 24 and 32 bits (with
 // or without colour masks), bottom-up or top-down.
-PictureRead ReadBmp(std::span<const uint8_t> bytes);
-// Either, told apart by their signatures.
-PictureRead ReadPicture(std::span<const uint8_t> bytes);
+Result<PixelBuffer> ReadBmp(std::span<const uint8_t> bytes);
+// Either, told apart by their signatures; empty bytes and more than
+// kMaxPictureFileSize are refused before either is tried.
+Result<PixelBuffer> ReadPicture(std::span<const uint8_t> bytes);

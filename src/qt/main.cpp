@@ -6,6 +6,7 @@
 #include "MainWindow.h"
 #include "app/MainEvent.h"
 #include "app/Recovery.h"
+#include "files/BinaryFile.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ bool AnswersAtOnce(const StartRequest& request) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  IgnoreFileSizeSignal();
   if (AnswersAtOnce(ParseStartArguments({argv + 1, argv + argc}))) return 0;
   QApplication app(argc, argv);
   // Qt has taken its own options (-platform, -style, ...) out of argv by now.

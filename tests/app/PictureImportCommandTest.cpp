@@ -116,7 +116,7 @@ TEST_F(PictureImportCommand, RefusalsShowAMessageAndChangeNothing) {
   }
   // A file that is not there, and a cancelled dialog.
   Import(kImportFont, dir.File("missing.png"));
-  EXPECT_EQ(ui.messages.back().text, "Cannot import missing.png: the file cannot be read");
+  EXPECT_EQ(ui.messages.back().text, "Cannot import missing.png: there is no such file");
   ui.messages.clear();
   const Snapshot before(editor);
   editor.Main(Event::Menu(kImportScreen));

@@ -35,9 +35,9 @@ struct ErrorCase {
 const ErrorCase kErrors[] = {
     // Inputs that cannot be read or are not what the command needs.
     {"MissingFont", {"text", "{dir}/nope.fnt", "--format", "basic"}, 1, {"{dir}/nope.fnt", "no such file"}},
-    {"FolderAsInput", {"text", "{dir}/folder", "--format", "basic"}, 1, {"{dir}/folder", "is a directory"}},
-    {"EmptyFont", {"image", "{dir}/empty.fnt", "-o", "{dir}/out.png"}, 1, {"{dir}/empty.fnt", "empty file"}},
-    {"ForeignFile", {"text", "{dir}/picture.png", "--format", "basic"}, 1, {"{dir}/picture.png", "not a file of this program"}},
+    {"FolderAsInput", {"text", "{dir}/folder", "--format", "basic"}, 1, {"{dir}/folder", "it is a folder"}},
+    {"EmptyFont", {"image", "{dir}/empty.fnt", "-o", "{dir}/out.png"}, 1, {"{dir}/empty.fnt", "the file is empty"}},
+    {"ForeignFile", {"text", "{dir}/picture.png", "--format", "basic"}, 1, {"{dir}/picture.png", "it is no file of this program"}},
     {"ColourFileAsFont", {"text", "{dir}/colors.col", "--format", "asm-dec"}, 1, {"{dir}/colors.col", "is a colour file (.col)", "not a font"}},
     {"ViewFileAsFont", {"image", "{dir}/screen.ved", "-o", "{dir}/out.bmp"}, 1, {"{dir}/screen.ved", "is a view editor file (.ved)"}},
     {"ExtractFromAFont", {"extract", "{dir}/font.fnt", "--sets", "-o", "{dir}/out.sets"}, 1, {"{dir}/font.fnt", "is a font file (.fnt), not a project"}},
@@ -61,8 +61,8 @@ const ErrorCase kErrors[] = {
     {"FontFileWithFont", {"text", "{dir}/font.fnt", "--font", "2", "--format", "basic"}, 2, {"{dir}/font.fnt is a font file"}},
     // The Atari executable and the map.
     {"XexOfMissingProject", {"xex", "{dir}/gone.proj", "-o", "{dir}/out.xex"}, 1, {"{dir}/gone.proj", "no such file"}},
-    {"XexOfEmptyFont", {"xex", "{dir}/empty.fnt", "-o", "{dir}/out.xex"}, 1, {"{dir}/empty.fnt", "empty file"}},
-    {"XexOfForeignFile", {"xex", "{dir}/picture.png", "-o", "{dir}/out.xex"}, 1, {"{dir}/picture.png", "not a file of this program"}},
+    {"XexOfEmptyFont", {"xex", "{dir}/empty.fnt", "-o", "{dir}/out.xex"}, 1, {"{dir}/empty.fnt", "the file is empty"}},
+    {"XexOfForeignFile", {"xex", "{dir}/picture.png", "-o", "{dir}/out.xex"}, 1, {"{dir}/picture.png", "it is no file of this program"}},
     {"XexOfAColourFile", {"xex", "{dir}/colors.col", "-o", "{dir}/out.xex"}, 1, {"{dir}/colors.col", "is a colour file (.col)", "not a font"}},
     {"XexWithMissingColours", {"xex", "{dir}/work.proj", "--colors", "{dir}/none.col", "-o", "{dir}/out.xex"}, 1, {"{dir}/none.col", "no such file"}},
     {"XexIntoMissingFolder", {"xex", "{dir}/work.proj", "-o", "{dir}/no/out.xex"}, 1, {"{dir}/no/out.xex", "No such file or directory"}},

@@ -134,9 +134,8 @@ TEST(CliImport, AScreenIsTheProjectTheEditorSavesAfterItsImport) {
     EXPECT_EQ(ReadBytes(out), EditorScreenProject(picture, c.withColours ? dir.File("c.col") : "", c.gfx, c.merge))
         << c.name;
     if (!c.merge) {
-      std::string whyNot;
-      const std::optional<Document> doc = DecodeProject(ReadBytes(out), whyNot);
-      ASSERT_TRUE(doc) << whyNot;
+      const Result<Document> doc = DecodeProject(ReadBytes(out));
+      ASSERT_TRUE(doc.Ok()) << doc.WhyNot();
       for (int i = 0; i < int(c.cells.size()); ++i)
         ASSERT_EQ(doc->FontBank[1][doc->ViewMap[i % c.columns][i / c.columns]], c.cells[i]) << c.name;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -59,42 +60,72 @@ class ReadTest : public ::testing::Test {
   TempDir dir;
 };
 
-TEST_F(ReadTest, ReadsAWholeFileOrAtMostItsHead) {
+TEST_F(ReadTest, ReadsAtMostTheHeadAndTellsTheWholeSize) {
   WriteBytes(dir.File("f"), Repeat(10, 7));
-  std::vector<uint8_t> bytes;
-  ASSERT_TRUE(ReadWholeFile(dir.File("f"), bytes));
-  EXPECT_EQ(bytes.size(), 10u);
-  ASSERT_TRUE(ReadFileHead(dir.File("f"), 4, bytes));
-  EXPECT_EQ(bytes, std::vector<uint8_t>(4, 7));
-  ASSERT_TRUE(ReadFileHead(dir.File("f"), 100, bytes));
-  EXPECT_EQ(bytes.size(), 10u);
+  const struct {
+    std::size_t limit, read;
+  } cases[] = {{4, 4}, {10, 10}, {100, 10}};
+  for (const auto& c : cases) {
+    const Result<FileHead> head = ReadInputFile(dir.File("f"), c.limit);
+    ASSERT_TRUE(head.Ok()) << head.WhyNot();
+    EXPECT_EQ(head->bytes, std::vector<uint8_t>(c.read, 7)) << "limit " << c.limit;
+    EXPECT_EQ(head->size, 10u) << "limit " << c.limit;
+  }
 }
 
-TEST_F(ReadTest, MissingFilesAndFoldersCannotBeRead) {
-  std::vector<uint8_t> bytes;
-  EXPECT_FALSE(ReadWholeFile(dir.File("missing"), bytes));
-  EXPECT_FALSE(ReadFileHead(dir.File("missing"), 10, bytes));
-  EXPECT_FALSE(ReadWholeFile(dir.Path().string(), bytes));
-  EXPECT_FALSE(ReadFileHead(dir.Path().string(), 10, bytes));
+TEST_F(ReadTest, FilesThatCannotBeReadSayWhy) {
+  std::filesystem::create_directory(dir.File("folder"));
+  std::filesystem::create_symlink("nowhere", dir.File("dangling"));
+  const struct {
+    const char* name;
+    std::string whyNot;
+  } cases[] = {
+      {"missing", "there is no such file"},
+      {"dangling", "there is no such file"},
+      {"folder", "it is a folder"},
+      {"missing/below", "there is no such file"},
+  };
+  for (const auto& c : cases) {
+    const Result<FileHead> head = ReadInputFile(dir.File(c.name), 10);
+    ASSERT_FALSE(head.Ok()) << c.name;
+    EXPECT_EQ(head.WhyNot(), c.whyNot) << c.name;
+  }
+}
+
+TEST_F(ReadTest, AFileWithoutPermissionGivesTheSystemsReason) {
+  WriteBytes(dir.File("private"), {1});
+  ASSERT_EQ(chmod(dir.File("private").c_str(), 0), 0);
+  if (access(dir.File("private").c_str(), R_OK) == 0) GTEST_SKIP() << "this user reads any file";
+  const Result<FileHead> head = ReadInputFile(dir.File("private"), 10);
+  ASSERT_FALSE(head.Ok());
+  EXPECT_EQ(head.WhyNot(), std::string("it cannot be read: ") + std::strerror(EACCES));
 }
 
 TEST_F(ReadTest, AnEndlessFileIsReadOnlyAsFarAsNeeded) {
-  std::vector<uint8_t> bytes;
-  ASSERT_TRUE(ReadFileHead("/dev/zero", 1024, bytes));
-  EXPECT_EQ(bytes.size(), 1024u);
+  const Result<FileHead> head = ReadInputFile("/dev/zero", 1024);
+  ASSERT_TRUE(head.Ok()) << head.WhyNot();
+  EXPECT_EQ(head->bytes.size(), 1024u);
+}
+
+// A named pipe nobody writes to would otherwise hold the editor forever.
+TEST_F(ReadTest, APipeWithoutAWriterReadsAsEmpty) {
+  ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0600), 0);
+  const Result<FileHead> head = ReadInputFile(dir.File("pipe"), 1024);
+  ASSERT_TRUE(head.Ok()) << head.WhyNot();
+  EXPECT_TRUE(head->bytes.empty());
+  EXPECT_EQ(head->size, 0u);
 }
 
 class AtomicWriteTest : public ::testing::Test {
  protected:
   TempDir dir;
-  std::string error;
 };
 
 TEST_F(AtomicWriteTest, CreatesAndReplacesFiles) {
   const std::string path = dir.File("out.bin");
-  ASSERT_TRUE(WriteFileAtomically(path, {1, 2, 3, 4, 5}, error)) << error;
+  ASSERT_TRUE(WriteFileAtomically(path, {1, 2, 3, 4, 5}).Ok());
   EXPECT_EQ(ReadBytes(path), (Bytes{1, 2, 3, 4, 5}));
-  ASSERT_TRUE(WriteFileAtomically(path, {9}, error)) << error;
+  ASSERT_TRUE(WriteFileAtomically(path, {9}).Ok());
   EXPECT_EQ(ReadBytes(path), Bytes{9});
   EXPECT_EQ(FolderListing(dir.Path().string()), std::vector<std::string>{"out.bin"});
 }
@@ -103,7 +134,7 @@ TEST_F(AtomicWriteTest, KeepsThePermissionsOfAReplacedFile) {
   const std::string path = dir.File("shared.bin");
   WriteBytes(path, {0});
   ASSERT_EQ(chmod(path.c_str(), 0664), 0);
-  ASSERT_TRUE(WriteFileAtomically(path, {1}, error)) << error;
+  ASSERT_TRUE(WriteFileAtomically(path, {1}).Ok());
   struct stat st {};
   ASSERT_EQ(stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0664u);
@@ -119,9 +150,9 @@ TEST_F(AtomicWriteTest, ANewFileFollowsTheUmask) {
   for (const auto& c : cases) {
     const std::string path = dir.File("new" + std::to_string(c.umask) + ".bin");
     umask(c.umask);
-    const bool written = WriteFileAtomically(path, {1}, error);
+    const Result<void> written = WriteFileAtomically(path, {1});
     umask(022);
-    ASSERT_TRUE(written) << error;
+    ASSERT_TRUE(written.Ok()) << written.WhyNot();
     struct stat st {};
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, c.mode) << "umask " << std::oct << c.umask;
@@ -131,7 +162,7 @@ TEST_F(AtomicWriteTest, ANewFileFollowsTheUmask) {
 
 TEST_F(AtomicWriteTest, ALongNameThatFitsTheFolderCanBeSaved) {
   const std::string name = std::string(240, 'n') + ".fnt";
-  ASSERT_TRUE(WriteFileAtomically(dir.File(name), {1, 2}, error)) << error;
+  ASSERT_TRUE(WriteFileAtomically(dir.File(name), {1, 2}).Ok());
   EXPECT_EQ(FolderListing(dir.Path().string()), std::vector<std::string>{name});
 }
 
@@ -139,7 +170,7 @@ TEST_F(AtomicWriteTest, ALinkKeepsNamingTheFileItPointsTo) {
   std::filesystem::create_directory(dir.File("art"));
   WriteBytes(dir.File("art/real.fnt"), {0});
   std::filesystem::create_symlink("art/real.fnt", dir.File("link.fnt"));
-  ASSERT_TRUE(WriteFileAtomically(dir.File("link.fnt"), {7, 7}, error)) << error;
+  ASSERT_TRUE(WriteFileAtomically(dir.File("link.fnt"), {7, 7}).Ok());
   EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.fnt")));
   EXPECT_EQ(ReadBytes(dir.File("art/real.fnt")), (Bytes{7, 7}));
   EXPECT_EQ(FolderListing(dir.File("art")), std::vector<std::string>{"real.fnt"});
@@ -147,15 +178,17 @@ TEST_F(AtomicWriteTest, ALinkKeepsNamingTheFileItPointsTo) {
 
 TEST_F(AtomicWriteTest, AFolderThatDoesNotExistFailsWithItsReason) {
   const std::string path = dir.File("missing/out.bin");
-  EXPECT_FALSE(WriteFileAtomically(path, {1}, error));
-  EXPECT_EQ(error, std::strerror(ENOENT));
+  const Result<void> written = WriteFileAtomically(path, {1});
+  ASSERT_FALSE(written.Ok());
+  EXPECT_EQ(written.WhyNot(), std::strerror(ENOENT));
   EXPECT_TRUE(FolderListing(dir.Path().string()).empty());
 }
 
 TEST_F(AtomicWriteTest, AFolderInThePlaceOfTheFileIsLeftAlone) {
   std::filesystem::create_directory(dir.File("taken"));
-  EXPECT_FALSE(WriteFileAtomically(dir.File("taken"), {1}, error));
-  EXPECT_FALSE(error.empty());
+  const Result<void> written = WriteFileAtomically(dir.File("taken"), {1});
+  ASSERT_FALSE(written.Ok());
+  EXPECT_FALSE(written.WhyNot().empty());
   EXPECT_EQ(FolderListing(dir.Path().string()), std::vector<std::string>{"taken"});
 }
 
@@ -163,13 +196,12 @@ TEST_F(AtomicWriteTest, AWriteThatFailsPartWayLeavesTheOldFile) {
   const std::string path = dir.File("old.bin");
   const Bytes old = Repeat(50, 0x5A);
   WriteBytes(path, old);
-  bool written;
-  {
+  const Result<void> written = [&] {
     FileSizeLimit limit(16);
-    written = WriteFileAtomically(path, std::vector<uint8_t>(100, 1), error);
-  }
-  EXPECT_FALSE(written);
-  EXPECT_EQ(error, std::strerror(EFBIG));
+    return WriteFileAtomically(path, std::vector<uint8_t>(100, 1));
+  }();
+  ASSERT_FALSE(written.Ok());
+  EXPECT_EQ(written.WhyNot(), std::strerror(EFBIG));
   EXPECT_EQ(ReadBytes(path), old);
   EXPECT_EQ(FolderListing(dir.Path().string()), std::vector<std::string>{"old.bin"});
 }

@@ -26,9 +26,8 @@ struct Decoded {
   Document doc;
 };
 Decoded DecodeAs(FileKind kind, const Bytes& bytes, Document doc = Document()) {
-  std::string whyNot;
-  const bool ok = InfoOf(kind).decode(bytes, FilePart{}, doc, whyNot);
-  return {ok, whyNot, doc};
+  const Result<void> decoded = InfoOf(kind).decode(bytes, FilePart{}, doc);
+  return {decoded.Ok(), decoded.WhyNot(), doc};
 }
 Bytes EncodeAs(FileKind kind, const Document& doc, const FilePart& part = FilePart{}) {
   return InfoOf(kind).encode(doc, part);
@@ -184,9 +183,8 @@ TEST(RoundTripOfParts, LandsInThePartNamed) {
   FilePart to;
   to.font = 7, to.set = 9;
   Document target = Document::StartUp();
-  std::string whyNot;
-  ASSERT_TRUE(InfoOf(FileKind::Font).decode(EncodeAs(FileKind::Font, doc, from), to, target, whyNot));
-  ASSERT_TRUE(InfoOf(FileKind::Set).decode(EncodeAs(FileKind::Set, doc, from), to, target, whyNot));
+  ASSERT_TRUE(InfoOf(FileKind::Font).decode(EncodeAs(FileKind::Font, doc, from), to, target).Ok());
+  ASSERT_TRUE(InfoOf(FileKind::Set).decode(EncodeAs(FileKind::Set, doc, from), to, target).Ok());
   Document expected = Document::StartUp();
   expected.FontBank[7] = doc.FontBank[3];
   expected.SetTable[9] = doc.SetTable[42];
@@ -254,17 +252,17 @@ INSTANTIATE_TEST_SUITE_P(Files, ForeignInput, ::testing::ValuesIn(ForeignCases()
 });
 
 TEST(DirectDecoders, GiveTheSameReasons) {
-  std::string why;
-  EXPECT_FALSE(DecodeSet(Text("LVXS"), why));
-  EXPECT_EQ(why, ReasonOf(FileKind::Set));
-  EXPECT_FALSE(DecodeAllSets(Text("QVXS"), why));
-  EXPECT_EQ(why, ReasonOf(FileKind::Sets));
-  EXPECT_FALSE(DecodeColors(Text("QVXS"), why));
-  EXPECT_EQ(why, ReasonOf(FileKind::Colors));
-  EXPECT_FALSE(DecodeProject(Text("QVXS"), why));
-  EXPECT_EQ(why, ReasonOf(FileKind::Project));
-  EXPECT_FALSE(DecodeViewMap(Text("QVXS"), why));
-  EXPECT_EQ(why, ReasonOf(FileKind::View));
+  const struct {
+    FileKind kind;
+    std::string whyNot;
+  } refused[] = {
+      {FileKind::Set, DecodeSet(Text("LVXS")).WhyNot()},
+      {FileKind::Sets, DecodeAllSets(Text("QVXS")).WhyNot()},
+      {FileKind::Colors, DecodeColors(Text("QVXS")).WhyNot()},
+      {FileKind::Project, DecodeProject(Text("QVXS")).WhyNot()},
+      {FileKind::View, DecodeViewMap(Text("QVXS")).WhyNot()},
+  };
+  for (const auto& r : refused) EXPECT_EQ(r.whyNot, ReasonOf(r.kind)) << KindName(r.kind);
 }
 
 // ---- Damaged inputs: short, long and out-of-range files decode the way the
@@ -422,9 +420,8 @@ TEST(DamagedProject, KeepsFontZeroAndSetZeroOfTheDocumentItLoadsInto) {
   ASSERT_TRUE(d.ok);
   EXPECT_TRUE(d.doc.FontBank[0] == doc.FontBank[0]);
   EXPECT_EQ(d.doc.SetTable[0], doc.SetTable[0]);
-  std::string why;
-  const std::optional<Document> alone = DecodeProject(EncodeProject(Busy(6)), why);
-  ASSERT_TRUE(alone);
+  const Result<Document> alone = DecodeProject(EncodeProject(Busy(6)));
+  ASSERT_TRUE(alone.Ok());
   EXPECT_TRUE(alone->FontBank[0] == Font{});
   EXPECT_TRUE(*alone == Busy(6));
 }

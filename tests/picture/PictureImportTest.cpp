@@ -42,7 +42,7 @@ void PrintTo(const SheetCase& c, std::ostream* os) {
 class SheetRoundTrip : public ::testing::TestWithParam<SheetCase> {
  protected:
   // Exports font as the picture export draws it and imports it back.
-  FontSheetImport RoundTrip(const Font& font, const Colors& colors) {
+  Result<Font> RoundTrip(const Font& font, const Colors& colors) {
     const SheetCase& c = GetParam();
     PixelBuffer picture;
     DrawExportImage(picture, font, colors, c.gfx, c.scale - 1);
@@ -64,9 +64,9 @@ TEST_P(SheetRoundTrip, GivesTheExportedFont) {
   if (!GetParam().upperHalfOnly) fonts.push_back(full);  // alone, the upper half is one colour
   for (const Colors& colors : {Colors{}, DarkOnLight(), CloseColours()})
     for (std::size_t i = 0; i < fonts.size(); ++i) {
-      const FontSheetImport back = RoundTrip(fonts[i], colors);
-      ASSERT_TRUE(back.Ok()) << back.whyNot;
-      EXPECT_EQ(back.font, fonts[i]) << "font " << i;
+      const Result<Font> back = RoundTrip(fonts[i], colors);
+      ASSERT_TRUE(back.Ok()) << back.WhyNot();
+      EXPECT_EQ(*back, fonts[i]) << "font " << i;
     }
 }
 
@@ -91,17 +91,17 @@ TEST(FontOfSheet, RefusesOtherSizesNamingThoseAccepted) {
       "to 4), or the upper half of one: 256 x 32, 512 x 64, 768 x 96 or 1024 x 128.";
   for (const auto& [w, h] : {std::pair{255, 64}, {257, 64}, {256, 63}, {256, 128}, {1280, 320},
                             {768, 128}, {1, 1}}) {
-    const FontSheetImport result = FontOfSheet(PixelBuffer(w, h), Colors{}, false);
+    const Result<Font> result = FontOfSheet(PixelBuffer(w, h), Colors{}, false);
     EXPECT_FALSE(result.Ok());
-    EXPECT_EQ(result.whyNot, "The picture is " + std::to_string(w) + " x " + std::to_string(h) + sizes);
+    EXPECT_EQ(result.WhyNot(), "The picture is " + std::to_string(w) + " x " + std::to_string(h) + sizes);
   }
 }
 
 TEST(FontOfSheet, OneColourIsAnEmptyFont) {
   for (const Pixel colour : {MakePixel(0, 0, 0), MakePixel(255, 255, 255), MakePixel(90, 10, 200)}) {
-    const FontSheetImport result = FontOfSheet(PixelBuffer(512, 128, colour), Colors{}, false);
+    const Result<Font> result = FontOfSheet(PixelBuffer(512, 128, colour), Colors{}, false);
     ASSERT_TRUE(result.Ok());
-    EXPECT_EQ(result.font, Font{});
+    EXPECT_EQ(*result, Font{});
   }
 }
 
@@ -112,9 +112,9 @@ TEST(FontOfSheet, ReadsTheCentreOfScaledPixels) {
   DrawExportImage(picture, BuiltInFont(), Colors{}, false, 3);
   for (int y = 0; y < 128; y += 4)
     for (int x = 0; x < 1024; x += 4) picture.SetPixel(x, y, MakePixel(128, 0, 0));
-  const FontSheetImport result = FontOfSheet(picture, Colors{}, false);
+  const Result<Font> result = FontOfSheet(picture, Colors{}, false);
   ASSERT_TRUE(result.Ok());
-  EXPECT_EQ(result.font, BuiltInFont());
+  EXPECT_EQ(*result, BuiltInFont());
 }
 
 // The same pictures written by a second encoder (Pillow), in other colour types.
@@ -127,11 +127,11 @@ TEST(FontOfSheet, PicturesOfASecondEncoderGiveTheSameFont) {
                {"sheet-hires-upper-1bit.bmp", false}, {"sheet-gfx-palette.png", true},
                {"sheet-gfx-rgba.png", true}};
   for (const auto& c : cases) {
-    const PictureRead read = ReadPicture(FixtureBytes(c.file));
-    ASSERT_TRUE(read.Ok()) << c.file << ": " << read.whyNot;
-    const FontSheetImport result = FontOfSheet(read.picture, Colors{}, c.gfx);
-    ASSERT_TRUE(result.Ok()) << c.file << ": " << result.whyNot;
-    EXPECT_EQ(result.font, BuiltInFont()) << c.file;
+    const Result<PixelBuffer> read = ReadPicture(FixtureBytes(c.file));
+    ASSERT_TRUE(read.Ok()) << c.file << ": " << read.WhyNot();
+    const Result<Font> result = FontOfSheet(*read, Colors{}, c.gfx);
+    ASSERT_TRUE(result.Ok()) << c.file << ": " << result.WhyNot();
+    EXPECT_EQ(*result, BuiltInFont()) << c.file;
   }
 }
 
@@ -157,21 +157,21 @@ TEST_P(ScreenRoundTrip, CellsComeBackTheSame) {
   std::vector<Glyph> cells;
   for (int i = 0; i < c.columns * c.rows; ++i) cells.push_back(font[random() % 100]);
   const PixelBuffer picture = ScreenPicture(cells, c.columns, Colors{}, c.gfx, c.pairWidth);
-  const ScreenImport screen = ScreenOfPicture(picture, Colors{}, c.gfx, false);
-  ASSERT_TRUE(screen.Ok()) << screen.whyNot;
-  EXPECT_EQ(screen.columns, c.columns);
-  EXPECT_EQ(screen.rows, c.rows);
+  const Result<ScreenImport> screen = ScreenOfPicture(picture, Colors{}, c.gfx, false);
+  ASSERT_TRUE(screen.Ok()) << screen.WhyNot();
+  EXPECT_EQ(screen->columns, c.columns);
+  EXPECT_EQ(screen->rows, c.rows);
   std::vector<Glyph> firstUses;
   for (const Glyph& g : cells)
     if (std::find(firstUses.begin(), firstUses.end(), g) == firstUses.end()) firstUses.push_back(g);
-  EXPECT_EQ(screen.glyphs, firstUses);
-  EXPECT_EQ(screen.differentCells, int(firstUses.size()));
-  EXPECT_EQ(screen.changedCells, 0);
+  EXPECT_EQ(screen->glyphs, firstUses);
+  EXPECT_EQ(screen->differentCells, int(firstUses.size()));
+  EXPECT_EQ(screen->changedCells, 0);
 
   Font placed{};
   MapCells map;
   for (auto& column : map) column.fill(-1);
-  PlaceScreen(screen, placed, map);
+  PlaceScreen(*screen, placed, map);
   std::vector<Glyph> shown;
   for (int row = 0; row < c.rows; ++row)
     for (int column = 0; column < c.columns; ++column) shown.push_back(placed[map[column][row]]);
@@ -199,14 +199,14 @@ TEST(ScreenOfPicture, PicturesOfASecondEncoderGiveTheirCells) {
                {"screen-hires-grey.png", false}};
   const Font builtIn = BuiltInFont();
   for (const auto& c : cases) {
-    const PictureRead read = ReadPicture(FixtureBytes(c.file));
-    ASSERT_TRUE(read.Ok()) << c.file << ": " << read.whyNot;
-    const ScreenImport screen = ScreenOfPicture(read.picture, Colors{}, c.gfx, false);
-    ASSERT_TRUE(screen.Ok()) << c.file << ": " << screen.whyNot;
-    ASSERT_EQ(screen.columns, 8) << c.file;
-    ASSERT_EQ(screen.rows, 2) << c.file;
+    const Result<PixelBuffer> read = ReadPicture(FixtureBytes(c.file));
+    ASSERT_TRUE(read.Ok()) << c.file << ": " << read.WhyNot();
+    const Result<ScreenImport> screen = ScreenOfPicture(*read, Colors{}, c.gfx, false);
+    ASSERT_TRUE(screen.Ok()) << c.file << ": " << screen.WhyNot();
+    ASSERT_EQ(screen->columns, 8) << c.file;
+    ASSERT_EQ(screen->rows, 2) << c.file;
     for (int i = 0; i < 16; ++i)
-      EXPECT_EQ(screen.glyphs[screen.cells[i]], builtIn[33 + i]) << c.file << " cell " << i;
+      EXPECT_EQ(screen->glyphs[screen->cells[i]], builtIn[33 + i]) << c.file << " cell " << i;
   }
 }
 
@@ -227,10 +227,10 @@ TEST(ScreenOfPicture, RefusesSizesThatAreNoWholeCells) {
                {12, 8, true, true},     {240, 320, true, true},  {244, 8, true, false},
                {480, 8, true, true},    {6, 8, true, false},     {1, 1, false, false}};
   for (const auto& c : cases) {
-    const ScreenImport screen = ScreenOfPicture(PixelBuffer(c.w, c.h), Colors{}, c.gfx, false);
+    const Result<ScreenImport> screen = ScreenOfPicture(PixelBuffer(c.w, c.h), Colors{}, c.gfx, false);
     EXPECT_EQ(screen.Ok(), c.ok) << c.w << " x " << c.h;
     if (!c.ok) {
-      EXPECT_EQ(screen.whyNot, "The picture is " + std::to_string(c.w) + " x " +
+      EXPECT_EQ(screen.WhyNot(), "The picture is " + std::to_string(c.w) + " x " +
                                    std::to_string(c.h) + (c.gfx ? gfx : hires));
     }
   }
@@ -241,12 +241,12 @@ TEST(ScreenOfPicture, RefusesSizesThatAreNoWholeCells) {
 TEST(ScreenOfPicture, GfxPixelsAPairFollowThePicture) {
   const Font font = RandomFont(3);
   const std::vector<Glyph> cells(font.begin(), font.begin() + 20);
-  const ScreenImport wide = ScreenOfPicture(ScreenPicture(cells, 20, Colors{}, true, 2), Colors{}, true, false);
-  EXPECT_EQ(wide.pixelsPerPair, 2);
-  EXPECT_EQ(wide.columns, 20);
-  const ScreenImport narrow = ScreenOfPicture(ScreenPicture(cells, 20, Colors{}, true, 1), Colors{}, true, false);
-  EXPECT_EQ(narrow.pixelsPerPair, 1);
-  EXPECT_EQ(narrow.columns, 20);
+  const Result<ScreenImport> wide = ScreenOfPicture(ScreenPicture(cells, 20, Colors{}, true, 2), Colors{}, true, false);
+  EXPECT_EQ(wide->pixelsPerPair, 2);
+  EXPECT_EQ(wide->columns, 20);
+  const Result<ScreenImport> narrow = ScreenOfPicture(ScreenPicture(cells, 20, Colors{}, true, 1), Colors{}, true, false);
+  EXPECT_EQ(narrow->pixelsPerPair, 1);
+  EXPECT_EQ(narrow->columns, 20);
 }
 
 // n different characters, character i on uses(i) cells.
@@ -263,16 +263,21 @@ TEST(ScreenOfPicture, UpTo128DifferentCellsAreTakenAndMoreRefusedWithTheirCount)
   for (const bool gfx : {false, true}) {
     std::vector<Glyph> cells = DistinctCells(128, 9);
     cells.insert(cells.end(), cells.begin(), cells.begin() + 32);  // used twice: still 128
-    const ScreenImport fits = ScreenOfPicture(ScreenPicture(cells, 40, Colors{}, gfx), Colors{}, gfx, false);
-    ASSERT_TRUE(fits.Ok()) << fits.whyNot;
-    EXPECT_EQ(fits.glyphs.size(), 128u);
+    const Result<ScreenImport> fits = ScreenOfPicture(ScreenPicture(cells, 40, Colors{}, gfx), Colors{}, gfx, false);
+    ASSERT_TRUE(fits.Ok()) << fits.WhyNot();
+    EXPECT_EQ(fits->glyphs.size(), 128u);
+    EXPECT_EQ(fits->TooManyCells(), "");
 
     cells = DistinctCells(129, 9);
     cells.resize(130, cells[0]);
-    const ScreenImport tooMany = ScreenOfPicture(ScreenPicture(cells, 26, Colors{}, gfx), Colors{}, gfx, false);
-    EXPECT_FALSE(tooMany.Ok());
-    EXPECT_TRUE(tooMany.tooManyCells);
-    EXPECT_EQ(tooMany.whyNot, "The picture has 129 different cells; a font holds 128 characters.");
+    const Result<ScreenImport> tooMany = ScreenOfPicture(ScreenPicture(cells, 26, Colors{}, gfx), Colors{}, gfx, false);
+    ASSERT_TRUE(tooMany.Ok()) << tooMany.WhyNot();
+    EXPECT_EQ(tooMany->TooManyCells(), "The picture has 129 different cells; a font holds 128 characters.");
+    Font font{};
+    MapCells map{};
+    PlaceScreen(*tooMany, font, map);  // is not placed unmerged
+    EXPECT_EQ(font, Font{});
+    EXPECT_EQ(map, MapCells{});
   }
 }
 
@@ -285,13 +290,13 @@ TEST(ScreenOfPicture, MergingJoinsTheMostAlikeCharacters) {
     close.rows[3] ^= 0xC0;  // one pixel pair, two hi-res pixels
     cells.push_back(close);
     cells.push_back(cells[5]);  // cells[5] on two cells, close on one
-    const ScreenImport screen = ScreenOfPicture(ScreenPicture(cells, 26, Colors{}, gfx), Colors{}, gfx, true);
-    ASSERT_TRUE(screen.Ok()) << screen.whyNot;
-    EXPECT_EQ(screen.differentCells, 129);
-    EXPECT_EQ(screen.glyphs.size(), 128u);
-    EXPECT_EQ(screen.changedCells, 1);
-    EXPECT_EQ(screen.glyphs[screen.cells[128]], cells[5]);
-    EXPECT_EQ(screen.MergeReport(),
+    const Result<ScreenImport> screen = ScreenOfPicture(ScreenPicture(cells, 26, Colors{}, gfx), Colors{}, gfx, true);
+    ASSERT_TRUE(screen.Ok()) << screen.WhyNot();
+    EXPECT_EQ(screen->differentCells, 129);
+    EXPECT_EQ(screen->glyphs.size(), 128u);
+    EXPECT_EQ(screen->changedCells, 1);
+    EXPECT_EQ(screen->glyphs[screen->cells[128]], cells[5]);
+    EXPECT_EQ(screen->MergeReport(),
               "The picture has 129 different cells; the most alike were merged into 128 "
               "characters, which changed 1 of its 130 cells.");
   }
@@ -303,22 +308,22 @@ TEST(ScreenOfPicture, MergingAWholeScreenOfDifferentCells) {
   for (const bool gfx : {false, true}) {
     const std::vector<Glyph> cells = DistinctCells(60 * 40, gfx ? 5 : 6);
     const PixelBuffer picture = ScreenPicture(cells, 60, Colors{}, gfx);
-    const ScreenImport screen = ScreenOfPicture(picture, Colors{}, gfx, true);
-    ASSERT_TRUE(screen.Ok()) << screen.whyNot;
-    EXPECT_EQ(screen.differentCells, 2400);
-    ASSERT_EQ(screen.glyphs.size(), 128u);
+    const Result<ScreenImport> screen = ScreenOfPicture(picture, Colors{}, gfx, true);
+    ASSERT_TRUE(screen.Ok()) << screen.WhyNot();
+    EXPECT_EQ(screen->differentCells, 2400);
+    ASSERT_EQ(screen->glyphs.size(), 128u);
     const std::set<uint64_t> kept = [&] {
       std::set<uint64_t> s;
-      for (const Glyph& g : screen.glyphs) s.insert(g.Bits());
+      for (const Glyph& g : screen->glyphs) s.insert(g.Bits());
       return s;
     }();
     EXPECT_EQ(kept.size(), 128u);
     int changed = 0;
     for (int i = 0; i < 2400; ++i) {
-      ASSERT_LT(screen.cells[i], 128);
-      changed += screen.glyphs[screen.cells[i]] != cells[i];
+      ASSERT_LT(screen->cells[i], 128);
+      changed += screen->glyphs[screen->cells[i]] != cells[i];
     }
-    EXPECT_EQ(screen.changedCells, changed);
+    EXPECT_EQ(screen->changedCells, changed);
     EXPECT_EQ(changed, 2400 - 128);
   }
 }
@@ -326,12 +331,12 @@ TEST(ScreenOfPicture, MergingAWholeScreenOfDifferentCells) {
 TEST(PlaceScreen, LeavesTheRestOfTheFontAndTheMapAlone) {
   const Font before = BuiltInFont();
   const std::vector<Glyph> cells = DistinctCells(6, 2);
-  const ScreenImport screen = ScreenOfPicture(ScreenPicture(cells, 3, Colors{}, false), Colors{}, false, false);
+  const Result<ScreenImport> screen = ScreenOfPicture(ScreenPicture(cells, 3, Colors{}, false), Colors{}, false, false);
   ASSERT_TRUE(screen.Ok());
   Font font = before;
   MapCells map;
   for (auto& column : map) column.fill(77);
-  PlaceScreen(screen, font, map);
+  PlaceScreen(*screen, font, map);
   for (int c = 0; c < kCharCount; ++c) EXPECT_EQ(font[c], c < 6 ? cells[c] : before[c]) << c;
   for (int column = 0; column < kMapColumns; ++column)
     for (int row = 0; row < kMapRows; ++row)

@@ -26,9 +26,9 @@ TEST(PictureReaders, OurOwnBmpAndPngReadBackPixelForPixel) {
   for (const auto& [w, h] : {std::pair{1, 1}, {3, 5}, {255, 7}, {256, 64}, {33, 2}}) {
     const PixelBuffer p = RandomPicture(w, h, uint64_t(w * 1000 + h));
     for (const auto& bytes : {EncodeBmp(p), EncodePng(p)}) {
-      const PictureRead read = ReadPicture(bytes);
-      ASSERT_TRUE(read.Ok()) << read.whyNot;
-      EXPECT_TRUE(SamePixels(read.picture, p)) << w << " x " << h;
+      const Result<PixelBuffer> read = ReadPicture(bytes);
+      ASSERT_TRUE(read.Ok()) << read.WhyNot();
+      EXPECT_TRUE(SamePixels(*read, p)) << w << " x " << h;
     }
   }
 }
@@ -48,9 +48,9 @@ TEST_P(BmpKinds, ReadTheSamePixelsBottomUpAndTopDown) {
   for (const int width : {1, 7, 30, 33}) {
     const PixelBuffer p = RandomPicture(width, 5, uint64_t(width), c.colours);
     for (const bool topDown : {false, true}) {
-      const PictureRead read = ReadBmp(BmpOf(p, c.kind, topDown));
-      ASSERT_TRUE(read.Ok()) << read.whyNot;
-      EXPECT_TRUE(SamePixels(read.picture, p)) << "width " << width << (topDown ? " top-down" : "");
+      const Result<PixelBuffer> read = ReadBmp(BmpOf(p, c.kind, topDown));
+      ASSERT_TRUE(read.Ok()) << read.WhyNot();
+      EXPECT_TRUE(SamePixels(*read, p)) << "width " << width << (topDown ? " top-down" : "");
     }
   }
 }
@@ -83,9 +83,9 @@ TEST(PictureReaders, PngOfEveryColourTypeAndDepth) {
                {"palette", PngKind::PaletteWithTransparency, four},
                {"grey of 2 bits", PngKind::Grey2, greys}};
   for (const auto& c : cases) {
-    const PictureRead read = ReadPng(PngOf(c.picture, c.kind));
-    ASSERT_TRUE(read.Ok()) << c.name << ": " << read.whyNot;
-    EXPECT_TRUE(SamePixels(read.picture, c.picture)) << c.name;
+    const Result<PixelBuffer> read = ReadPng(PngOf(c.picture, c.kind));
+    ASSERT_TRUE(read.Ok()) << c.name << ": " << read.WhyNot();
+    EXPECT_TRUE(SamePixels(*read, c.picture)) << c.name;
   }
 }
 
@@ -97,11 +97,11 @@ TEST(PictureReaders, TransparentPartsLieOnBlack) {
     for (const auto& bytes : {PngOf(white, PngKind::Rgba, alpha),
                               PngOf(white, PngKind::PaletteWithTransparency, alpha),
                               BmpOf(white, BmpKind::Masks32WithAlpha, false, alpha)}) {
-      const PictureRead read = ReadPicture(bytes);
-      ASSERT_TRUE(read.Ok()) << read.whyNot;
+      const Result<PixelBuffer> read = ReadPicture(bytes);
+      ASSERT_TRUE(read.Ok()) << read.WhyNot();
       // A BMP whose alpha is 0 everywhere was written by a program that fills no alpha.
       const bool bmpAllClear = bytes[0] == 'B' && alpha == 0;
-      EXPECT_EQ(read.picture.At(3, 1), bmpAllClear ? MakePixel(255, 255, 255) : expected)
+      EXPECT_EQ(read->At(3, 1), bmpAllClear ? MakePixel(255, 255, 255) : expected)
           << "alpha " << alpha << (bytes[0] == 'B' ? " BMP" : " PNG");
     }
   }
@@ -116,9 +116,9 @@ TEST(PictureReaders, ColourMasksWithHolesReadWithoutOverflow) {
     for (const std::size_t at : {54u, 58u, 62u, 66u}) {
       std::vector<uint8_t> odd = bytes;
       for (int i = 0; i < 4; ++i) odd[at + i] = uint8_t(mask >> (8 * i));
-      const PictureRead read = ReadBmp(odd);
-      EXPECT_TRUE(read.Ok()) << read.whyNot;
-      EXPECT_EQ(read.picture.Width(), 9);
+      const Result<PixelBuffer> read = ReadBmp(odd);
+      EXPECT_TRUE(read.Ok()) << read.WhyNot();
+      EXPECT_EQ(read->Width(), 9);
     }
 }
 
@@ -130,11 +130,11 @@ TEST(PictureReaders, CutShortFilesAreRefusedOrReadRight) {
                             PngOf(p, PngKind::RgbInterlaced)}) {
     for (std::size_t n = 0; n < whole.size(); ++n) {
       const std::vector<uint8_t> cut(whole.begin(), whole.begin() + std::ptrdiff_t(n));
-      const PictureRead read = ReadPicture(cut);
+      const Result<PixelBuffer> read = ReadPicture(cut);
       if (read.Ok())
-        EXPECT_TRUE(SamePixels(read.picture, p)) << "cut at " << n << " of " << whole.size();
+        EXPECT_TRUE(SamePixels(*read, p)) << "cut at " << n << " of " << whole.size();
       else
-        EXPECT_FALSE(read.whyNot.empty());
+        EXPECT_FALSE(read.WhyNot().empty());
     }
   }
 }
@@ -146,12 +146,12 @@ TEST(PictureReaders, DamagedBytesNeverCrash) {
     for (int round = 0; round < 300; ++round) {
       std::vector<uint8_t> bytes = whole;
       for (int k = 0; k < 1 + int(random() % 4); ++k) bytes[random() % bytes.size()] = uint8_t(random());
-      const PictureRead read = ReadPicture(bytes);
+      const Result<PixelBuffer> read = ReadPicture(bytes);
       if (read.Ok()) {
-        EXPECT_LE(read.picture.Width(), kMaxPictureSide);
-        EXPECT_LE(read.picture.Height(), kMaxPictureSide);
+        EXPECT_LE(read->Width(), kMaxPictureSide);
+        EXPECT_LE(read->Height(), kMaxPictureSide);
       } else {
-        EXPECT_FALSE(read.whyNot.empty());
+        EXPECT_FALSE(read.WhyNot().empty());
       }
     }
   }
@@ -213,9 +213,9 @@ TEST(PictureReaders, ForeignHugeAndOddFilesAreRefusedWithAReason) {
       {"PNG with a wrong checksum", badChecksum, "the PNG picture is damaged: IHDR: CRC error"},
   };
   for (const auto& c : cases) {
-    const PictureRead read = ReadPicture(c.bytes);
+    const Result<PixelBuffer> read = ReadPicture(c.bytes);
     EXPECT_FALSE(read.Ok()) << c.name;
-    EXPECT_EQ(read.whyNot.substr(0, std::string(c.reason).size()), c.reason) << c.name;
+    EXPECT_EQ(read.WhyNot().substr(0, std::string(c.reason).size()), c.reason) << c.name;
   }
 }
 

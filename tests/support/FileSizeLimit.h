@@ -1,8 +1,10 @@
 #pragma once
+#include <signal.h>
 #include <sys/resource.h>
 
 // Lowers this process's file-size limit while it lives, so that writes past
-// limit bytes fail; the old limit comes back afterwards.
+// limit bytes fail; the old limit comes back afterwards. SIGXFSZ is ignored
+// meanwhile, as both programs ignore it from their start.
 class FileSizeLimit {
  public:
   explicit FileSizeLimit(rlim_t limit);
@@ -12,4 +14,5 @@ class FileSizeLimit {
 
  private:
   rlimit old_{};
+  struct sigaction oldSignal_ {};
 };

@@ -258,9 +258,8 @@ TEST(ViewFileBytes, GoldenImageOfASmallMap) {
   const std::size_t at = 4 + 4 * (60 * 1 + 2);
   EXPECT_EQ(Bytes(b.begin() + at, b.begin() + at + 4), (Bytes{0x41, 0, 0, 0}));
   EXPECT_EQ(std::count(b.begin(), b.end(), 0xFF), 4 * 2399);
-  std::string whyNot;
-  const std::optional<MapCells> read = DecodeViewMap(b, whyNot);
-  ASSERT_TRUE(read.has_value()) << whyNot;
+  const Result<MapCells> read = DecodeViewMap(b);
+  ASSERT_TRUE(read.Ok()) << read.WhyNot();
   EXPECT_EQ((*read)[2][1], 0x41);
   EXPECT_EQ(*read, doc.ViewMap);
 }

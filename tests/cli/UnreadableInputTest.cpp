@@ -1,0 +1,99 @@
+// A file the editor and the command line cannot take is refused by both for
+// the same reason, in the same words: the editor in its message box, the
+// command line on standard error.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "CliTestKit.h"
+#include "app/FileCommands.h"
+#include "app/PictureCommands.h"
+#include "picture/PictureReaders.h"
+#include "support/ScriptedUi.h"
+
+namespace {
+
+enum class Input { Missing, Folder, Empty, Foreign, HugePicture };
+
+struct UnreadableCase {
+  const char* name;
+  Input input;
+  const char* reason;
+};
+
+// A file the size of no picture, sparse so that it costs no disk.
+void WriteHugeFile(const std::string& path) {
+  WriteBytes(path, {});
+  std::filesystem::resize_file(path, kMaxPictureFileSize + 1);
+}
+
+std::string Prepare(Input input, const TempDir& dir) {
+  const std::string path = dir.File("input");
+  switch (input) {
+    case Input::Missing: break;
+    case Input::Folder: std::filesystem::create_directory(path); break;
+    case Input::Empty: WriteBytes(path, {}); break;
+    case Input::Foreign: WriteBytes(path, Bytes(5000, 'x')); break;
+    case Input::HugePicture: WriteHugeFile(path); break;
+  }
+  return path;
+}
+
+std::string CliReason(const std::vector<std::string>& args, const std::string& path) {
+  const CliRun run = Cli(args);
+  EXPECT_EQ(run.status, 1);
+  const std::string prefix = "glyphbench-cli: " + path + ": ";
+  EXPECT_EQ(run.err.rfind(prefix, 0), 0u) << run.err;
+  return run.err.substr(prefix.size(), run.err.find('\n') - prefix.size());
+}
+
+std::string EditorReason(const ScriptedUi& ui, const std::string& opening) {
+  if (ui.messages.size() != 1u) return "(" + std::to_string(ui.messages.size()) + " messages)";
+  const std::string& text = ui.messages[0].text;
+  EXPECT_EQ(text.rfind(opening, 0), 0u) << text;
+  return text.substr(std::min(opening.size(), text.size()));
+}
+
+class UnreadableFile : public ::testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(UnreadableFile, OpenedInTheEditorAndConvertedOnTheCommandLine) {
+  TempDir dir;
+  const std::string path = Prepare(GetParam().input, dir);
+  FreshEditor editor;
+  OpenFiles(editor.ed, {path});
+  EXPECT_EQ(EditorReason(editor.ui, "Cannot open " + path + ": "), GetParam().reason);
+  EXPECT_EQ(CliReason({"text", path, "--format", "basic"}, path), GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, UnreadableFile,
+                         ::testing::Values(UnreadableCase{"Missing", Input::Missing, "there is no such file"},
+                                           UnreadableCase{"Folder", Input::Folder, "it is a folder"},
+                                           UnreadableCase{"Empty", Input::Empty, "the file is empty"},
+                                           UnreadableCase{"Foreign", Input::Foreign,
+                                                          "it is no file of this program"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class UnreadablePicture : public ::testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(UnreadablePicture, ImportedInTheEditorAndOnTheCommandLine) {
+  TempDir dir;
+  const std::string path = Prepare(GetParam().input, dir);
+  FreshEditor editor;
+  editor.ui.fileAnswers.push_back({path, 0});
+  ImportPictureAsFont(editor.ed);
+  EXPECT_EQ(EditorReason(editor.ui, "Cannot import input: "), GetParam().reason);
+  EXPECT_EQ(CliReason({"import", path, "-o", dir.File("out.fnt")}, path), GetParam().reason);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("out.fnt")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, UnreadablePicture,
+    ::testing::Values(UnreadableCase{"Missing", Input::Missing, "there is no such file"},
+                      UnreadableCase{"Folder", Input::Folder, "it is a folder"},
+                      UnreadableCase{"Empty", Input::Empty, "the file is empty"},
+                      UnreadableCase{"Foreign", Input::Foreign, "not a PNG or BMP picture"},
+                      UnreadableCase{"Huge", Input::HugePicture,
+                                     "the file is larger than any picture of at most 4096 x 4096 pixels"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
