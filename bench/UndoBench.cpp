@@ -36,12 +36,15 @@ struct EditorWithAStep {
   Editor ed{ui};
 };
 
-// One undo and one redo a turn: twice the step and twice the repaint.
+// One undo and one redo a turn, each painted as its event would: twice the
+// step and twice the repaint.
 void BM_UndoRedo(benchmark::State& state, Change change) {
   EditorWithAStep editor(change);
   for (auto _ : state) {
     Undo(editor.ed);
+    PaintChanges(editor.ed);
     Redo(editor.ed);
+    PaintChanges(editor.ed);
   }
   state.SetItemsProcessed(2 * state.iterations());
 }
@@ -49,10 +52,7 @@ void BM_UndoRedo(benchmark::State& state, Change change) {
 // The repaint and swatches each undo or redo draws, for comparison.
 void BM_RepaintWithSwatches(benchmark::State& state) {
   EditorWithAStep editor(kOneGlyph);
-  for (auto _ : state) {
-    PaintAllSwatches(editor.ed);
-    RepaintAll(editor.ed);
-  }
+  for (auto _ : state) RepaintAll(editor.ed);
   state.SetItemsProcessed(state.iterations());
 }
 

@@ -48,7 +48,7 @@ void SetCanvasEvent(Editor& ed, const Event& e) {
   if (s.DrawOnSet && pixel != -1 && s.CurrentChar != -1) {
     const HitRegion& r = HitRegionTable[pixel];
     PaintPixel(ed.doc, s, s.CurrentChar, r.Col, r.Row, button);
-    ed.changes.Glyph(s.CurrentFont, s.CurrentChar);
+    ed.changes.Glyph(s.CurrentFont, s.CurrentChar, uint8_t(1 << r.Row));
   }
 }
 
@@ -59,7 +59,7 @@ void CharCanvasEvent(Editor& ed, const Event& e) {
   if (cell == -1 || ed.session.CurrentChar == -1) return;
   const HitRegion& r = HitRegionTable[cell];
   PaintPixel(ed.doc, ed.session, ed.session.CurrentChar, r.Col, r.Row, button);
-  ed.changes.Glyph(ed.session.CurrentFont, ed.session.CurrentChar);
+  ed.changes.Glyph(ed.session.CurrentFont, ed.session.CurrentChar, uint8_t(1 << r.Row));
 }
 
 // The editor follows the cell last picked on the set canvas, whichever

@@ -5,6 +5,7 @@
 // repaints each canvas at most once.
 #include <array>
 #include <bitset>
+#include <cstdint>
 
 #include "app/Gadgets.h"
 #include "document/Document.h"
@@ -13,13 +14,13 @@
 constexpr int kCanvasCount = static_cast<int>(Canvas::ViewMap) + 1;
 
 struct Changes {
-  // A character of a font: where it shows on the strip, the sets, the editor,
-  // the preview and the map.
-  void Glyph(int font, int code) {
-    if (IsFontNumber(font) && IsCharCode(code)) glyphs[font].set(code);
+  // Rows of a character of a font (bit y: row y): where they show on the
+  // strip, the sets, the editor, the preview and the map.
+  void Glyph(int font, int code, uint8_t rows = 0xFF) {
+    if (IsFontNumber(font) && IsCharCode(code)) glyphRows[font][code] |= rows;
   }
   void Font(int font) {
-    if (IsFontNumber(font)) glyphs[font].set();
+    if (IsFontNumber(font)) glyphRows[font].fill(0xFF);
   }
   // The cells of a set, or which set is current.
   void Set(int set) {
@@ -40,7 +41,7 @@ struct Changes {
     indicators = true;
   }
 
-  std::array<std::bitset<kCharCount>, kFontCount + 1> glyphs{};
+  std::array<std::array<uint8_t, kCharCount>, kFontCount + 1> glyphRows{};
   std::bitset<kSetCount + 1> sets;
   MapCellSet mapCells;
   std::bitset<kCanvasCount> whole;

@@ -1,5 +1,7 @@
 #include "app/Repaint.h"
 
+#include <algorithm>
+
 #include "app/Ui.h"
 #include "render/Canvases.h"
 #include "view/ViewMapPaint.h"
@@ -57,19 +59,20 @@ void UpdateButtonIndicators(Editor& ed) {
 
 namespace {
 
-// Which parts of each canvas show a change: the characters of the current
-// font (and in Mask drawing of the next, which shows under it) that changed,
-// and the current set.
+// Which parts of each canvas show a change: the rows of the characters of
+// the current font (and in Mask drawing of the next, which shows under it)
+// that changed, and the current set.
 struct Affected {
-  Affected(const Editor& ed) : s(ed.session), ch(ed.changes), doc(ed.doc) {}
+  explicit Affected(const Editor& ed) : s(ed.session), ch(ed.changes), doc(ed.doc) {}
 
-  bool Shown(int code) const {
-    return IsFontNumber(s.CurrentFont) && IsCharCode(code) && ch.glyphs[s.CurrentFont][code];
+  // Bit y: row y of the character shows a change.
+  uint8_t Rows(int code) const {
+    return IsFontNumber(s.CurrentFont) && IsCharCode(code) ? ch.glyphRows[s.CurrentFont][code] : 0;
   }
-  bool ShownMasked(int code) const {
+  uint8_t RowsMasked(int code) const {
     const int next = s.CurrentFont + 1;
-    return Shown(code) || (s.MaskDrawing() && IsFontNumber(next) && IsCharCode(code) &&
-                           ch.glyphs[next][code]);
+    const bool under = s.MaskDrawing() && IsFontNumber(next) && IsCharCode(code);
+    return Rows(code) | (under ? ch.glyphRows[next][code] : 0);
   }
   bool Whole(Canvas c) const { return ch.whole[static_cast<int>(c)]; }
   bool Swatches() const {
@@ -79,42 +82,37 @@ struct Affected {
   }
   bool SetChanged() const { return IsSetNumber(s.CurrentSet) && ch.sets[s.CurrentSet]; }
   int SetCode(int n) const { return IsSetNumber(s.CurrentSet) ? doc.SetTable[s.CurrentSet][n] : -1; }
-
-  // Bit r: strip row r.
-  unsigned StripRows() const {
-    unsigned rows = 0;
-    for (int code = 0; code < kCharCount; ++code)
-      if (Shown(code)) rows |= 0x11u << (code / kFontStripGeometry.columns);
-    return rows;
-  }
-  bool Thumb() const {
-    if (SetChanged()) return true;
+  bool SetGlyphsChanged() const {
     for (int n = 0; n < kSetCells; ++n)
-      if (Shown(SetCode(n))) return true;
+      if (Rows(SetCode(n)) != 0) return true;
     return false;
   }
-  // Bit r: tile row r.
-  unsigned TileRows() const {
-    if (SetChanged()) return ~0u;
-    unsigned rows = 0;
+
+  StripRowMask StripRows() const {
+    StripRowMask rows{};
+    for (int code = 0; code < kCharCount; ++code) {
+      const int r = code / kFontStripGeometry.columns;
+      rows[r] |= Rows(code);
+      rows[r + 4] |= Rows(code);  // the inverse block
+    }
+    return rows;
+  }
+  TileRowMask TileRows() const {
+    TileRowMask rows{};
     for (int n = 0; n < kSetCells; ++n)
-      if (ShownMasked(SetCode(n))) rows |= 1u << (n / kSetCanvasGeometry.columns);
+      rows[n / kSetCanvasGeometry.columns] |= SetChanged() ? 0xFF : RowsMasked(SetCode(n));
     return rows;
   }
   MapCellSet MapCells(int previewColumn, int previewRow) const {
     MapCellSet cells = ch.mapCells;
     for (int c = 0; c < kMapColumns; ++c)
       for (int r = 0; r < kMapRows; ++r)
-        if (Shown(doc.ViewMap[c][r])) cells.set(MapCellIndex(c, r));
-    if (previewColumn >= 0) {
-      bool previewChanged = SetChanged();
-      for (int n = 0; n < kSetCells; ++n) previewChanged = previewChanged || Shown(SetCode(n));
-      if (previewChanged)
-        for (int n = 0; n < kSetCells; ++n) {
-          const int c = previewColumn + n % 5, r = previewRow + n / 5;
-          if (c < kMapColumns && r < kMapRows) cells.set(MapCellIndex(c, r));
-        }
-    }
+        if (Rows(doc.ViewMap[c][r]) != 0) cells.set(MapCellIndex(c, r));
+    if (previewColumn >= 0 && (SetChanged() || SetGlyphsChanged()))
+      for (int n = 0; n < kSetCells; ++n) {
+        const int c = previewColumn + n % 5, r = previewRow + n / 5;
+        if (c < kMapColumns && r < kMapRows) cells.set(MapCellIndex(c, r));
+      }
     return cells;
   }
 
@@ -129,23 +127,30 @@ void PaintChanges(Editor& ed) {
   const Affected a(ed);
   const Session& s = ed.session;
   Document& doc = ed.doc;
-  auto painted = [&](Canvas c) { ed.ui.CanvasPainted(c); };
+  auto any = [](const auto& rows) {
+    return std::any_of(rows.begin(), rows.end(), [](uint8_t m) { return m != 0; });
+  };
 
   if (a.Whole(Canvas::FontStrip)) {
     Paint(ed, Canvas::FontStrip);
-  } else if (const unsigned rows = a.StripRows()) {
+  } else if (const StripRowMask rows = a.StripRows(); any(rows)) {
     PaintFontStripRows(doc, s, ed.CanvasBuffer(Canvas::FontStrip), rows);
-    painted(Canvas::FontStrip);
+    ed.ui.CanvasPainted(Canvas::FontStrip);
   }
-  if (a.Whole(Canvas::SetThumb) || a.Thumb()) Paint(ed, Canvas::SetThumb);
+  if (a.Whole(Canvas::SetThumb) || a.SetChanged() || a.SetGlyphsChanged()) Paint(ed, Canvas::SetThumb);
   if (a.Whole(Canvas::SetCanvas)) {
     Paint(ed, Canvas::SetCanvas);
-  } else if (const unsigned rows = a.TileRows()) {
+  } else if (const TileRowMask rows = a.TileRows(); any(rows)) {
     PaintSetCanvasRows(doc, s, ed.CanvasBuffer(Canvas::SetCanvas), rows);
-    painted(Canvas::SetCanvas);
+    ed.ui.CanvasPainted(Canvas::SetCanvas);
   }
-  if (a.Whole(Canvas::CharCanvas) || a.ShownMasked(s.CurrentChar)) Paint(ed, Canvas::CharCanvas);
-  if (a.Whole(Canvas::CharPreview) || a.Shown(s.PickedChar)) Paint(ed, Canvas::CharPreview);
+  if (a.Whole(Canvas::CharCanvas)) {
+    Paint(ed, Canvas::CharCanvas);
+  } else if (const uint8_t rows = a.RowsMasked(s.CurrentChar)) {
+    PaintCharCanvasRows(doc, s, ed.CanvasBuffer(Canvas::CharCanvas), rows);
+    ed.ui.CanvasPainted(Canvas::CharCanvas);
+  }
+  if (a.Whole(Canvas::CharPreview) || a.Rows(s.PickedChar) != 0) Paint(ed, Canvas::CharPreview);
   if (a.Swatches()) PaintAllSwatches(ed);
   if (ed.changes.indicators) UpdateButtonIndicators(ed);
   if (s.ViewEditorOpen) {
@@ -153,7 +158,7 @@ void PaintChanges(Editor& ed) {
       Paint(ed, Canvas::ViewMap);
     } else if (const MapCellSet cells = a.MapCells(ed.previewColumn, ed.previewRow); cells.any()) {
       PaintViewMapCells(doc, s, ed.CanvasBuffer(Canvas::ViewMap), PreviewX(ed), PreviewY(ed), cells);
-      painted(Canvas::ViewMap);
+      ed.ui.CanvasPainted(Canvas::ViewMap);
     }
   }
   ed.changes = Changes{};

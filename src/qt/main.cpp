@@ -7,6 +7,7 @@
 #include "app/MainEvent.h"
 #include "app/Recovery.h"
 #include "files/BinaryFile.h"
+#include "render/kernels/Kernels.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ bool AnswersAtOnce(const StartRequest& request) {
 
 int main(int argc, char** argv) {
   IgnoreFileSizeSignal();
+  ChooseKernelsAtStart();
   if (AnswersAtOnce(ParseStartArguments({argv + 1, argv + argc}))) return 0;
   QApplication app(argc, argv);
   // Qt has taken its own options (-platform, -style, ...) out of argv by now.

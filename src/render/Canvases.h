@@ -1,6 +1,9 @@
 #pragma once
 // The painters of the main window's canvases: each paints its whole canvas
 // into a buffer of its drawing area's size from the document and session.
+#include <array>
+#include <cstdint>
+
 #include "document/Document.h"
 #include "document/Session.h"
 #include "pixels/PixelBuffer.h"
@@ -15,15 +18,21 @@ constexpr int kPreviewSize = kCharPreviewGeometry.Width();
 constexpr int kSwatchWidth = 26, kSwatchHeight = 16;
 
 void PaintFontStrip(const Document& doc, const Session& session, PixelBuffer& buf);
-// Only the strip rows whose bits are set in rows (bit r: strip row r, 0..7).
+// For a repaint of what changed: bit y of rows[r] is row y of the characters
+// of strip row r (0..7); a row of characters whole (0xFF) includes the gap below.
+using StripRowMask = std::array<uint8_t, kFontStripGeometry.rows>;
 void PaintFontStripRows(const Document& doc, const Session& session, PixelBuffer& buf,
-                        unsigned rows);
+                        const StripRowMask& rows);
 void PaintSetThumb(const Document& doc, const Session& session, PixelBuffer& buf);
 void PaintSetCanvas(const Document& doc, const Session& session, PixelBuffer& buf);
-// Only the tile rows whose bits are set in tileRows (bit r: tile row r, 0..4).
+// The same for bit y of rows[r]: row y of the characters of tile row r (0..4).
+using TileRowMask = std::array<uint8_t, kSetCanvasGeometry.rows>;
 void PaintSetCanvasRows(const Document& doc, const Session& session, PixelBuffer& buf,
-                        unsigned tileRows);
+                        const TileRowMask& rows);
 void PaintCharCanvas(const Document& doc, const Session& session, PixelBuffer& buf);
+// The same for the character's rows in rows (bit y: row y).
+void PaintCharCanvasRows(const Document& doc, const Session& session, PixelBuffer& buf,
+                         uint8_t rows);
 void PaintCharPreview(const Document& doc, const Session& session, PixelBuffer& buf);
 
 // One tile of the set canvas as the set canvas paints it, character code of

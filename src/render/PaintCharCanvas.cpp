@@ -13,7 +13,7 @@ constexpr Pixel kDot = MakePixel(64, 64, 64);
 // in Mask drawing the crosses go over them, and the end points that reach
 // past a cell into the character's next cells blend with them. Those past the
 // character lie off the canvas.
-void PaintCharacter(const Document& doc, const Session& session, PixelBuffer& buf) {
+void PaintCharacter(const Document& doc, const Session& session, PixelBuffer& buf, uint8_t rows) {
   const bool mask = session.MaskDrawing();
   const int font = session.CurrentFont, code = session.CurrentChar;
   const MaskPalette palette(doc.colors, font);
@@ -26,6 +26,7 @@ void PaintCharacter(const Document& doc, const Session& session, PixelBuffer& bu
   const uint64_t next = mask && palette.hasMask ? doc.FontBank[font + 1][code].Bits() : 0;
   MaskCellRow above;
   for (int y = 0; y < 8; ++y) {
+    if (!mask && (rows >> y & 1) == 0) continue;
     const int top = kCharScale * y;
     row.cur[0] = RowByte(bits, y);
     row.next[0] = RowByte(next, y);
@@ -42,11 +43,18 @@ void PaintCharacter(const Document& doc, const Session& session, PixelBuffer& bu
 
 }  // namespace
 
-void PaintCharCanvas(const Document& doc, const Session& session, PixelBuffer& buf) {
+// In Mask drawing the crosses' end points reach into the rows around, so
+// every row is painted.
+void PaintCharCanvasRows(const Document& doc, const Session& session, PixelBuffer& buf,
+                         uint8_t rows) {
   if (GlyphExists(session.CurrentFont, session.CurrentChar))
-    PaintCharacter(doc, session, buf);
+    PaintCharacter(doc, session, buf, rows);
   else
     buf.Fill(0, 0, kCharCanvasSize, kCharCanvasSize, kBlack);
   for (int y = 1; y < 8; ++y)
     for (int x = 0; x < 8; ++x) buf.Row(kCharScale * y)[kCharScale * x] = kDot;
+}
+
+void PaintCharCanvas(const Document& doc, const Session& session, PixelBuffer& buf) {
+  PaintCharCanvasRows(doc, session, buf, 0xFF);
 }

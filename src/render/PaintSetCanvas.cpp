@@ -91,10 +91,11 @@ void BuildTileRow(const Kernels& kernels, Pixel* row, const TileCells& cells, in
 // end points that reach past their cells onto the first row, which gets back
 // the grid's pixels they covered; above holds the cells of the previous row
 // of pairs.
-void PaintTileRows(const Kernels& kernels, PixelBuffer& buf, int r, const TileCells& cells,
-                   const CellColors& colors, const MaskPalette& palette, const CrossShape& shape,
-                   bool grid, MaskCellRow& above) {
+void PaintTileRows(const Kernels& kernels, PixelBuffer& buf, int r, uint8_t rows,
+                   const TileCells& cells, const CellColors& colors, const MaskPalette& palette,
+                   const CrossShape& shape, bool grid, MaskCellRow& above) {
   for (int y = 0; y < 8; ++y) {
+    if ((rows >> y & 1) == 0) continue;
     const int top = kTile * r + kSetScale * y;
     MaskCellRow pairs;
     BuildTileRow(kernels, buf.Row(top + 1), cells, r, y, colors, grid, pairs);
@@ -129,7 +130,7 @@ void PaintSetTile(const Document& doc, const Session& session, PixelBuffer& buf,
 // blend over them, and the grid goes over all; so in Mask drawing every tile
 // row is painted.
 void PaintSetCanvasRows(const Document& doc, const Session& session, PixelBuffer& buf,
-                        unsigned tileRows) {
+                        const TileRowMask& rows) {
   const bool mask = session.MaskDrawing();
   const MaskPalette palette(doc.colors, session.CurrentFont);
   const TileCells cells(doc, session, mask && palette.hasMask);
@@ -139,10 +140,13 @@ void PaintSetCanvasRows(const Document& doc, const Session& session, PixelBuffer
   const Kernels& kernels = ActiveKernels();
   MaskCellRow above;
   for (int r = 0; r < kSetCanvasGeometry.rows; ++r)
-    if (mask || (tileRows >> r & 1) != 0)
-      PaintTileRows(kernels, buf, r, cells, colors, palette, shape, session.EditorGrid, above);
+    if (mask || rows[r] != 0)
+      PaintTileRows(kernels, buf, r, mask ? 0xFF : rows[r], cells, colors, palette, shape,
+                    session.EditorGrid, above);
 }
 
 void PaintSetCanvas(const Document& doc, const Session& session, PixelBuffer& buf) {
-  PaintSetCanvasRows(doc, session, buf, (1u << kSetCanvasGeometry.rows) - 1);
+  TileRowMask all;
+  all.fill(0xFF);
+  PaintSetCanvasRows(doc, session, buf, all);
 }

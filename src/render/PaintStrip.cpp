@@ -26,7 +26,7 @@ void BuildCharacterRow(Pixel* row, const Font& font, int r, int y, const DoubleW
 // grid line covers the first screen row of strip rows 1..7, the gap row below
 // a strip row is black but for the vertical lines.
 void PaintFontStripRows(const Document& doc, const Session& session, PixelBuffer& buf,
-                        unsigned rows) {
+                        const StripRowMask& rows) {
   const bool fontOk = GlyphExists(session.CurrentFont, 0);
   const DoubleWidthRows normal(CurrentGlyphColors(doc.colors, session.GfxMode, false));
   const DoubleWidthRows inverse(CurrentGlyphColors(doc.colors, session.GfxMode, true));
@@ -37,20 +37,23 @@ void PaintFontStripRows(const Document& doc, const Session& session, PixelBuffer
   alignas(64) Pixel row[kStripWidth + kRowSlack];
   std::fill_n(row, kStripWidth, kBlack);
   for (int r = 0; r < kStrip.rows; ++r) {
-    if ((rows >> r & 1) == 0) continue;
+    if (rows[r] == 0) continue;
     const int top = kStrip.CellTop(r);
     if (!fontOk) {
       buf.Fill(0, top, kStripWidth, kStrip.pitch, kBlack);
       continue;
     }
     for (int y = 0; y < 8; ++y) {
+      if ((rows[r] >> y & 1) == 0) continue;
       BuildCharacterRow(row, doc.FontBank[session.CurrentFont], r, y, r < 4 ? normal : inverse);
       PutPixelRows(buf, top + kStrip.scale * y, row, r > 0 && y == 0 ? gridRow : nullptr);
     }
-    PutRows(buf, top + kStrip.CellSize(), 1, gapRow);
+    if (rows[r] == 0xFF) PutRows(buf, top + kStrip.CellSize(), 1, gapRow);
   }
 }
 
 void PaintFontStrip(const Document& doc, const Session& session, PixelBuffer& buf) {
-  PaintFontStripRows(doc, session, buf, (1u << kStrip.rows) - 1);
+  StripRowMask all;
+  all.fill(0xFF);
+  PaintFontStripRows(doc, session, buf, all);
 }

@@ -75,6 +75,14 @@ class RandomUi : public ScriptedUi {
   const TempDir& dir_;
 };
 
+// Every event is checked against a full repaint of every canvas; under the
+// sanitizers, which slow painting several times over, a shorter run.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kEvents = 20000;
+#else
+constexpr int kEvents = 100000;
+#endif
+
 class Soak : public ::testing::Test {
  protected:
   std::mt19937 rng{20261215};
@@ -125,7 +133,7 @@ TEST_F(Soak, RandomEventsKeepEveryInvariant) {
   constexpr int kStretch = 400;
   Document origin = ed->doc;
   unsigned starts = ed->history.Starts();
-  for (int i = 0; i < 100000; ++i) {
+  for (int i = 0; i < kEvents; ++i) {
     if (i % kStretch == kStretch - 1) {
       RecordChanges(*ed, Event::KeyUp());
       if (ed->history.Starts() == starts) {

@@ -9,7 +9,6 @@ namespace {
 bool Supported(const Kernels& set) {
 #if defined(GLYPH_X86_KERNELS)
   __builtin_cpu_init();
-  if (&set == &kAvx512Kernels) return __builtin_cpu_supports("avx512f");
   if (&set == &kAvx2Kernels) return __builtin_cpu_supports("avx2");
 #endif
   return &set == &kPortableKernels;
@@ -18,19 +17,14 @@ bool Supported(const Kernels& set) {
 // Every set there is, narrowest first.
 std::vector<const Kernels*> AllKernels() {
 #if defined(GLYPH_X86_KERNELS)
-  return {&kPortableKernels, &kAvx2Kernels, &kAvx512Kernels};
+  return {&kPortableKernels, &kAvx2Kernels};
 #else
   return {&kPortableKernels};
 #endif
 }
 
 const Kernels*& Active() {
-  static const Kernels* active = [] {
-    std::string warning;
-    const Kernels* set = &ChooseKernels(std::getenv("GLYPHBENCH_KERNELS"), &warning);
-    if (!warning.empty()) std::fprintf(stderr, "glyphbench: %s\n", warning.c_str());
-    return set;
-  }();
+  static const Kernels* active = nullptr;
   return active;
 }
 
@@ -62,20 +56,22 @@ const Kernels& ChooseKernels(const char* name, std::string* warning) {
 
 void FillAtFullSpeed(Pixel* p, std::size_t n, Pixel color) {
 #if defined(GLYPH_X86_KERNELS)
-  static const auto fill = Supported(kAvx512Kernels) ? FillAvx512
-                           : Supported(kAvx2Kernels) ? FillAvx2
-                                                     : FillPixels;
-  return fill(p, n, color);
+  return Supported(kAvx2Kernels) ? FillAvx2(p, n, color) : FillPixels(p, n, color);
 #else
   FillPixels(p, n, color);
 #endif
 }
 
-const Kernels& ActiveKernels() { return *Active(); }
+const Kernels& ActiveKernels() {
+  if (Active() == nullptr) ChooseKernelsAtStart();
+  return *Active();
+}
 
 void UseKernels(const Kernels& set) { Active() = &set; }
 
-namespace {
-// Chosen as the program starts, so that a warning shows then.
-[[maybe_unused]] const Kernels& kChosenAtStart = ActiveKernels();
-}  // namespace
+void ChooseKernelsAtStart() {
+  std::string warning;
+  const Kernels& set = ChooseKernels(std::getenv("GLYPHBENCH_KERNELS"), &warning);
+  if (!warning.empty()) std::fprintf(stderr, "glyphbench: %s\n", warning.c_str());
+  UseKernels(set);
+}

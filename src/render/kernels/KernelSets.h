@@ -12,10 +12,9 @@ extern const Kernels kPortableKernels;
 void CopyRowsPortable(Pixel* first, std::size_t stride, int count, const Pixel* row,
                       std::size_t width);
 #if defined(GLYPH_X86_KERNELS)
+// AVX-512 bought under 2% of an event's cost over AVX2 and is not built.
 extern const Kernels kAvx2Kernels;
-extern const Kernels kAvx512Kernels;
 void FillAvx2(Pixel* p, std::size_t n, Pixel color);
-void FillAvx512(Pixel* p, std::size_t n, Pixel color);
 #endif
 
 // The colour index of each of the eight pixels of a cell's row.

@@ -1,9 +1,9 @@
 #pragma once
 // The few routines that write most of the canvases' pixels, in sets built for
 // what a processor may have: portable C++ that any compiler builds for any
-// processor, and x86 sets in AVX2 and AVX-512. One set is chosen when the
-// program starts: the widest the processor has, or the one named by
-// GLYPHBENCH_KERNELS (portable, avx2, avx512) for tests and bug reports.
+// processor, and an x86 set in AVX2. One set is chosen when the program
+// starts: the widest the processor has, or the one named by
+// GLYPHBENCH_KERNELS (portable, avx2) for tests and bug reports.
 // Every set paints the same pixels; render/LiteralPainting.h says which.
 #include <cstddef>
 #include <cstdint>
@@ -55,7 +55,10 @@ constexpr int kRowSlack = 16;
 // that the benchmark holds the painters to.
 void FillAtFullSpeed(Pixel* p, std::size_t n, Pixel color);
 
-// The set in use: chosen on first use, before any painting.
+// The set named by GLYPHBENCH_KERNELS, or the best; a warning on standard
+// error when the name cannot be followed. The front ends call it first thing.
+void ChooseKernelsAtStart();
+// The set in use (ChooseKernelsAtStart's, if nothing chose one before).
 const Kernels& ActiveKernels();
 // Every set this processor can run, the portable one first.
 std::vector<const Kernels*> SupportedKernels();
