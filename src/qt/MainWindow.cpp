@@ -60,6 +60,8 @@ void MainWindow::BuildGadgets() {
   for (const GadgetSpec& row : MainGadgets()) {
     QWidget* widget = MakeGadget(row, area, *editor_);
     gadgets_[static_cast<int>(row.id)] = widget;
+    if (Canvas shown; CanvasOfGadget(row.id, &shown))
+      canvasViews_[static_cast<int>(shown)] = qobject_cast<CanvasWidget*>(widget);
     if (auto* option = qobject_cast<QRadioButton*>(widget)) {
       if (row.options & kFirstOfGroup || !options) options = new QButtonGroup(area);
       options->addButton(option);
@@ -124,12 +126,8 @@ QWidget* MainWindow::GadgetWidget(Gadget g) const {
 }
 
 CanvasWidget* MainWindow::CanvasView(Canvas c) const {
-  for (const GadgetSpec& row : MainGadgets()) {
-    Canvas shown;
-    if (CanvasOfGadget(row.id, &shown) && shown == c)
-      return qobject_cast<CanvasWidget*>(GadgetWidget(row.id));
-  }
-  return nullptr;
+  const int index = static_cast<int>(c);
+  return index >= 0 && index < kCanvasCount ? canvasViews_[index] : nullptr;
 }
 
 QLabel* MainWindow::StatusField(int field) const {

@@ -67,6 +67,7 @@ class MainWindow : public QMainWindow {
   void CentreOnScreen();
 
   std::array<QWidget*, kMainGadgetCount + 1> gadgets_{};
+  std::array<CanvasWidget*, kCanvasCount> canvasViews_{};  // the view map's is not here
   std::array<QLabel*, 3> statusFields_{};
   std::map<int, QAction*> menuActions_;
   std::unique_ptr<QtUi> ui_;
