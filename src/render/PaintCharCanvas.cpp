@@ -25,16 +25,21 @@ void PaintCharacter(const Document& doc, const Session& session, PixelBuffer& bu
   const uint64_t bits = doc.FontBank[font][code].Bits();
   const uint64_t next = mask && palette.hasMask ? doc.FontBank[font + 1][code].Bits() : 0;
   MaskCellRow above;
+  // In Mask drawing a row's crosses reach into the row below.
+  if (mask) rows |= uint8_t(rows << 1);
   for (int y = 0; y < 8; ++y) {
-    if (!mask && (rows >> y & 1) == 0) continue;
+    MaskCellRow cells;
+    if (mask) cells.AddRow(0, RowByte(bits, y), RowByte(next, y));
+    if ((rows >> y & 1) == 0) {
+      above = cells;
+      continue;
+    }
     const int top = kCharScale * y;
     row.cur[0] = RowByte(bits, y);
     row.next[0] = RowByte(next, y);
     kernels.buildCells(buf.Row(top), row);
     PutRows(buf, top + 1, kCharScale - 1, buf.Row(top));
     if (!mask) continue;
-    MaskCellRow cells;
-    cells.AddRow(0, RowByte(bits, y), RowByte(next, y));
     DrawCrosses(buf, top, shape, cells.crossed & cells.bak, palette.crossOnBak);
     DrawCrossEnds(buf, top, shape, palette, above, cells, 4, kBlack);
     above = cells;
@@ -43,8 +48,6 @@ void PaintCharacter(const Document& doc, const Session& session, PixelBuffer& bu
 
 }  // namespace
 
-// In Mask drawing the crosses' end points reach into the rows around, so
-// every row is painted.
 void PaintCharCanvasRows(const Document& doc, const Session& session, PixelBuffer& buf,
                          uint8_t rows) {
   if (GlyphExists(session.CurrentFont, session.CurrentChar))

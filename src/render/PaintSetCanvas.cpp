@@ -61,27 +61,36 @@ void RestoreGridCorners(Pixel* first, int top) {
   for (int x = kTile; x < kSetCanvasSize; x += kTile) first[x] = kTileLine;
 }
 
+// The pairs of row y of the five tiles of tile row r, for Mask drawing.
+MaskCellRow MaskPairs(const TileCells& cells, int r, int y) {
+  MaskCellRow pairs;
+  for (int c = 0; c < 5; ++c) {
+    const int n = 5 * r + c;
+    if (cells.code[n] < 0)
+      pairs.empty |= 15u << (4 * c);
+    else
+      pairs.AddRow(c, RowByte(cells.cur[n], y), RowByte(cells.next[n], y));
+  }
+  return pairs;
+}
+
 // Row y of the five tiles of tile row r, with the vertical lines of the grid
-// when shown; in Mask drawing, the sets of its cells go into pairs.
+// when shown.
 void BuildTileRow(const Kernels& kernels, Pixel* row, const TileCells& cells, int r, int y,
-                  const CellColors& colors, bool grid, MaskCellRow& pairs) {
+                  const CellColors& colors, bool grid) {
   CellRow cellRow = colors.Row(kSetScale, 5);
   cellRow.plainColor = kEmptyTile;
   cellRow.line = grid ? &kTileLine : nullptr;
-  MaskCellRow maskCells;
   for (int c = 0; c < 5; ++c) {
     const int n = 5 * r + c;
     if (cells.code[n] < 0) {
       cellRow.plain |= 1u << c;
-      maskCells.empty |= 15u << (4 * c);
       continue;
     }
     cellRow.cur[c] = RowByte(cells.cur[n], y);
     cellRow.next[c] = RowByte(cells.next[n], y);
-    if (colors.kind == CellRow::kMask) maskCells.AddRow(c, cellRow.cur[c], cellRow.next[c]);
   }
   kernels.buildCells(row, cellRow);
-  pairs = maskCells;
 }
 
 // Row y of every tile in tile row r, built once into the second of its ten
@@ -94,13 +103,18 @@ void BuildTileRow(const Kernels& kernels, Pixel* row, const TileCells& cells, in
 void PaintTileRows(const Kernels& kernels, PixelBuffer& buf, int r, uint8_t rows,
                    const TileCells& cells, const CellColors& colors, const MaskPalette& palette,
                    const CrossShape& shape, bool grid, MaskCellRow& above) {
+  const bool mask = colors.kind == CellRow::kMask;
   for (int y = 0; y < 8; ++y) {
-    if ((rows >> y & 1) == 0) continue;
+    // A row left as it is still passes its pairs on to the next in Mask drawing.
+    if ((rows >> y & 1) == 0) {
+      if (mask) above = MaskPairs(cells, r, y);
+      continue;
+    }
     const int top = kTile * r + kSetScale * y;
-    MaskCellRow pairs;
-    BuildTileRow(kernels, buf.Row(top + 1), cells, r, y, colors, grid, pairs);
+    BuildTileRow(kernels, buf.Row(top + 1), cells, r, y, colors, grid);
     CopyTileRows(buf, top, grid);
-    if (colors.kind != CellRow::kMask) continue;
+    if (!mask) continue;
+    const MaskCellRow pairs = MaskPairs(cells, r, y);
     DrawCrosses(buf, top, shape, pairs.crossed & pairs.bak, palette.crossOnBak);
     if (palette.hasMask) DrawCrossEnds(buf, top, shape, palette, above, pairs, 20, kCrossEnd);
     above = pairs;
@@ -127,8 +141,8 @@ void PaintSetTile(const Document& doc, const Session& session, PixelBuffer& buf,
 // Gives what filling the canvas black, the empty tiles grey, then each filled
 // tile with PaintSetTile and the grid over all would give, a tile row at a
 // time. The end points of Mask drawing's crosses reach into later tiles, which
-// blend over them, and the grid goes over all; so in Mask drawing every tile
-// row is painted.
+// blend over them, and the grid goes over all; so in Mask drawing a changed
+// character row is painted with the one below it.
 void PaintSetCanvasRows(const Document& doc, const Session& session, PixelBuffer& buf,
                         const TileRowMask& rows) {
   const bool mask = session.MaskDrawing();
@@ -139,10 +153,12 @@ void PaintSetCanvasRows(const Document& doc, const Session& session, PixelBuffer
   const CellColors colors(glyph.gfx, glyph.pal, palette, mask);
   const Kernels& kernels = ActiveKernels();
   MaskCellRow above;
-  for (int r = 0; r < kSetCanvasGeometry.rows; ++r)
-    if (mask || rows[r] != 0)
-      PaintTileRows(kernels, buf, r, mask ? 0xFF : rows[r], cells, colors, palette, shape,
-                    session.EditorGrid, above);
+  for (int r = 0; r < kSetCanvasGeometry.rows; ++r) {
+    uint8_t paint = rows[r];
+    if (mask) paint |= uint8_t(rows[r] << 1) | (r > 0 ? rows[r - 1] >> 7 : 0);
+    if (paint != 0 || mask)
+      PaintTileRows(kernels, buf, r, paint, cells, colors, palette, shape, session.EditorGrid, above);
+  }
 }
 
 void PaintSetCanvas(const Document& doc, const Session& session, PixelBuffer& buf) {
