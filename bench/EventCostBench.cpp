@@ -82,5 +82,6 @@ BENCHMARK_CAPTURE(BM_DrawPixel, Gfx, kGfx)->Name("EventCost/DrawPixel/Gfx")->Uni
 BENCHMARK_CAPTURE(BM_DrawPixel, Mask, kMask)->Name("EventCost/DrawPixel/Mask")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Drag8Cells, Hires, kHires)->Name("EventCost/Drag8Cells/Hires")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Drag8Cells, Gfx, kGfx)->Name("EventCost/Drag8Cells/Gfx")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Drag8Cells, Mask, kMask)->Name("EventCost/Drag8Cells/Mask")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FontSwitch, Hires, kHires)->Name("EventCost/FontSwitch/Hires")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FontSwitch, Gfx, kGfx)->Name("EventCost/FontSwitch/Gfx")->Unit(benchmark::kMicrosecond);
