@@ -8,7 +8,6 @@
 #include "app/FileCommands.h"
 #include "app/Ui.h"
 #include "atari/AtariExecutable.h"
-#include "atari/MapExport.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ std::string WithExtension(const std::string& name, const std::string& extension)
 std::vector<uint8_t> CurrentAtariExecutable(const Editor& ed) {
   const int font = IsFontNumber(ed.session.CurrentFont) ? ed.session.CurrentFont : 1;
   return BuildAtariExecutable(ed.doc.FontBank[font], ed.doc.ViewMap, ed.doc.colors,
-                              ed.session.GfxMode);
+                              ed.session.GfxMode, DefaultBlankCode(ed.doc.FontBank[font]).code);
 }
 
 std::vector<std::string> EmulatorArguments(const std::string& configPath,
@@ -76,21 +75,4 @@ void SaveAtariExecutable(Editor& ed) {
   if (choice.name.empty()) return;
   const std::string path = WithExtension(choice.name, choice.filterIndex == 0 ? ".xex" : "");
   SaveBytesOrReport(ed, path, CurrentAtariExecutable(ed));
-}
-
-void ExportViewMap(Editor& ed) {
-  const std::span<const MapFormat> formats = MapFormats();
-  std::string filters;
-  std::vector<std::string> extensions;
-  for (const MapFormat& f : formats) {
-    const std::string ext = f.extension;
-    filters += (filters.empty() ? "" : "|") + std::string(f.caption) + " (*" + ext + ")|*" + ext;
-    extensions.push_back(ext);
-  }
-  const FileChoice choice = ed.ui.SaveFileWithExtensions("Export view map", filters, extensions);
-  if (choice.name.empty()) return;
-  const int last = int(formats.size()) - 1;
-  const MapFormat& format = formats[std::size_t(std::clamp(choice.filterIndex, 0, last))];
-  SaveBytesOrReport(ed, WithExtension(choice.name, format.extension),
-                    BuildMapFile(ed.doc.ViewMap, format));
 }

@@ -6,7 +6,8 @@
 
 #include "app/Editor.h"
 
-// The executable of the current font, colours, mode and view map.
+// The executable of the current font, colours, mode and view map, empty
+// cells as the font's blank code.
 std::vector<uint8_t> CurrentAtariExecutable(const Editor& ed);
 
 // The emulator's command line after its program name: an XL with its
@@ -24,4 +25,3 @@ std::string EmulatorFolder();
 // install it, and does nothing else.
 void RunOnAtari(Editor& ed);
 void SaveAtariExecutable(Editor& ed);
-void ExportViewMap(Editor& ed);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/AtariCommands.h"
+#include "app/MapExportDialog.h"
 #include "app/Commands.h"
 #include "app/Keys.h"
 #include "app/MainLayout.h"

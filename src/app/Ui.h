@@ -12,6 +12,7 @@ class PalettePicker;
 class FontRangeDialog;
 class TextExportDialog;
 class ImageExportDialog;
+class MapExportDialog;
 
 enum class MessageButtons { Ok, YesNo };
 enum class MessageResult { Ok, Yes, No };
@@ -58,6 +59,7 @@ class Ui {
   virtual void RunFontRangeDialog(FontRangeDialog& dialog) = 0;
   virtual void RunTextExportDialog(TextExportDialog& dialog) = 0;
   virtual void RunImageExportDialog(ImageExportDialog& dialog) = 0;
+  virtual void RunMapExportDialog(MapExportDialog& dialog) = 0;
 
   // The modeless view editor window.
   virtual void OpenViewWindow() = 0;
@@ -95,6 +97,7 @@ class QuietUi : public Ui {
   void RunFontRangeDialog(FontRangeDialog&) override {}
   void RunTextExportDialog(TextExportDialog&) override {}
   void RunImageExportDialog(ImageExportDialog&) override {}
+  void RunMapExportDialog(MapExportDialog&) override {}
   void OpenViewWindow() override {}
   void SetViewOnTop(bool) override {}
 };

@@ -30,6 +30,12 @@ std::array<uint8_t, kAtariMapBytes> MapBytes(const MapCells& map, uint8_t blank)
   return bytes;
 }
 
+BlankCode DefaultBlankCode(const Font& font) {
+  for (int c = 0; c < kCharCount; ++c)
+    if (font[c] == Glyph{}) return {uint8_t(c), true};
+  return {0, false};
+}
+
 MapCells FontShowcaseMap() {
   MapCells map;
   for (auto& column : map) column.fill(-1);
@@ -45,7 +51,7 @@ std::array<uint8_t, 5> ViewerColors(const Colors& colors, bool gfx) {
 }
 
 std::vector<uint8_t> BuildAtariExecutable(const Font& font, const MapCells& map,
-                                          const Colors& colors, bool gfx) {
+                                          const Colors& colors, bool gfx, uint8_t blank) {
   std::vector<uint8_t> program = ViewerProgram();
   program[kViewerModeOffset] = gfx ? 4 : 2;
   const std::array<uint8_t, 5> registers = ViewerColors(colors, gfx);
@@ -54,7 +60,7 @@ std::vector<uint8_t> BuildAtariExecutable(const Font& font, const MapCells& map,
   uint8_t fontBytes[kFontBytes];
   for (int c = 0; c < kCharCount; ++c)
     for (int y = 0; y < 8; ++y) fontBytes[8 * c + y] = font[c].rows[y];
-  const std::array<uint8_t, kAtariMapBytes> mapBytes = MapBytes(map);
+  const std::array<uint8_t, kAtariMapBytes> mapBytes = MapBytes(map, blank);
   const uint8_t run[2] = {uint8_t((kViewerAddress + kViewerEntryOffset) & 0xFF),
                           uint8_t((kViewerAddress + kViewerEntryOffset) >> 8)};
 

@@ -10,6 +10,14 @@
 
 constexpr int kAtariMapBytes = kMapColumns * kMapRows;
 
+// The code an empty map cell becomes: by default the lowest code whose glyph
+// is empty in the font, so an empty cell shows nothing on the Atari.
+struct BlankCode {
+  uint8_t code = 0;
+  bool emptyGlyph = true;  // false: no glyph of the font is empty, and code is 0
+};
+BlankCode DefaultBlankCode(const Font& font);
+
 // The map as the Atari reads it: row by row, 60 bytes a row, each cell its
 // character code and an empty cell blank.
 std::array<uint8_t, kAtariMapBytes> MapBytes(const MapCells& map, uint8_t blank = 0);
@@ -24,6 +32,6 @@ MapCells FontShowcaseMap();
 std::array<uint8_t, 5> ViewerColors(const Colors& colors, bool gfx);
 
 // The executable: the viewer in ANTIC mode 2 (hi-res) or 4 (gfx), the font
-// on a 1 KB boundary, the map (empty cells as code 0) and the run address.
+// on a 1 KB boundary, the map (empty cells as blank) and the run address.
 std::vector<uint8_t> BuildAtariExecutable(const Font& font, const MapCells& map,
-                                          const Colors& colors, bool gfx);
+                                          const Colors& colors, bool gfx, uint8_t blank);

@@ -13,8 +13,11 @@ std::span<const MapFormat> MapFormats() {
   return formats;
 }
 
-std::vector<uint8_t> BuildMapFile(const MapCells& map, const MapFormat& format, uint8_t blank) {
+std::vector<uint8_t> BuildMapFile(const MapCells& map, const MapFormat& format, uint8_t blank,
+                                  const TextOptions& options) {
   const std::array<uint8_t, kAtariMapBytes> bytes = MapBytes(map, blank);
   if (!format.text) return {bytes.begin(), bytes.end()};
-  return EncodeTextLines(SourceTextLines(*format.text, "map", bytes, kMapColumns));
+  return EncodeTextLines(
+      SourceTextLines(*format.text, "map", bytes, kMapColumns, options.firstLine),
+      format.text->atariLineEnds ? options.lineEnd : LineEnd::CrLf);
 }

@@ -22,6 +22,8 @@ struct MapFormat {
 std::span<const MapFormat> MapFormats();
 
 // The file's bytes: raw, the map row by row with empty cells as blank; the
-// text formats as lines ending in CR LF, one map row a line, or as many as
-// the format's line limit makes of it.
-std::vector<uint8_t> BuildMapFile(const MapCells& map, const MapFormat& format, uint8_t blank = 0);
+// text formats as lines, one map row a line, or as many as the format's line
+// limit makes of it, ending in CR LF or, where the format offers them, in
+// the line ends of options.
+std::vector<uint8_t> BuildMapFile(const MapCells& map, const MapFormat& format, uint8_t blank,
+                                  const TextOptions& options = {kMapFirstLine, LineEnd::CrLf});

@@ -10,9 +10,12 @@
 
 namespace {
 
+// The highest first line that keeps a map's last line within Atari BASIC's 32767.
+constexpr int kLastFirstLine = 31000;
+
 // Digits only, so "2x", "+3" and " 4" are refused rather than half-read.
 bool ParseNumber(const std::string& text, int low, int high, int& value) {
-  if (text.empty() || text.size() > 3) return false;
+  if (text.empty() || text.size() > 5) return false;
   if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return false;
   value = std::stoi(text);
@@ -106,7 +109,8 @@ bool ArgWalker::TakesValue(const std::string& name) const {
          (name == "--format" && (cmd == CliCommand::Text || cmd == CliCommand::Map)) ||
          ((name == "--scale" || name == "--colors") && cmd == CliCommand::Image) ||
          (name == "--colors" && (cmd == CliCommand::Xex || cmd == CliCommand::Import)) ||
-         (name == "--blank" && cmd == CliCommand::Map);
+         (name == "--blank" && (cmd == CliCommand::Map || cmd == CliCommand::Xex)) ||
+         ((name == "--eol" || name == "--line") && (cmd == CliCommand::Text || cmd == CliCommand::Map));
 }
 
 std::string ArgWalker::Option(const std::string& name, const std::string* inlineValue) {
@@ -145,6 +149,15 @@ std::string ArgWalker::SetValue(const std::string& name, const std::string& valu
     r.format = int(it - names.begin());
   } else if (name == "--blank") {
     if (!ParseNumber(value, 0, 255, r.blank)) return "blank must be 0 to 255, not '" + value + "'";
+  } else if (name == "--line") {
+    if (!ParseNumber(value, 1, kLastFirstLine, r.firstLine))
+      return "line must be 1 to " + std::to_string(kLastFirstLine) + ", not '" + value + "'";
+  } else if (name == "--eol") {
+    const auto choices = LineEndChoices();
+    const auto it = std::find_if(choices.begin(), choices.end(),
+                                 [&](const LineEndChoice& c) { return value == c.cliName; });
+    if (it == choices.end()) return "unknown line end '" + value + "' (" + FormatList(CliNames(choices)) + ")";
+    r.lineEnd = int(it - choices.begin());
   } else if (name == "--font") {
     if (!ParseNumber(value, 1, 10, r.font)) return "font number must be 1 to 10, not '" + value + "'";
     if (r.command == CliCommand::Extract) r.part = ExtractPart::Font;

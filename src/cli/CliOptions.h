@@ -16,7 +16,9 @@ struct CliRequest {
   std::string colorsPath;    // empty: the default colours
   int font = 0;              // 1..10; 0: not given
   ExtractPart part = ExtractPart::None;
-  int blank = 0;             // map: the byte of an empty cell
+  int blank = -1;            // xex, map: the byte of an empty cell; -1: the font's blank code
+  int firstLine = 0;         // text, map: basic's first line number; 0: the export's own
+  int lineEnd = 1;           // text, map: an index into LineEndChoices (CR LF)
   bool screen = false;       // import: a screen picture rather than a font picture
   bool merge = false;        // import --screen: merge cells down to 128
 };

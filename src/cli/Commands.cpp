@@ -26,6 +26,20 @@ FileKind KindOfPart(ExtractPart part) {
   return FileKind::Unknown;
 }
 
+// --eol where the format offers the choice, else CR LF.
+LineEnd LineEndOf(const CliRequest& r, const TextFormat& format) {
+  return format.atariLineEnds ? LineEndChoices()[std::size_t(r.lineEnd)].end : LineEnd::CrLf;
+}
+
+// --blank, else the lowest code whose glyph is empty, saying so when none is.
+uint8_t BlankOf(const CliRequest& r, const Font& font, std::ostream& err) {
+  if (r.blank >= 0) return uint8_t(r.blank);
+  const BlankCode blank = DefaultBlankCode(font);
+  if (!blank.emptyGlyph)
+    Warning(err, r.input, "no character of the font is empty: empty cells become code 0");
+  return blank.code;
+}
+
 }  // namespace
 
 bool WantsBmp(const std::string& output) { return WithExtension(output, ".bmp") == output; }
@@ -34,7 +48,9 @@ int RunTextCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
   LoadedInput input;
   if (const int status = LoadFontInput(r, input, err)) return status;
   return WriteOutput(r.output.empty() ? "-" : r.output,
-                     EncodeTextLines(BuildExportText(input.doc.FontBank[input.font], r.format)),
+                     EncodeTextLines(BuildExportText(input.doc.FontBank[input.font], r.format,
+                                                     r.firstLine ? r.firstLine : kFontFirstLine),
+                                     LineEndOf(r, TextFormats()[std::size_t(r.format)])),
                      out, err);
 }
 
@@ -89,7 +105,8 @@ int RunXexCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
     if (const int status = LoadColorsInput(r.colorsPath, input, err)) return status;
   return WriteOutput(r.output,
                      BuildAtariExecutable(input.doc.FontBank[input.font], input.doc.ViewMap,
-                                          input.doc.colors, r.gfx),
+                                          input.doc.colors, r.gfx,
+                                          BlankOf(r, input.doc.FontBank[input.font], err)),
                      out, err);
 }
 
@@ -97,5 +114,8 @@ int RunMapCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
   LoadedInput input;
   if (const int status = LoadMapInput(r, input, err)) return status;
   const MapFormat& format = MapFormats()[std::size_t(r.format)];
-  return WriteOutput(r.output, BuildMapFile(input.doc.ViewMap, format, uint8_t(r.blank)), out, err);
+  const uint8_t blank = BlankOf(r, input.doc.FontBank[1], err);
+  const TextOptions options{r.firstLine ? r.firstLine : kMapFirstLine,
+                            LineEndChoices()[std::size_t(r.lineEnd)].end};
+  return WriteOutput(r.output, BuildMapFile(input.doc.ViewMap, format, blank, options), out, err);
 }

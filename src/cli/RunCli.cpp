@@ -53,10 +53,12 @@ Turns Glyphbench fonts and projects into source text and pictures without a
 window. Every result is byte for byte what the editor itself would save.
 
 Commands:
-  text INPUT --format FORMAT [-o OUT]
+  text INPUT --format FORMAT [--eol atascii|crlf] [--line N] [-o OUT]
       The font as source text, one of the editor's text exports. FORMAT is)";
   Flow(help, Listed(TextFormatNames(), " or ") +
-                 ". Lines end in CR LF. Without -o the text goes to standard output.");
+                 ". Lines end in CR LF; basic's with --eol atascii in ATASCII ($9B), as Atari "
+                 "BASIC's ENTER reads them, and its lines are numbered from N (default 10000). "
+                 "Without -o the text goes to standard output.");
   help += R"(  image INPUT [--scale 1-4] [--gfx] [--colors FILE.col] -o OUT.png|OUT.bmp
       The font as a picture: normal characters above, inverse ones below, at
       scale 1 (256 x 64) to 4 (1024 x 256), hi-res or with --gfx multicolour.
@@ -69,19 +71,24 @@ Commands:
   info FILE
       Which of the editor's file kinds FILE is, what it holds and what is
       wrong with it if it is damaged.
-  xex INPUT [--font N] [--gfx] [--colors FILE.col] -o OUT.xex
+  xex INPUT [--font N] [--gfx] [--colors FILE.col] [--blank N] -o OUT.xex
       An Atari executable that shows the work on the Atari: a 40 x 24 window
       onto the view map, scrolled with the arrow keys or the joystick, in
       hi-res or with --gfx multicolour. For a project its map, font N
       (default 1) and its colours; for a font file its 128 characters and
-      the default colours. --colors takes the colours from FILE.col.
-  map INPUT --format FORMAT [--blank N] -o OUT
+      the default colours. --colors takes the colours from FILE.col. An
+      empty cell shows character N (0 to 255), by default the lowest whose
+      glyph is empty (0, with a warning, when none is).
+  map INPUT --format FORMAT [--blank N] [--eol atascii|crlf] [--line N]
+      -o OUT
       The view map for a program of your own, from a project or a view
       editor map (.ved). FORMAT raw is the 2400 bytes, row by row, 60 a row,
-      an empty cell written as N (0 to 255, default 0);)";
+      an empty cell written as N (0 to 255; by default as for xex, with
+      the project's font 1);)";
   Flow(help, Listed(TextFormatNames(), " and ") +
                  " are source text like the text command's, one map row a line (basic: three "
-                 "lines a row).");
+                 "lines a row, numbered from 20000 unless --line N, so a font's and a map's lines ENTER "
+                 "together).");
   help += R"(  import PICTURE [--gfx] [--colors FILE.col] -o OUT.fnt
       A PNG or BMP font picture into a font: laid out as the image command
       draws one, at scale 1 to 4, the inverse lower half ignored or absent.

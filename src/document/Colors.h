@@ -22,7 +22,7 @@ constexpr uint32_t ColorRefOfPixel(Pixel p) {
 
 struct Colors {
   // Entries 1..6 are LUM, BAK, PF0, PF1, PF2, PF3; entry 0 stays 0.
-  std::array<int32_t, 7> ColorRegisters{0, 14, 0, 184, 184, 134, 68};
+  std::array<int32_t, 7> ColorRegisters{0, 14, 0, 24, 184, 134, 68};
   std::array<uint32_t, 7> DisplayColors{0,
                                         ColorRef(255, 255, 255),
                                         ColorRef(0, 0, 0),

@@ -20,7 +20,8 @@ void ReplaceAll(std::string& text, std::string_view from, const std::string& to)
 }
 
 // The head or tail lines with the placeholders filled in.
-std::vector<std::string> Frame(const char* lines, const std::string& name, std::size_t count) {
+std::vector<std::string> Frame(const char* lines, const std::string& name, std::size_t count,
+                               int firstLine) {
   std::string text = lines;
   if (text.empty()) return {};
   std::string upper = name;
@@ -29,6 +30,7 @@ std::vector<std::string> Frame(const char* lines, const std::string& name, std::
   ReplaceAll(text, "{name}", name);
   ReplaceAll(text, "{NAME}", upper);
   ReplaceAll(text, "{last}", std::to_string(count - 1));
+  ReplaceAll(text, "{line}", std::to_string(firstLine));
   std::vector<std::string> split;
   for (std::size_t at = 0;;) {
     const std::size_t end = text.find('\n', at);
@@ -41,12 +43,13 @@ std::vector<std::string> Frame(const char* lines, const std::string& name, std::
 }  // namespace
 
 std::vector<std::string> SourceTextLines(const TextFormat& format, const std::string& name,
-                                         std::span<const uint8_t> values, int perLine) {
+                                         std::span<const uint8_t> values, int perLine,
+                                         int firstLine) {
   const std::size_t group = std::size_t(perLine);
   const std::size_t limit = std::size_t(format.maxValuesPerLine);
   const std::size_t longest = limit > 0 ? std::min(limit, group) : group;
-  std::vector<std::string> lines = Frame(format.head, name, values.size());
-  int number = format.firstLineNumber;
+  std::vector<std::string> lines = Frame(format.head, name, values.size(), firstLine);
+  int number = format.numbered ? firstLine + format.lineNumberStep : 0;
   for (std::size_t first = 0; first < values.size(); first += group) {
     const std::size_t groupEnd = std::min(values.size(), first + group);
     for (std::size_t start = first; start < groupEnd; start += longest) {
@@ -60,25 +63,27 @@ std::vector<std::string> SourceTextLines(const TextFormat& format, const std::st
       if (number) number += format.lineNumberStep;
     }
   }
-  const std::vector<std::string> tail = Frame(format.tail, name, values.size());
+  const std::vector<std::string> tail = Frame(format.tail, name, values.size(), firstLine);
   lines.insert(lines.end(), tail.begin(), tail.end());
   return lines;
 }
 
-std::vector<std::string> BuildExportText(const Font& font, int format) {
+std::vector<std::string> BuildExportText(const Font& font, int format, int firstLine) {
   if (format < 0 || std::size_t(format) >= TextFormats().size()) return {};
   std::vector<uint8_t> rows;
   for (const Glyph& glyph : font) rows.insert(rows.end(), glyph.rows.begin(), glyph.rows.end());
   // One character a line.
-  return SourceTextLines(TextFormats()[std::size_t(format)], "font", rows, 8);
+  return SourceTextLines(TextFormats()[std::size_t(format)], "font", rows, 8, firstLine);
 }
 
-std::vector<uint8_t> EncodeTextLines(const std::vector<std::string>& lines) {
+std::vector<uint8_t> EncodeTextLines(const std::vector<std::string>& lines, LineEnd lineEnd) {
+  std::string_view end = "\r\n";
+  for (const LineEndChoice& choice : LineEndChoices())
+    if (choice.end == lineEnd) end = choice.bytes;
   std::vector<uint8_t> bytes;
   for (const std::string& line : lines) {
     bytes.insert(bytes.end(), line.begin(), line.end());
-    bytes.push_back('\r');
-    bytes.push_back('\n');
+    bytes.insert(bytes.end(), end.begin(), end.end());
   }
   return bytes;
 }

@@ -12,14 +12,17 @@
 
 // The lines of values in format, called name in its head and tail: the head,
 // the values perLine a line (a line the format does not allow that long is
-// split into several), the tail.
+// split into several), the tail. A numbered format starts at firstLine.
 std::vector<std::string> SourceTextLines(const TextFormat& format, const std::string& name,
-                                         std::span<const uint8_t> values, int perLine);
+                                         std::span<const uint8_t> values, int perLine,
+                                         int firstLine);
 
 // The text of font in format number format of TextFormats(), one line per
 // character. Any other number gives no lines.
-std::vector<std::string> BuildExportText(const Font& font, int format);
+std::vector<std::string> BuildExportText(const Font& font, int format,
+                                         int firstLine = kFontFirstLine);
 
 // The bytes of a text file: each line as UTF-8 (no byte-order mark) followed
-// by CR LF, the last line included.
-std::vector<uint8_t> EncodeTextLines(const std::vector<std::string>& lines);
+// by its line end, the last line included.
+std::vector<uint8_t> EncodeTextLines(const std::vector<std::string>& lines,
+                                     LineEnd lineEnd = LineEnd::CrLf);

@@ -17,13 +17,20 @@ constexpr TextFormat kFormats[] = {
      .head = "PROC {name}()=[", .tail = "]\nMODULE", .valuePrefix = "$", .base = 16,
      .separator = " "},
     {.cliName = "basic", .caption = "Atari Basic", .extension = ".lst",
-     .head = "10000 REM .oO DATA {NAME} Oo.", .firstLineNumber = 10010, .lineNumberStep = 10,
-     .linePrefix = " DATA ", .maxValuesPerLine = kBasicValuesPerLine},
+     .head = "{line} REM .oO DATA {NAME} Oo.", .numbered = true, .lineNumberStep = 10,
+     .linePrefix = " DATA ", .maxValuesPerLine = kBasicValuesPerLine, .atariLineEnds = true},
     {.cliName = "madpascal", .caption = "MadPascal: Array byte in hexadecimal", .extension = ".pas",
      .head = "qvx_{name}: array [0..{last}] of byte = (", .tail = ");", .linePrefix = "\t",
      .valuePrefix = "$", .base = 16, .separator = ", ", .lineJoin = ","},
 };
 
+constexpr LineEndChoice kLineEnds[] = {
+    {LineEnd::Atascii, "atascii", "ATASCII ($9B)", "\x9B"},
+    {LineEnd::CrLf, "crlf", "CR LF", "\r\n"},
+};
+
 }  // namespace
 
 std::span<const TextFormat> TextFormats() { return kFormats; }
+
+std::span<const LineEndChoice> LineEndChoices() { return kLineEnds; }

@@ -2,6 +2,7 @@
 // The source-text formats of the font and map exports, one row each: a new
 // format is a new row.
 #include <span>
+#include <string>
 
 struct TextFormat {
   const char* cliName = "";    // --format's value
@@ -11,9 +12,10 @@ struct TextFormat {
   // "{NAME}" stand for the exported thing's name, "{last}" for its last index.
   const char* head = "";
   const char* tail = "";
-  // A values line: its number (when firstLineNumber is not 0), the line
-  // prefix, then the values joined by the separator.
-  int firstLineNumber = 0;
+  // A values line: its number (when the format numbers its lines), the line
+  // prefix, then the values joined by the separator. "{line}" in the head
+  // stands for the first line number, the values lines follow it.
+  bool numbered = false;
   int lineNumberStep = 0;
   const char* linePrefix = "";
   const char* valuePrefix = "";
@@ -21,7 +23,32 @@ struct TextFormat {
   const char* separator = ",";
   const char* lineJoin = "";  // after every values line but the last
   int maxValuesPerLine = 0;   // 0: no limit
+  // Atari BASIC reads only ATASCII line ends; the other formats are for
+  // editors and cross-assemblers on the host.
+  bool atariLineEnds = false;
 };
+
+enum class LineEnd { CrLf, Atascii };
+
+// The choice of line ends of the formats that have one, in the export
+// dialogs' order.
+struct LineEndChoice {
+  LineEnd end;
+  const char* cliName;  // --eol's value
+  const char* caption;
+  const char* bytes;
+};
+std::span<const LineEndChoice> LineEndChoices();
+
+// How one export writes its text: the first line number of a numbered format
+// and the line ends of a format that offers the choice.
+struct TextOptions {
+  int firstLine = 10000;
+  LineEnd lineEnd = LineEnd::CrLf;
+};
+constexpr int kFontFirstLine = 10000;
+// After the font's lines, so the two ENTER into one program.
+constexpr int kMapFirstLine = 20000;
 
 // In the order of the export dialog's list; a format's number is its index.
 std::span<const TextFormat> TextFormats();

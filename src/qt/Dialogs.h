@@ -5,9 +5,11 @@ class QWidget;
 class PalettePicker;
 class FontRangeDialog;
 class TextExportDialog;
+class MapExportDialog;
 class ImageExportDialog;
 
 void RunPalettePickerWindow(QWidget* mainWindow, PalettePicker& picker);
 void RunFontRangeWindow(QWidget* mainWindow, FontRangeDialog& dialog);
 void RunTextExportWindow(QWidget* mainWindow, TextExportDialog& dialog);
+void RunMapExportWindow(QWidget* mainWindow, MapExportDialog& dialog);
 void RunImageExportWindow(QWidget* mainWindow, ImageExportDialog& dialog);

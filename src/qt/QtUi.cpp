@@ -214,6 +214,7 @@ FileChoice QtUi::SaveFileWithExtensions(const std::string& title, const std::str
 void QtUi::RunPalettePicker(PalettePicker& picker) { RunPalettePickerWindow(Parent(), picker); }
 void QtUi::RunFontRangeDialog(FontRangeDialog& dialog) { RunFontRangeWindow(Parent(), dialog); }
 void QtUi::RunTextExportDialog(TextExportDialog& dialog) { RunTextExportWindow(Parent(), dialog); }
+void QtUi::RunMapExportDialog(MapExportDialog& dialog) { RunMapExportWindow(Parent(), dialog); }
 void QtUi::RunImageExportDialog(ImageExportDialog& dialog) {
   RunImageExportWindow(Parent(), dialog);
 }

@@ -41,6 +41,7 @@ class QtUi : public Ui {
   void RunPalettePicker(PalettePicker& picker) override;
   void RunFontRangeDialog(FontRangeDialog& dialog) override;
   void RunTextExportDialog(TextExportDialog& dialog) override;
+  void RunMapExportDialog(MapExportDialog& dialog) override;
   void RunImageExportDialog(ImageExportDialog& dialog) override;
 
   void OpenViewWindow() override;

@@ -7,6 +7,7 @@
 
 #include "app/AtariCommands.h"
 #include "app/Keys.h"
+#include "app/MapExportDialog.h"
 #include "app/MainLayout.h"
 #include "atari/AtariExecutable.h"
 #include "atari/MapExport.h"
@@ -38,7 +39,7 @@ class AtariMenuTest : public ::testing::Test {
   std::vector<unsigned char> Expected() const {
     const std::vector<uint8_t> bytes = BuildAtariExecutable(
         editor_.doc.FontBank[editor_.session.CurrentFont], editor_.doc.ViewMap,
-        editor_.doc.colors, editor_.session.GfxMode);
+        editor_.doc.colors, editor_.session.GfxMode, 0);  // the built-in font's 0 is blank
     return {bytes.begin(), bytes.end()};
   }
 
@@ -148,13 +149,68 @@ TEST_F(AtariMenuTest, ExportMapWritesTheFormatOfTheChosenFilter) {
     ui.fileAnswers.push_back({out.File("m"), f});
     editor_.Main(Event::Menu(kExportMap));
     const MapFormat& format = MapFormats()[std::size_t(f)];
-    const std::vector<uint8_t> expected = BuildMapFile(editor_.doc.ViewMap, format);
+    const std::vector<uint8_t> expected = BuildMapFile(editor_.doc.ViewMap, format, 0);
     EXPECT_EQ(ReadBytes(out.File(written[f])), std::vector<unsigned char>(expected.begin(), expected.end()))
         << format.cliName;
   }
   EXPECT_EQ(ui.fileDialogs.back().title, "Export view map");
   EXPECT_EQ(ui.fileDialogs.back().filters.rfind("Raw bytes (*.map)|*.map|Assembler: Byte in decimal (*.asm)|*.asm|", 0), 0u);
   EXPECT_TRUE(ui.messages.empty());
+}
+
+// Empty cells become the lowest code whose glyph is empty in the current
+// font, in the executable and in the map export alike; the dialog shows that
+// code and lets the user give another.
+TEST_F(AtariMenuTest, EmptyCellsBecomeTheBlankCodeInTheExecutableAndTheExport) {
+  struct Case {
+    int drawnBelow;    // characters 0 .. drawnBelow - 1 are drawn
+    std::string typed;  // "": the dialog's own value
+    uint8_t expected;
+    bool noted;
+  };
+  const Case cases[] = {{0, "", 0, false}, {3, "", 3, false}, {128, "", 0, true}, {3, "7", 7, false}};
+  TempDir out;
+  for (const Case& c : cases) {
+    Font& font = editor_.doc.FontBank[editor_.session.CurrentFont];
+    for (int ch = 0; ch < kCharCount; ++ch) font[ch] = ch < c.drawnBelow ? Glyph{{1}} : Glyph{};
+    ui.fileAnswers.push_back({out.File("game.xex"), 0});
+    editor_.Main(Event::Menu(kSaveExecutable));
+    const std::vector<uint8_t> xex = BuildAtariExecutable(font, editor_.doc.ViewMap, editor_.doc.colors,
+                                                          editor_.session.GfxMode, c.typed.empty() ? c.expected : 0);
+    if (c.typed.empty()) EXPECT_EQ(ReadBytes(out.File("game.xex")), std::vector<unsigned char>(xex.begin(), xex.end())) << c.drawnBelow;
+
+    std::string shown, note;
+    ui.onMapExportDialog = [&](MapExportDialog& dialog) {
+      shown = dialog.BlankText();
+      note = dialog.Note();
+      if (!c.typed.empty()) dialog.SetBlankText(c.typed);
+      dialog.Export();
+    };
+    ui.fileAnswers.push_back({out.File("m.map"), 0});
+    editor_.Main(Event::Menu(kExportMap));
+    ui.onMapExportDialog = nullptr;
+    const std::vector<unsigned char> raw = ReadBytes(out.File("m.map"));
+    ASSERT_EQ(raw.size(), 2400u);
+    EXPECT_EQ(raw[1], c.expected) << c.drawnBelow << " " << c.typed;  // cell 1, 0 is empty
+    EXPECT_EQ(raw[0], 65);
+    EXPECT_EQ(shown, c.typed.empty() ? std::to_string(c.expected) : "3");
+    EXPECT_EQ(!note.empty(), c.noted);
+  }
+}
+
+TEST_F(AtariMenuTest, ABlankCodeOutsideAByteIsRefused) {
+  for (const char* typed : {"256", "-1", "x", ""}) {
+    ui.messages.clear();
+    ui.onMapExportDialog = [&](MapExportDialog& dialog) {
+      dialog.SetBlankText(typed);
+      EXPECT_FALSE(dialog.Export());
+      EXPECT_TRUE(dialog.IsOpen());
+    };
+    editor_.Main(Event::Menu(kExportMap));
+    ASSERT_EQ(ui.messages.size(), 1u) << typed;
+    EXPECT_EQ(ui.messages[0].title, "Error!");
+    EXPECT_TRUE(ui.fileDialogs.empty());
+  }
 }
 
 }  // namespace

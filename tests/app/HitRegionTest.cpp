@@ -80,7 +80,7 @@ TEST(StartUpState, DocumentAndSessionHoldTheirStartValues) {
   for (int c = 0; c < kMapColumns; ++c)
     for (int r = 0; r < kMapRows; ++r) ASSERT_EQ(d.ViewMap[c][r], -1);
   for (int n = 0; n < kSetCells; ++n) EXPECT_TRUE(s.SetClipboard[n].empty);
-  const int32_t registers[7] = {0, 14, 0, 184, 184, 134, 68};
+  const int32_t registers[7] = {0, 14, 0, 24, 184, 134, 68};
   for (int k = 0; k < 7; ++k) EXPECT_EQ(d.colors.ColorRegisters[k], registers[k]);
   EXPECT_EQ(d.FontBank[1], FontOfBytes(DefaultFont));
   for (int f = 2; f <= kFontCount; ++f)

@@ -64,7 +64,7 @@ Colors PatternColors() {
 TEST(AtariExecutable, SegmentsInOrderWithTheirAddresses) {
   for (const bool gfx : {false, true}) {
     std::vector<Segment> segments;
-    ASSERT_TRUE(ReadSegments(BuildAtariExecutable(PatternFont(), PatternMap(), PatternColors(), gfx),
+    ASSERT_TRUE(ReadSegments(BuildAtariExecutable(PatternFont(), PatternMap(), PatternColors(), gfx, 0),
                              segments));
     ASSERT_EQ(segments.size(), 4u);
     const unsigned programEnd = 0x2000 + unsigned(ViewerProgram().size()) - 1;
@@ -88,7 +88,7 @@ TEST(AtariExecutable, ViewerSegmentCarriesModeAndColourRegisters) {
                         {true, {0x04, 0x28, 0xC6, 0x46, 0x1E, 0x94}}};
   for (const Case& c : cases) {
     std::vector<Segment> segments;
-    ASSERT_TRUE(ReadSegments(BuildAtariExecutable(PatternFont(), PatternMap(), PatternColors(), c.gfx),
+    ASSERT_TRUE(ReadSegments(BuildAtariExecutable(PatternFont(), PatternMap(), PatternColors(), c.gfx, 0),
                              segments));
     const Bytes& program = segments[0].bytes;
     EXPECT_EQ(Bytes(program.begin(), program.begin() + 6), c.head) << "gfx " << c.gfx;
@@ -99,19 +99,36 @@ TEST(AtariExecutable, ViewerSegmentCarriesModeAndColourRegisters) {
 
 TEST(AtariExecutable, FontAndMapSegmentsHoldTheAtariBytes) {
   std::vector<Segment> segments;
-  ASSERT_TRUE(ReadSegments(BuildAtariExecutable(PatternFont(), PatternMap(), PatternColors(), false),
+  ASSERT_TRUE(ReadSegments(BuildAtariExecutable(PatternFont(), PatternMap(), PatternColors(), false, 9),
                            segments));
   const Bytes& font = segments[1].bytes;
   EXPECT_EQ((Bytes{font[0], font[1], font[8], font[8 * 127 + 7]}),
             (Bytes{0, 11, 37, uint8_t(127 * 37 + 77)}));
   const Bytes& map = segments[2].bytes;
-  // Row by row, 60 a row; empty and out-of-range cells show as code 0.
-  EXPECT_EQ(map[0], 0);
+  // Row by row, 60 a row; empty and out-of-range cells show as the blank code.
+  EXPECT_EQ(map[0], 9);
   EXPECT_EQ(map[1], 1);
   EXPECT_EQ(map[60], 3);
-  EXPECT_EQ(map[5 * 60 + 17], 0);
+  EXPECT_EQ(map[5 * 60 + 17], 9);
   EXPECT_EQ(map[39 * 60 + 58], (58 + 117) % 128);
-  EXPECT_EQ(map[2399], 0);
+  EXPECT_EQ(map[2399], 9);
+}
+
+TEST(AtariExecutable, TheBlankCodeIsTheLowestEmptyGlyph) {
+  struct Case {
+    std::vector<int> empty;  // the characters left empty
+    int code;
+    bool emptyGlyph;
+  };
+  const Case cases[] = {{{0, 5}, 0, true}, {{5, 3, 127}, 3, true}, {{127}, 127, true}, {{}, 0, false}};
+  for (const Case& c : cases) {
+    Font font;
+    for (Glyph& glyph : font) glyph.rows[7] = 0x80;
+    for (int code : c.empty) font[code] = Glyph{};
+    const BlankCode blank = DefaultBlankCode(font);
+    EXPECT_EQ(blank.code, c.code) << c.code;
+    EXPECT_EQ(blank.emptyGlyph, c.emptyGlyph) << c.code;
+  }
 }
 
 TEST(AtariExecutable, NoMapLineCrossesA4KBlockAndTheFontSitsOn1K) {

@@ -2,6 +2,7 @@
 // formats assembled and compiled back to the same 2400 bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -104,9 +105,9 @@ const TextCase kTextCases[] = {
     {"action-hex", 43, {"PROC map()=["}, {"]", "MODULE"},
      "$0 $7F $10 " + Join(3, 57, 1, " ", true), Join(3, 60, 1, " ", true),
      Join(117, 11, 1, " ", true) + " " + Join(0, 48, 1, " ", true) + " $0"},
-    {"basic", 121, {"10000 REM .oO DATA MAP Oo."}, {},
-     "10010 DATA 0,127,16," + Join(3, 17, 1, ",", false), "10020 DATA " + Join(20, 20, 1, ",", false),
-     "11200 DATA " + Join(29, 19, 1, ",", false) + ",0"},
+    {"basic", 121, {"20000 REM .oO DATA MAP Oo."}, {},
+     "20010 DATA 0,127,16," + Join(3, 17, 1, ",", false), "20020 DATA " + Join(20, 20, 1, ",", false),
+     "21200 DATA " + Join(29, 19, 1, ",", false) + ",0"},
     {"madpascal", 42, {"qvx_map: array [0..2399] of byte = ("}, {");"},
      "\t$0, $7F, $10, " + Join(3, 57, 1, ", ", true) + ",", "\t" + Join(3, 60, 1, ", ", true) + ",",
      "\t" + Join(117, 11, 1, ", ", true) + ", " + Join(0, 48, 1, ", ", true) + ", $0"},
@@ -115,7 +116,7 @@ const TextCase kTextCases[] = {
 TEST(MapExport, TextFormatsOneMapRowALineInTheFontExportsForms) {
   for (const TextCase& c : kTextCases) {
     SCOPED_TRACE(c.format);
-    const std::vector<std::string> lines = Lines(BuildMapFile(PatternMap(), Format(c.format)));
+    const std::vector<std::string> lines = Lines(BuildMapFile(PatternMap(), Format(c.format), 0));
     ASSERT_EQ(lines.size(), c.lineCount);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + c.head.size()), c.head);
     EXPECT_EQ(std::vector<std::string>(lines.end() - c.tail.size(), lines.end()), c.tail);
@@ -130,7 +131,30 @@ TEST(MapExport, AtariBasicLinesStayWithinTheEditorsLimit) {
   for (auto& column : full) column.fill(127);
   const std::vector<std::string> lines = Lines(BuildMapFile(full, Format("basic"), 255));
   for (const std::string& line : lines) EXPECT_LE(line.size(), 120u) << line;
-  EXPECT_EQ(lines.back().substr(0, 11), "11200 DATA ");
+  EXPECT_EQ(lines.back().substr(0, 11), "21200 DATA ");
+}
+
+// Atari BASIC's ENTER reads lines ending in ATASCII's $9B; the other formats
+// are for the host and keep CR LF whatever is chosen.
+TEST(MapExport, BasicTakesTheChosenLineEndsAndFirstLine) {
+  struct Case {
+    const char* format;
+    TextOptions options;
+    std::string start;
+  };
+  const Case cases[] = {
+      {"basic", {kMapFirstLine, LineEnd::Atascii}, "20000 REM .oO DATA MAP Oo.\x9B" "20010 DATA 0,127,16,3,"},
+      {"basic", {kMapFirstLine, LineEnd::CrLf}, "20000 REM .oO DATA MAP Oo.\r\n20010 DATA 0,127,16,3,"},
+      {"basic", {500, LineEnd::Atascii}, "500 REM .oO DATA MAP Oo.\x9B" "510 DATA 0,127,16,3,"},
+      {"asm-dec", {500, LineEnd::Atascii}, "MAP\r\n    .BYTE 0,127,16,3,"},
+  };
+  for (const Case& c : cases) {
+    const Bytes bytes = BuildMapFile(PatternMap(), Format(c.format), 0, c.options);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + std::ptrdiff_t(c.start.size())), c.start)
+        << c.format << " " << c.options.firstLine;
+    const std::size_t ends = std::size_t(std::count(bytes.begin(), bytes.end(), 0x9B));
+    EXPECT_EQ(ends, c.options.lineEnd == LineEnd::Atascii && c.start[0] != 'M' ? 121u : 0u);
+  }
 }
 
 void WriteFile(const std::string& path, const Bytes& bytes) {
@@ -146,11 +170,11 @@ Bytes ReadFile(const std::string& path) {
 TEST(MapExport, AssemblerTextAssemblesToTheRawBytes) {
   if (!HaveTool("ca65") || !HaveTool("ld65"))
     GTEST_SKIP() << "ca65/ld65 not installed (Debian package cc65): assembler text not assembled";
-  const Bytes raw = BuildMapFile(PatternMap(), Format("raw"));
+  const Bytes raw = BuildMapFile(PatternMap(), Format("raw"), 0);
   for (const char* format : {"asm-dec", "asm-hex"}) {
     SCOPED_TRACE(format);
     TempDir dir;
-    WriteFile(dir.File("map.asm"), BuildMapFile(PatternMap(), Format(format)));
+    WriteFile(dir.File("map.asm"), BuildMapFile(PatternMap(), Format(format), 0));
     // Atari assemblers take a label in the first column without a colon;
     // ca65 does with this feature.
     std::ofstream(dir.File("main.s")) << ".feature labels_without_colons\n.include \"map.asm\"\n";
@@ -169,7 +193,7 @@ TEST(MapExport, AssemblerTextAssemblesToTheRawBytes) {
 TEST(MapExport, MadPascalTextCompilesToTheRawBytes) {
   if (!HaveTool("fpc")) GTEST_SKIP() << "fpc not installed (Debian package fp-compiler): MadPascal text not compiled";
   TempDir dir;
-  WriteFile(dir.File("map.pas"), BuildMapFile(PatternMap(), Format("madpascal")));
+  WriteFile(dir.File("map.pas"), BuildMapFile(PatternMap(), Format("madpascal"), 0));
   std::ofstream(dir.File("dump.pas"))
       << "program dump;\nconst\n{$I map.pas}\nvar f: file of byte; i: integer;\nbegin\n"
          "  assign(f, 'map.bin'); rewrite(f);\n"
@@ -177,16 +201,16 @@ TEST(MapExport, MadPascalTextCompilesToTheRawBytes) {
   std::string output;
   const std::string d = Quoted(dir.Path().string());
   ASSERT_EQ(RunCommand("cd " + d + " && fpc -v0 dump.pas && ./dump", output), 0) << output;
-  EXPECT_EQ(ReadFile(dir.File("map.bin")), BuildMapFile(PatternMap(), Format("raw")));
+  EXPECT_EQ(ReadFile(dir.File("map.bin")), BuildMapFile(PatternMap(), Format("raw"), 0));
 }
 
 // No Atari BASIC or Action! here: their values are read back as those
 // languages read them.
 TEST(MapExport, BasicAndActionValuesReadBackToTheRawBytes) {
-  const Bytes raw = BuildMapFile(PatternMap(), Format("raw"));
+  const Bytes raw = BuildMapFile(PatternMap(), Format("raw"), 0);
   for (const std::string format : {"basic", "action-dec", "action-hex"}) {
     SCOPED_TRACE(format);
-    const std::vector<std::string> lines = Lines(BuildMapFile(PatternMap(), Format(format)));
+    const std::vector<std::string> lines = Lines(BuildMapFile(PatternMap(), Format(format), 0));
     Bytes values;
     for (std::size_t i = 1; i < lines.size(); ++i) {
       std::string data = lines[i];

@@ -37,6 +37,11 @@ const UsageCase kUsage[] = {
     {"ExtractWithoutOutput", {"extract", "w.proj", "--sets"}, "missing -o OUT"},
     {"InfoWithOutput", {"info", "a.fnt", "-o", "x"}, "standard output only"},
     {"InfoWithFont", {"info", "w.proj", "--font", "2"}, "unknown option '--font'"},
+    {"UnknownLineEnd", {"text", "a.fnt", "--format", "basic", "--eol", "lf"}, "unknown line end 'lf' (atascii|crlf)"},
+    {"LineZero", {"map", "s.ved", "--format", "basic", "--line", "0", "-o", "x"}, "line must be 1 to 31000, not '0'"},
+    {"LineTooHigh", {"text", "a.fnt", "--format", "basic", "--line", "31001"}, "line must be 1 to 31000"},
+    {"BlankOverAByte", {"xex", "a.fnt", "--blank", "256", "-o", "x"}, "blank must be 0 to 255, not '256'"},
+    {"EolOnXex", {"xex", "a.fnt", "--eol", "crlf", "-o", "x"}, "unknown option '--eol'"},
 };
 
 class UsageErrors : public ::testing::TestWithParam<UsageCase> {};
@@ -109,8 +114,8 @@ TEST(HelpAndVersion, GoToStandardOutputWithStatusZero) {
     for (const char* part : {"text INPUT --format", "image INPUT", "extract PROJECT.proj", "info FILE",
                              "asm-dec, asm-hex, action-dec, action-hex, basic or madpascal",
                              "--font N (1 to 10)", "Exit status",
-                             "xex INPUT [--font N] [--gfx] [--colors FILE.col] -o OUT.xex",
-                             "map INPUT --format FORMAT [--blank N] -o OUT"})
+                             "xex INPUT [--font N] [--gfx] [--colors FILE.col] [--blank N] -o OUT.xex",
+                             "map INPUT --format FORMAT [--blank N] [--eol atascii|crlf] [--line N]"})
       EXPECT_NE(run.out.find(part), std::string::npos) << part;
     EXPECT_EQ(run.err, "");
   }

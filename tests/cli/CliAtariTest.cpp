@@ -74,7 +74,8 @@ TEST_F(CliAtari, XexOfAProjectIsWhatTheEditorSaves) {
     const CliRun run = Cli(std::vector<std::string>{"xex", proj} + c.options +
                            std::vector<std::string>{"-o", dir.File("cli.xex")});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "");
+    // Fonts 3 (a pattern) and 10 (full) of the project have no empty glyph.
+    EXPECT_EQ(run.err.empty(), c.editor.font != 3 && c.editor.font != 10) << run.err;
     EXPECT_EQ(ReadBytes(dir.File("cli.xex")),
               EditorSaves(c.editor, kSaveExecutableMenu, 0, dir.File("editor.xex")))
         << testing::PrintToString(c.options);
@@ -88,9 +89,40 @@ TEST_F(CliAtari, XexOfAFontShowsItsCharactersInTheDefaultColours) {
     const CliRun run = Cli(args);
     EXPECT_EQ(run.status, 0) << run.err;
     const Bytes font = PatternFontFile(8);
+    // No glyph of the pattern is empty.
     const std::vector<uint8_t> expected =
-        BuildAtariExecutable(FontOfBytes(font.data()), FontShowcaseMap(), Colors(), gfx);
+        BuildAtariExecutable(FontOfBytes(font.data()), FontShowcaseMap(), Colors(), gfx, 0);
     EXPECT_EQ(run.OutBytes(), Bytes(expected.begin(), expected.end()));
+  }
+}
+
+// An empty cell shows the lowest empty glyph, or --blank's code; with no empty
+// glyph code 0, and the command says so.
+TEST_F(CliAtari, EmptyCellsOfXexAndMapAreTheBlankCode) {
+  Bytes font = FullFontFile();
+  std::fill(font.begin() + 8 * 6, font.begin() + 8 * 7, 0);  // character 6 empty
+  WriteBytes(dir.File("six.fnt"), font);
+  WriteBytes(dir.File("full.fnt"), FullFontFile());
+  struct Case {
+    const char* input;
+    std::vector<std::string> options;
+    uint8_t blank;
+    bool warned;
+  };
+  const Case cases[] = {{"six.fnt", {}, 6, false},
+                        {"full.fnt", {}, 0, true},
+                        {"full.fnt", {"--blank", "32"}, 32, false},
+                        {"six.fnt", {"--blank", "0"}, 0, false}};
+  for (const Case& c : cases) {
+    const CliRun run = Cli(std::vector<std::string>{"xex", dir.File(c.input), "-o", "-"} + c.options);
+    EXPECT_EQ(run.status, 0) << run.err;
+    // The map's 2400 bytes come just before the run address's segment of 6.
+    const Bytes xex = run.OutBytes();
+    ASSERT_GT(xex.size(), 2406u);
+    const Bytes map(xex.end() - 2406, xex.end() - 6);
+    EXPECT_EQ(std::count(map.begin(), map.end(), c.blank), 2400 - 128 + (c.blank < 128 ? 1 : 0))
+        << c.input << " " << int(c.blank);
+    EXPECT_EQ(run.err.find("no character of the font is empty") != std::string::npos, c.warned) << run.err;
   }
 }
 

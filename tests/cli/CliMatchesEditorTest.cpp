@@ -236,6 +236,20 @@ TEST(TextOfTheBuiltInFont, ReadsAsAtariBasic) {
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 129);
 }
 
+// As Atari BASIC's ENTER reads it: ATASCII line ends, numbered from --line.
+TEST(TextOfTheBuiltInFont, TakesAtasciiLineEndsAndAFirstLine) {
+  TempDir dir;
+  WriteBytes(dir.File("atari.fnt"), BuiltInFontFile());
+  const CliRun run = Cli({"text", dir.File("atari.fnt"), "--format", "basic", "--eol", "atascii", "--line", "100"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("100 REM .oO DATA FONT Oo.\x9B" "110 DATA 0,0,0,0,0,0,0,0\x9B" "120 DATA 0,24,", 0), 0u);
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\x9B'), 129);
+  EXPECT_EQ(run.out.find('\n'), std::string::npos);
+  // Formats for the host keep CR LF.
+  const CliRun asm_ = Cli({"text", dir.File("atari.fnt"), "--format", "asm-dec", "--eol", "atascii"});
+  EXPECT_EQ(asm_.out.rfind("FONT\r\n", 0), 0u);
+}
+
 }  // namespace
 
 namespace {

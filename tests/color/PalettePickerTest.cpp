@@ -36,7 +36,7 @@ TEST_P(PaletteOpening, ShowsTheRegisterInShortFormAndTheDisplayColour) {
 INSTANTIATE_TEST_SUITE_P(Defaults, PaletteOpening,
                          ::testing::Values(OpeningCase{1, "14, $E", MakePixel(255, 255, 255)},
                                            OpeningCase{2, "0, $0", MakePixel(0, 0, 0)},
-                                           OpeningCase{3, "184, $B8", MakePixel(194, 119, 31)},
+                                           OpeningCase{3, "24, $18", MakePixel(194, 119, 31)},
                                            OpeningCase{5, "134, $86", MakePixel(44, 119, 207)},
                                            OpeningCase{6, "68, $44", MakePixel(149, 20, 123)}));
 

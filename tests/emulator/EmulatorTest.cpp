@@ -271,7 +271,8 @@ class EmulatorTest : public ::testing::Test {
   void ExpectShown(const Document& doc, bool gfx, const PixelBuffer& canvas,
                    const std::vector<std::string>& extra, const std::string& label) {
     SCOPED_TRACE(label);
-    const std::vector<uint8_t> xex = BuildAtariExecutable(doc.FontBank[1], doc.ViewMap, doc.colors, gfx);
+    const std::vector<uint8_t> xex = BuildAtariExecutable(doc.FontBank[1], doc.ViewMap, doc.colors, gfx,
+                                                          DefaultBlankCode(doc.FontBank[1]).code);
     const std::string program = dir_.File(label + ".xex");
     std::ofstream(program, std::ios::binary)
         .write(reinterpret_cast<const char*>(xex.data()), std::streamsize(xex.size()));
@@ -361,7 +362,8 @@ TEST_F(EmulatorTest, TheAtariHoldsTheEditorsFontMapColoursAndDisplayList) {
   for (const bool gfx : {false, true}) {
     const std::string label = gfx ? "monitor-gfx" : "monitor-hires";
     SCOPED_TRACE(label);
-    const std::vector<uint8_t> xex = BuildAtariExecutable(doc.FontBank[1], doc.ViewMap, doc.colors, gfx);
+    const std::vector<uint8_t> xex = BuildAtariExecutable(doc.FontBank[1], doc.ViewMap, doc.colors, gfx,
+                                                          DefaultBlankCode(doc.FontBank[1]).code);
     const std::string program = dir_.File(label + ".xex");
     std::ofstream(program, std::ios::binary)
         .write(reinterpret_cast<const char*>(xex.data()), std::streamsize(xex.size()));
@@ -404,7 +406,7 @@ TEST_F(EmulatorTest, TheAtariHoldsTheEditorsFontMapColoursAndDisplayList) {
     for (const Glyph& g : doc.FontBank[1]) font.insert(font.end(), g.rows.begin(), g.rows.end());
     EXPECT_EQ(bytes, font);
     ASSERT_TRUE(dump.Bytes(kViewerMapAddress, kAtariMapBytes, bytes)) << "map";
-    const std::array<uint8_t, kAtariMapBytes> map = MapBytes(doc.ViewMap);
+    const std::array<uint8_t, kAtariMapBytes> map = MapBytes(doc.ViewMap, DefaultBlankCode(doc.FontBank[1]).code);
     EXPECT_EQ(bytes, std::vector<uint8_t>(map.begin(), map.end()));
   }
 }

@@ -5,7 +5,7 @@
 namespace {
 
 const Bytes kDefaultColorFile =
-    Text("QVXC") + Bytes{14, 0, 184, 184, 134, 68} +
+    Text("QVXC") + Bytes{14, 0, 24, 184, 134, 68} +
     Bytes{255, 255, 255, 0, 0, 0, 0, 0, 194, 119, 31, 0, 71, 183, 27, 0, 44, 119, 207, 0, 149, 20, 123, 0};
 
 class ColorFileTest : public FileCommandTest {};

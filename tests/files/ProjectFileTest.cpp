@@ -12,7 +12,7 @@ namespace {
 // Section offsets of a project file.
 constexpr std::size_t kSets = 10244, kRegisters = 12744, kDisplay = 12750, kMap = 12774;
 
-const Bytes kDefaultColors = Bytes{14, 0, 184, 184, 134, 68} +
+const Bytes kDefaultColors = Bytes{14, 0, 24, 184, 134, 68} +
                              Bytes{255, 255, 255, 0, 0, 0, 0, 0, 194, 119, 31, 0,
                                    71, 183, 27, 0, 44, 119, 207, 0, 149, 20, 123, 0};
 

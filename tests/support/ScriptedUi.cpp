@@ -1,5 +1,7 @@
 #include "support/ScriptedUi.h"
 
+#include "app/MapExportDialog.h"
+
 #include "app/MainEvent.h"
 #include "app/ViewEditor.h"
 
@@ -63,6 +65,12 @@ void ScriptedUi::RunTextExportDialog(TextExportDialog& dialog) {
 void ScriptedUi::RunImageExportDialog(ImageExportDialog& dialog) {
   ++dialogsRun;
   if (onImageExportDialog) onImageExportDialog(dialog);
+}
+
+void ScriptedUi::RunMapExportDialog(MapExportDialog& dialog) {
+  ++dialogsRun;
+  if (onMapExportDialog) onMapExportDialog(dialog);
+  else dialog.Export();
 }
 
 FreshEditor::FreshEditor() { StartUp(ed); }

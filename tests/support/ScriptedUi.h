@@ -31,6 +31,8 @@ class ScriptedUi : public Ui {
   std::function<void(FontRangeDialog&)> onFontRangeDialog;
   std::function<void(TextExportDialog&)> onTextExportDialog;
   std::function<void(ImageExportDialog&)> onImageExportDialog;
+  // Unscripted, the map export dialog exports with what it opens with.
+  std::function<void(MapExportDialog&)> onMapExportDialog;
 
   // Records.
   std::map<Gadget, std::string> texts;
@@ -62,6 +64,7 @@ class ScriptedUi : public Ui {
   void RunFontRangeDialog(FontRangeDialog& dialog) override;
   void RunTextExportDialog(TextExportDialog& dialog) override;
   void RunImageExportDialog(ImageExportDialog& dialog) override;
+  void RunMapExportDialog(MapExportDialog& dialog) override;
   void OpenViewWindow() override { ++viewWindowsOpened; }
   void SetViewOnTop(bool onTop) override { viewOnTop = onTop; }
 
