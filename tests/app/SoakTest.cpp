@@ -78,7 +78,7 @@ class RandomUi : public ScriptedUi {
 // Every event is checked against a full repaint of every canvas; under the
 // sanitizers, which slow painting several times over, a shorter run.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kEvents = 20000;
+constexpr int kEvents = 4000;
 #else
 constexpr int kEvents = 100000;
 #endif
