@@ -33,7 +33,7 @@ bool WantsBmp(const std::string& output) { return WithExtension(output, ".bmp") 
 int RunTextCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
   LoadedInput input;
   if (const int status = LoadFontInput(r, input, err)) return status;
-  return WriteOutput(r.output.empty() ? "-" : r.output,
+  return WriteOutput(r,
                      EncodeTextLines(BuildExportText(input.doc.FontBank[input.font], r.format)),
                      out, err);
 }
@@ -47,7 +47,7 @@ int RunImageCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
   DrawExportImage(picture, input.doc.FontBank[input.font], input.doc.colors, r.gfx, r.scale - 1);
   const std::vector<uint8_t> bytes = WantsBmp(r.output) ? EncodeBmp(picture) : EncodePng(picture);
   if (bytes.empty()) return Failure(err, r.output, "the picture could not be encoded");
-  return WriteOutput(r.output, bytes, out, err);
+  return WriteOutput(r, bytes, out, err);
 }
 
 int RunExtractCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
@@ -58,7 +58,7 @@ int RunExtractCommand(const CliRequest& r, std::ostream& out, std::ostream& err)
   part.font = r.font;
   const std::vector<uint8_t> bytes = info.encode ? info.encode(input.doc, part) : std::vector<uint8_t>();
   if (bytes.empty()) return Failure(err, r.input, "nothing to extract");
-  return WriteOutput(r.output, bytes, out, err);
+  return WriteOutput(r, bytes, out, err);
 }
 
 int RunInfoCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
@@ -87,7 +87,7 @@ int RunXexCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
   if (const int status = LoadScreenInput(r, input, err)) return status;
   if (!r.colorsPath.empty())
     if (const int status = LoadColorsInput(r.colorsPath, input, err)) return status;
-  return WriteOutput(r.output,
+  return WriteOutput(r,
                      BuildAtariExecutable(input.doc.FontBank[input.font], input.doc.ViewMap,
                                           input.doc.colors, r.gfx),
                      out, err);
@@ -97,5 +97,5 @@ int RunMapCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
   LoadedInput input;
   if (const int status = LoadMapInput(r, input, err)) return status;
   const MapFormat& format = MapFormats()[std::size_t(r.format)];
-  return WriteOutput(r.output, BuildMapFile(input.doc.ViewMap, format, uint8_t(r.blank)), out, err);
+  return WriteOutput(r, BuildMapFile(input.doc.ViewMap, format, uint8_t(r.blank)), out, err);
 }

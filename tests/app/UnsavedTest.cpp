@@ -62,7 +62,7 @@ TEST_F(UnsavedTest, ModifiedFollowsEditsUndoSaveAndOpen) {
   EXPECT_FALSE(IsModified(editor.ed)) << "undone back to what was saved";
   editor.Main(Event::Menu(kUndo));
   EXPECT_TRUE(IsModified(editor.ed)) << "before the save is unsaved again";
-  ui.messageAnswers.push_back(MessageResult::Yes);
+  ui.messageAnswers.push_back(MessageResult::Discard);
   ui.fileAnswers.push_back({Path("a.proj"), 0});
   editor.Main(Event::Menu(kOpen));
   EXPECT_FALSE(IsModified(editor.ed));
@@ -81,12 +81,15 @@ struct ExitCase {
   Event event;
   MessageResult answer;
   const char* text;
+  MessageButtons buttons;
   int result;
 };
 
 class ExitQuestionTest : public UnsavedTest, public ::testing::WithParamInterface<ExitCase> {};
 
-TEST_P(ExitQuestionTest, WarnsOfUnsavedWorkOnlyWhenThereIsSome) {
+// Only Discard (or Yes with nothing unsaved) exits without saving; a save
+// is the next test's.
+TEST_P(ExitQuestionTest, OffersToSaveUnsavedWork) {
   const ExitCase& c = GetParam();
   if (c.modified) Invert(50);
   const Snapshot before(editor);
@@ -96,39 +99,102 @@ TEST_P(ExitQuestionTest, WarnsOfUnsavedWorkOnlyWhenThereIsSome) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].title, "Exit...");
   EXPECT_EQ(ui.messages[0].text, c.text);
-  EXPECT_EQ(ui.messages[0].buttons, MessageButtons::YesNo);
+  EXPECT_EQ(ui.messages[0].buttons, c.buttons);
   EXPECT_TRUE(Snapshot(editor) == before);
+  EXPECT_TRUE(ui.fileDialogs.empty());
 }
 
-constexpr const char* kWarned = "Exit ?\nUnsaved changes will be lost.";
+constexpr const char* kWarned = "Exit ?\nSave the changes first?";
+constexpr MessageButtons kSDC = MessageButtons::SaveDiscardCancel, kYN = MessageButtons::YesNo;
+const MessageResult kEscape = SafeAnswer(kSDC);
 
 INSTANTIATE_TEST_SUITE_P(
     CloseBoxAndMenu, ExitQuestionTest,
-    ::testing::Values(ExitCase{true, Event::Close(), MessageResult::No, kWarned, 1},
-                      ExitCase{true, Event::Close(), MessageResult::Yes, kWarned, 0},
-                      ExitCase{true, Event::Menu(kExit), MessageResult::No, kWarned, 1},
-                      ExitCase{true, Event::Menu(kExit), MessageResult::Yes, kWarned, 0},
-                      ExitCase{false, Event::Close(), MessageResult::No, "Exit ?", 1},
-                      ExitCase{false, Event::Menu(kExit), MessageResult::Yes, "Exit ?", 0}));
+    ::testing::Values(ExitCase{true, Event::Close(), kEscape, kWarned, kSDC, 1},
+                      ExitCase{true, Event::Close(), MessageResult::Discard, kWarned, kSDC, 0},
+                      ExitCase{true, Event::Menu(kExit), kEscape, kWarned, kSDC, 1},
+                      ExitCase{true, Event::Menu(kExit), MessageResult::Discard, kWarned, kSDC, 0},
+                      ExitCase{false, Event::Close(), MessageResult::No, "Exit ?", kYN, 1},
+                      ExitCase{false, Event::Menu(kExit), MessageResult::Yes, "Exit ?", kYN, 0}));
 
-TEST_F(UnsavedTest, OpenAsksFirstAndNoLeavesEverythingAsItWas) {
+TEST_F(UnsavedTest, EscapeCancelsEveryQuestionAboutUnsavedWork) {
+  EXPECT_EQ(SafeAnswer(kSDC), MessageResult::Cancel);
+  EXPECT_EQ(SafeAnswer(MessageButtons::RecoverDiscardLater), MessageResult::Later);
+  EXPECT_EQ(SafeAnswer(MessageButtons::KeepDiscard), MessageResult::Keep);
+}
+
+// Save from the question: the project gets a name if it has none, and the
+// exit or the open goes on only when the file was written.
+struct SaveAnswerCase {
+  const char* name;
+  bool named;        // the project already has a path
+  bool nameGiven;    // the save dialog is answered (when asked)
+  bool writable;     // the project's folder exists
+  bool goesOn;
+};
+
+void PrintTo(const SaveAnswerCase& c, std::ostream* os) { *os << c.name; }
+
+class SaveAnswerTest : public UnsavedTest, public ::testing::WithParamInterface<SaveAnswerCase> {};
+
+TEST_P(SaveAnswerTest, SaveGoesOnOnlyWhenTheProjectWasWritten) {
+  const SaveAnswerCase& c = GetParam();
+  const std::string folder = c.writable ? "" : "missing/";
+  if (c.named) {
+    SaveAs("named.proj");
+    editor.session.ProjectPath = Path(folder + "named.proj");
+  }
+  for (const Event& e : {Event::Close(), Event::Menu(kOpen)}) {
+    SCOPED_TRACE(e.kind == EventKind::CloseRequest ? "exit" : "open");
+    Invert(e.kind == EventKind::CloseRequest ? 50 : 51);
+    const Document edited = doc;
+    ui.messages.clear();
+    ui.fileDialogs.clear();
+    ui.messageAnswers = {MessageResult::Save};
+    const bool hadName = !editor.session.ProjectPath.empty();
+    if (!hadName && c.nameGiven) ui.fileAnswers.push_back({Path(folder + "given.proj"), 0});
+    const int result = editor.Main(e);
+    ASSERT_GE(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].buttons, kSDC);
+    EXPECT_EQ(IsModified(editor.ed), !c.goesOn);
+    EXPECT_EQ(doc, edited) << "a save never changes the work";
+    if (e.kind == EventKind::CloseRequest) {
+      EXPECT_EQ(result, c.goesOn ? 0 : 1);
+    } else {
+      // Going on is the open dialog, here cancelled.
+      EXPECT_EQ(ui.fileDialogs.size(), size_t(!hadName) + size_t(c.goesOn));
+    }
+    if (c.goesOn) EXPECT_TRUE(std::filesystem::exists(editor.session.ProjectPath));
+    ui.fileAnswers.clear();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SaveAnswerTest,
+    ::testing::Values(SaveAnswerCase{"SavedUnderItsName", true, false, true, true},
+                      SaveAnswerCase{"NamedThenSaved", false, true, true, true},
+                      SaveAnswerCase{"NameDialogCancelled", false, false, true, false},
+                      SaveAnswerCase{"WriteFailedUnderItsName", true, false, false, false},
+                      SaveAnswerCase{"WriteFailedUnderAGivenName", false, true, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UnsavedTest, OpenAsksFirstAndCancelLeavesEverythingAsItWas) {
   SaveAs("other.proj");
   Invert(50);
   const Snapshot before(editor);
   ui.messages.clear();
   ui.fileDialogs.clear();
   ui.painted.clear();
-  ui.messageAnswers.push_back(MessageResult::No);
-  editor.Main(Event::Menu(kOpen));
+  editor.Main(Event::Menu(kOpen));  // unanswered: what Escape gives
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].title, "Unsaved changes");
-  EXPECT_EQ(ui.messages[0].text, "Discard unsaved changes and open another project?");
-  EXPECT_EQ(ui.messages[0].buttons, MessageButtons::YesNo);
-  EXPECT_TRUE(ui.fileDialogs.empty()) << "No goes back at once";
+  EXPECT_EQ(ui.messages[0].text, "Save the changes before another project is opened?");
+  EXPECT_EQ(ui.messages[0].buttons, kSDC);
+  EXPECT_TRUE(ui.fileDialogs.empty()) << "Cancel goes back at once";
   EXPECT_TRUE(ui.painted.empty());
   EXPECT_TRUE(Snapshot(editor) == before);
 
-  ui.messageAnswers.push_back(MessageResult::Yes);
+  ui.messageAnswers.push_back(MessageResult::Discard);
   ui.fileAnswers.push_back({Path("other.proj"), 0});
   editor.Main(Event::Menu(kOpen));
   EXPECT_EQ(doc, Document::StartUp()) << "the other project replaced the unsaved work";
@@ -137,7 +203,8 @@ TEST_F(UnsavedTest, OpenAsksFirstAndNoLeavesEverythingAsItWas) {
 TEST_F(UnsavedTest, OpenWithNothingUnsavedAsksNothing) {
   ui.fileAnswers.push_back({Path("missing.proj"), 0});
   editor.Main(Event::Menu(kOpen));
-  EXPECT_TRUE(ui.messages.empty());
+  ASSERT_EQ(ui.messages.size(), 1u) << "only that the file is missing";
+  EXPECT_EQ(ui.messages[0].title, "Error!");
   EXPECT_EQ(ui.fileDialogs.size(), 1u);
 }
 
@@ -183,7 +250,7 @@ TEST_F(RecoveryTest, ACleanExitRemovesItAndUndoingBackToSavedToo) {
   editor.Main(Event::Menu(kRedo));
   Tick(t0 + 10s);
   ASSERT_TRUE(Written());
-  ui.messageAnswers.push_back(MessageResult::Yes);
+  ui.messageAnswers.push_back(MessageResult::Discard);
   EXPECT_EQ(editor.Main(Event::Close()), 0);
   EXPECT_FALSE(Written());
 }
