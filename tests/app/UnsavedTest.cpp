@@ -2,9 +2,11 @@
 // thrown away, crash recovery, and strokes that leave no gaps.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -17,6 +19,7 @@
 namespace {
 
 using T = CanvasEventType;
+using Bytes = std::vector<unsigned char>;
 using namespace std::chrono_literals;
 constexpr int kOpen = 0, kSaveAs = 2, kExit = 4, kUndo = 11, kRedo = 12;
 
@@ -164,7 +167,9 @@ TEST_P(SaveAnswerTest, SaveGoesOnOnlyWhenTheProjectWasWritten) {
       // Going on is the open dialog, here cancelled.
       EXPECT_EQ(ui.fileDialogs.size(), size_t(!hadName) + size_t(c.goesOn));
     }
-    if (c.goesOn) EXPECT_TRUE(std::filesystem::exists(editor.session.ProjectPath));
+    if (c.goesOn) {
+      EXPECT_TRUE(std::filesystem::exists(editor.session.ProjectPath));
+    }
     ui.fileAnswers.clear();
   }
 }
@@ -285,7 +290,7 @@ TEST_F(RecoveryTest, WorkOfAKilledEditorIsOfferedAndComesBackIdentical) {
   FreshEditor next;
   next.ed.recovery.Enable(Folder());
   ASSERT_EQ(FindLeftRecoveries(Folder()).size(), 1u);
-  next.ui.messageAnswers.push_back(MessageResult::Yes);
+  next.ui.messageAnswers.push_back(MessageResult::Recover);
   OfferRecovery(next.ed);
   ASSERT_EQ(next.ui.messages.size(), 1u);
   EXPECT_EQ(next.ui.messages[0].title, "Recover work");
@@ -299,22 +304,98 @@ TEST_F(RecoveryTest, WorkOfAKilledEditorIsOfferedAndComesBackIdentical) {
   EXPECT_TRUE(FindLeftRecoveries(Folder()).empty()) << "the left file became this editor's work";
 }
 
-TEST_F(RecoveryTest, NoRemovesTheLeftFileAndRunningEditorsAreLeftAlone) {
-  // A file named by this very process belongs to a running editor.
+// A file whose editor is gone, named with this very process's id as a
+// restarted container or a reused id would give it: only the lock tells.
+std::string LeftWithThisProcessId(const std::string& folder, const std::string& from) {
+  const std::string left = (std::filesystem::path(folder) /
+                            ("recovery-" + std::to_string(::getpid()) + "-1-0badf00d.proj"))
+                               .string();
+  std::filesystem::copy_file(from, left);
+  return left;
+}
+
+TEST_F(RecoveryTest, LaterKeepsTheLeftFileForTheNextStartAndOnlyDiscardRemovesIt) {
   Invert(50);
   Tick(t0);
-  const std::string dead = (std::filesystem::path(Folder()) / "recovery-999999999.proj").string();
-  std::filesystem::copy_file(File(), dead);
-  const auto left = FindLeftRecoveries(Folder());
-  ASSERT_EQ(left.size(), 1u);
-  EXPECT_EQ(left[0].path, dead);
-  FreshEditor next;
-  next.ed.recovery.Enable(Folder());
-  next.ui.messageAnswers.push_back(MessageResult::No);
-  OfferRecovery(next.ed);
-  EXPECT_FALSE(std::filesystem::exists(dead));
-  EXPECT_TRUE(std::filesystem::exists(File()));
-  EXPECT_EQ(next.doc, Document::StartUp());
+  const std::string left = LeftWithThisProcessId(Folder(), File());
+  ASSERT_EQ(FindLeftRecoveries(Folder()).size(), 1u) << "the running editor's own file is not offered";
+  EXPECT_EQ(FindLeftRecoveries(Folder())[0].path, left);
+  for (const MessageResult answer : {MessageResult::Later, SafeAnswer(MessageButtons::RecoverDiscardLater)}) {
+    FreshEditor next;
+    next.ed.recovery.Enable(Folder());
+    next.ui.messageAnswers.push_back(answer);
+    OfferRecovery(next.ed);
+    ASSERT_EQ(next.ui.messages.size(), 1u);
+    EXPECT_EQ(next.ui.messages[0].buttons, MessageButtons::RecoverDiscardLater);
+    EXPECT_TRUE(std::filesystem::exists(left)) << "kept for the next start";
+    EXPECT_EQ(next.doc, Document::StartUp());
+  }
+  FreshEditor last;
+  last.ed.recovery.Enable(Folder());
+  last.ui.messageAnswers.push_back(MessageResult::Discard);
+  OfferRecovery(last.ed);
+  EXPECT_FALSE(std::filesystem::exists(left));
+  EXPECT_TRUE(std::filesystem::exists(File())) << "a running editor's file is left alone";
+}
+
+TEST_F(RecoveryTest, TwoEditorsNeverShareAFileAndFilesArePrivate) {
+  FreshEditor other;
+  other.ed.recovery.Enable(Folder());
+  EXPECT_NE(other.ed.recovery.Path(), File());
+  Invert(50);
+  Tick(t0);
+  struct stat st {};
+  ASSERT_EQ(::stat(File().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(RecoveryTest, ACutOrDamagedFileIsNeverLoadedAndCanBeKept) {
+  Invert(50);
+  Tick(t0);
+  const Bytes whole = ReadBytes(File());
+  const struct {
+    const char* name;
+    Bytes bytes;
+    MessageResult answer;
+  } cases[] = {
+      {"cut short", Bytes(whole.begin(), whole.begin() + 5000), MessageResult::Keep},
+      {"end damaged", [&] { Bytes b = whole; b[b.size() - 12] ^= 0xFF; return b; }(), MessageResult::Discard},
+      {"empty", Bytes{}, SafeAnswer(MessageButtons::KeepDiscard)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string left = (std::filesystem::path(Folder()) / "recovery-1-2-3.proj").string();
+    WriteBytes(left, c.bytes);
+    FreshEditor next;
+    next.ed.recovery.Enable(Folder());
+    next.ui.messageAnswers.push_back(c.answer);
+    OfferRecovery(next.ed);
+    ASSERT_EQ(next.ui.messages.size(), 1u);
+    EXPECT_EQ(next.ui.messages[0].buttons, MessageButtons::KeepDiscard);
+    EXPECT_NE(next.ui.messages[0].text.find("cannot be read"), std::string::npos);
+    EXPECT_EQ(next.doc, Document::StartUp()) << "nothing of it is loaded";
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_EQ(std::filesystem::exists(left + ".damaged"), c.answer == MessageResult::Keep);
+    if (std::filesystem::exists(left + ".damaged")) {
+      EXPECT_EQ(ReadBytes(left + ".damaged"), c.bytes);
+      std::filesystem::remove(left + ".damaged");
+    }
+  }
+}
+
+TEST_F(RecoveryTest, AFailedWriteIsShownAndTriedAgain) {
+  std::filesystem::create_directory(File());  // in the way of the file
+  const std::string told = std::string("Recovery not saved: ") + std::strerror(EISDIR);
+  Invert(50);
+  Tick(t0);
+  Tick(t0 + 1s);  // the next tick tells, and tries again
+  EXPECT_EQ(ui.status[0], told);
+  std::filesystem::remove(File());
+  Tick(t0 + 2s);
+  EXPECT_EQ(ui.status[0], told);
+  EXPECT_TRUE(Written()) << "tried again without waiting the interval";
+  Tick(t0 + 3s);
+  EXPECT_EQ(ui.status[0], "Modified");
 }
 
 // Fast drags: two reported positions far apart, and everything between drawn.
