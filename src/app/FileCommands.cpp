@@ -35,6 +35,10 @@ void ShowLoaded(Editor& ed, FileKind kind) {
 
 namespace {
 
+void ReportUnopened(Editor& ed, const std::string& path, const std::string& reason) {
+  ed.ui.Message("Error!", "Cannot open " + path + ": " + reason, MessageButtons::Ok);
+}
+
 // Decode, message, assign, repaint: what loading a file's bytes does, however
 // the file was chosen. True when the document took them.
 bool LoadBytes(Editor& ed, FileKind kind, const std::string& path, const std::vector<uint8_t>& bytes) {
@@ -59,7 +63,7 @@ void OpenFilePath(Editor& ed, const std::string& path) {
       file.Ok() ? RequireKnownKind(DetectFileKind(file->bytes, path), file->size)
                 : Fail(file.WhyNot());
   if (!found.Ok()) {
-    ed.ui.Message("Error!", "Cannot open " + path + ": " + found.WhyNot(), MessageButtons::Ok);
+    ReportUnopened(ed, path, found.WhyNot());
     return;
   }
   // A range loads as a font, as its dialog does.
@@ -78,9 +82,9 @@ void LoadFile(Editor& ed, FileKind kind) {
   if (!info.decode || *info.loadTitle == '\0') return;
   const FileChoice choice = ed.ui.OpenFile(info.loadTitle, info.filters);
   if (choice.name.empty()) return;
-  // A file chosen in the dialog that cannot be read is passed over without a word.
   const Result<FileHead> file = ReadInputFile(choice.name, info.size);
   if (!file.Ok()) {
+    ReportUnopened(ed, choice.name, file.WhyNot());
     return;
   }
   LoadBytes(ed, kind, choice.name, file->bytes);
@@ -110,16 +114,14 @@ bool SaveFile(Editor& ed, FileKind kind, const FilePart& part) {
 
 bool SaveFile(Editor& ed, FileKind kind) { return SaveFile(ed, kind, CurrentPart(ed.session)); }
 
-void SaveProject(Editor& ed, SaveMode mode) {
-  if (mode == SaveMode::SaveAs) {
-    SaveFile(ed, FileKind::Project);
-    return;
-  }
-  if (ed.session.ProjectPath.empty()) return;
+bool SaveProject(Editor& ed, SaveMode mode) {
+  if (mode == SaveMode::SaveAs) return SaveFile(ed, FileKind::Project);
+  if (ed.session.ProjectPath.empty()) return false;
   const FileKindInfo& info = InfoOf(FileKind::Project);
   const std::string path = SavedName(info, ed.session.ProjectPath, 0);
-  if (SaveBytesOrReport(ed, path, info.encode(ed.doc, CurrentPart(ed.session))))
-    ShowProject(ed, path);
+  if (!SaveBytesOrReport(ed, path, info.encode(ed.doc, CurrentPart(ed.session)))) return false;
+  ShowProject(ed, path);
+  return true;
 }
 
 bool SaveBytesOrReport(Editor& ed, const std::string& path, const std::vector<uint8_t>& bytes) {

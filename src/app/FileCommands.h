@@ -26,8 +26,8 @@ bool SaveFile(Editor& ed, FileKind kind);
 
 // Save writes to the project's path and does nothing without one; SaveAs asks
 // for a name. The project's path and the status text change only after the
-// file was written.
-void SaveProject(Editor& ed, SaveMode mode);
+// file was written. Returns true when it was.
+bool SaveProject(Editor& ed, SaveMode mode);
 
 // Writes atomically and shows "Error!" naming the file and the reason when
 // the write fails. Returns true when the file was written.

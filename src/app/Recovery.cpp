@@ -1,14 +1,18 @@
 #include "app/Recovery.h"
 
-#include <signal.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <random>
 
 #include "app/Editor.h"
 #include "app/Repaint.h"
@@ -25,24 +29,41 @@ namespace {
 
 constexpr char kPrefix[] = "recovery-";
 constexpr char kSuffix[] = ".proj";
+constexpr char kLockSuffix[] = ".lock";
+constexpr char kDamagedSuffix[] = ".damaged";
 // After the project bytes: this mark, then the current font and set.
 constexpr uint32_t kSessionMark = Signature("GBRS");
 
-std::string FileNameFor(long pid) { return kPrefix + std::to_string(pid) + kSuffix; }
-
-// The process id a recovery file is named by, or -1 for any other name.
-long PidOfName(const std::string& name) {
-  const std::string prefix = kPrefix, suffix = kSuffix;
-  if (name.size() <= prefix.size() + suffix.size() || name.rfind(prefix, 0) != 0 ||
-      name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
-    return -1;
-  const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), ::isdigit) || digits.size() > 9)
-    return -1;
-  return std::stol(digits);
+// The process id, the start time and a random part: no other editor, living
+// or dead, in this or another container, has the same name.
+std::string UniqueStem() {
+  std::random_device random;
+  char part[16];
+  std::snprintf(part, sizeof part, "%08x", unsigned(random()));
+  return kPrefix + std::to_string(::getpid()) + "-" + std::to_string(std::time(nullptr)) + "-" + part;
 }
 
-bool StillRuns(long pid) { return pid == ::getpid() || ::kill(pid_t(pid), 0) == 0 || errno == EPERM; }
+bool IsRecoveryName(const std::string& name) {
+  const std::string prefix = kPrefix, suffix = kSuffix;
+  return name.size() > prefix.size() + suffix.size() && name.rfind(prefix, 0) == 0 &&
+         name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// Beside each recovery file, a lock its editor holds while it runs.
+std::string LockPathOf(const std::string& recoveryPath) {
+  return recoveryPath.substr(0, recoveryPath.size() - std::strlen(kSuffix)) + kLockSuffix;
+}
+
+// Its editor still runs while the lock is held (a lock is let go however the
+// process ends, and a process id that now names another process counts for
+// nothing). A file without a lock was left by an editor long gone.
+bool StillRuns(const std::string& recoveryPath) {
+  const int fd = ::open(LockPathOf(recoveryPath).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(fd);
+  return held;
+}
 
 std::string TimeText(int64_t seconds) {
   const std::time_t t = std::time_t(seconds);
@@ -53,21 +74,34 @@ std::string TimeText(int64_t seconds) {
   return text;
 }
 
-// Loads a recovery file's document and place; false when it is not one.
-bool LoadRecovery(Editor& ed, const std::string& path) {
-  const Result<FileHead> file = ReadInputFile(path, kProjectFileSize + 12);
-  if (!file.Ok()) return false;
+struct Recovered {
+  Document doc;
+  int font = 0, set = 0;
+};
+
+// A recovery file is whole or not used at all: a cut or damaged one would
+// come back as blank fonts and black colours.
+Result<Recovered> ReadRecovery(const std::string& path) {
+  const std::size_t whole = kProjectFileSize + 12;
+  const Result<FileHead> file = ReadInputFile(path, whole + 1);
+  if (!file.Ok()) return Fail(file.WhyNot());
   const std::vector<uint8_t>& bytes = file->bytes;
-  const Result<Document> doc = DecodeProject(bytes);
-  if (!doc.Ok()) return false;
-  ed.doc = *doc;
-  ByteReader tail(std::span<const uint8_t>(bytes).subspan(std::min(bytes.size(), kProjectFileSize)));
-  if (tail.U32() == kSessionMark) {
-    const int font = int(tail.I32()), set = int(tail.I32());
-    if (IsFontNumber(font)) ed.session.CurrentFont = font;
-    if (IsSetNumber(set)) ed.session.CurrentSet = set;
-  }
-  return true;
+  if (bytes.size() != whole) return Fail("it is cut short or too long");
+  Result<Document> doc = DecodeProject(bytes);
+  if (!doc.Ok()) return Fail(doc.WhyNot());
+  ByteReader tail(std::span<const uint8_t>(bytes).subspan(kProjectFileSize));
+  Recovered r;
+  r.doc = *doc;
+  const bool marked = tail.U32() == kSessionMark;
+  r.font = int(tail.I32());
+  r.set = int(tail.I32());
+  if (!marked || !IsFontNumber(r.font) || !IsSetNumber(r.set)) return Fail("its end is damaged");
+  return r;
+}
+
+void Unlink(const std::string& recoveryPath) {
+  ::unlink(recoveryPath.c_str());
+  ::unlink(LockPathOf(recoveryPath).c_str());
 }
 
 }  // namespace
@@ -80,30 +114,60 @@ std::string RecoveryFolderFromEnvironment() {
   return {};
 }
 
-RecoveryFile::~RecoveryFile() { Finish(); }
-
 void RecoveryFile::Enable(const std::string& folder) {
   Finish();
+  ReleaseLock();
   folder_ = folder;
   path_.clear();
   if (folder.empty()) return;
   std::error_code ec;
   fs::create_directories(folder, ec);
   ::chmod(folder.c_str(), 0700);  // unsaved work is the user's alone
-  path_ = (fs::path(folder) / FileNameFor(::getpid())).string();
+  const std::string path = (fs::path(folder) / (UniqueStem() + kSuffix)).string();
+  lock_ = ::open(LockPathOf(path).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (lock_ >= 0 && ::flock(lock_, LOCK_EX | LOCK_NB) == 0) path_ = path;
+  else ReleaseLock();
+}
+
+void RecoveryFile::ReleaseLock() {
+  if (lock_ < 0) return;
+  ::close(lock_);
+  lock_ = -1;
+}
+
+RecoveryFile::~RecoveryFile() {
+  Finish();
+  // The lock file goes with the last of this editor's work.
+  if (!path_.empty() && ::access(path_.c_str(), F_OK) != 0) ::unlink(LockPathOf(path_).c_str());
+  ReleaseLock();
 }
 
 void RecoveryFile::Write(std::vector<uint8_t> bytes) {
   Finish();
   if (path_.empty()) return;
-  writer_ = std::thread([path = path_, bytes = std::move(bytes)] {
-    (void)WriteFileAtomically(path, bytes);  // a failure leaves the last good file
+  done_ = false;
+  writer_ = std::thread([this, path = path_, bytes = std::move(bytes)] {
+    // The first write makes the file private before any work is in it; a
+    // replaced file keeps that mode.
+    const int made = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (made >= 0) ::close(made);
+    const Result<void> written = WriteFileAtomically(path, bytes);
+    failure_ = written.Ok() ? "" : written.WhyNot();  // a failure leaves the last good file
+    done_ = true;
   });
+}
+
+bool RecoveryFile::Done() const { return !writer_.joinable() || done_; }
+
+std::string RecoveryFile::Failure() {
+  Finish();
+  return failure_;
 }
 
 void RecoveryFile::Remove() {
   Finish();
   hasWritten = false;
+  failure_.clear();
   if (!path_.empty()) ::unlink(path_.c_str());
 }
 
@@ -124,7 +188,18 @@ std::vector<uint8_t> EncodeRecovery(const Document& doc, int currentFont, int cu
 
 void RecoveryTick(Editor& ed, Clock::time_point now) {
   RecoveryFile& file = ed.recovery;
-  if (!file.Enabled() || !IsModified(ed)) return;
+  if (!file.Enabled() || !file.Done()) return;
+  // A write that failed is told, and tried again at the next tick.
+  const std::string failure = file.Failure();
+  if (!failure.empty()) {
+    ed.ui.SetStatusText(0, "Recovery not saved: " + failure);
+    file.failureShown = true;
+    file.hasWritten = false;
+  } else if (file.failureShown) {
+    file.failureShown = false;
+    ed.ui.SetStatusText(0, ed.modifiedShown ? "Modified" : "");
+  }
+  if (!IsModified(ed)) return;
   if (file.hasWritten && (file.written == ed.doc || now - file.writtenAt < kRecoveryInterval))
     return;
   file.written = ed.doc;
@@ -141,39 +216,68 @@ std::vector<LeftRecovery> FindLeftRecoveries(const std::string& folder) {
   std::vector<LeftRecovery> found;
   std::error_code ec;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
-    const long pid = PidOfName(entry.path().filename().string());
-    if (pid <= 0 || StillRuns(pid) || !entry.is_regular_file(ec)) continue;
+    const std::string path = entry.path().string();
+    if (!IsRecoveryName(entry.path().filename().string()) || !entry.is_regular_file(ec) ||
+        StillRuns(path))
+      continue;
     struct stat st {};
-    if (::stat(entry.path().c_str(), &st) != 0) continue;
-    found.push_back({entry.path().string(), int64_t(st.st_mtime)});
+    if (::stat(path.c_str(), &st) != 0) continue;
+    found.push_back({path, int64_t(st.st_mtime)});
   }
   std::sort(found.begin(), found.end(),
             [](const LeftRecovery& a, const LeftRecovery& b) { return a.writtenAt < b.writtenAt; });
   return found;
 }
 
+namespace {
+
+void OfferDamaged(Editor& ed, const LeftRecovery& left, const std::string& why) {
+  const std::string text = "The work an editor left at " + TimeText(left.writtenAt) +
+                           " cannot be read (" + why + "): " + left.path +
+                           "\nKeep it as " + FileNameOfPath(left.path) + kDamagedSuffix + "?";
+  if (ed.ui.Message("Recover work", text, MessageButtons::KeepDiscard) == MessageResult::Discard) {
+    Unlink(left.path);
+    return;
+  }
+  std::rename(left.path.c_str(), (left.path + kDamagedSuffix).c_str());
+  ::unlink(LockPathOf(left.path).c_str());
+}
+
+void Adopt(Editor& ed, const Recovered& r) {
+  ed.doc = r.doc;
+  ed.session.CurrentFont = r.font;
+  ed.session.CurrentSet = r.set;
+  ed.session.ProjectPath.clear();
+  ed.ui.SetStatusText(2, "Project: ");
+  ed.ui.SetText(Gadget::FontNumber, std::to_string(ed.session.CurrentFont));
+  ed.ui.SetText(Gadget::SetNumber, std::to_string(ed.session.CurrentSet));
+  StartHistory(ed);
+  ShowModified(ed);
+  RepaintAll(ed);
+}
+
+}  // namespace
+
 void OfferRecovery(Editor& ed) {
   if (ed.recovery.Folder().empty()) return;
   for (const LeftRecovery& left : FindLeftRecoveries(ed.recovery.Folder())) {
+    const Result<Recovered> read = ReadRecovery(left.path);
+    if (!read.Ok()) {
+      OfferDamaged(ed, left, read.WhyNot());
+      continue;
+    }
     const std::string text = "An editor that ended without saving left work written at " +
                              TimeText(left.writtenAt) + ".\nRecover it?";
-    if (ed.ui.Message("Recover work", text, MessageButtons::YesNo) != MessageResult::Yes) {
-      ::unlink(left.path.c_str());
-      continue;
-    }
-    if (!LoadRecovery(ed, left.path)) {
-      ed.ui.Message("Error!", "The recovered work cannot be read: " + left.path, MessageButtons::Ok);
-      continue;
-    }
-    // Its work now lives here, and goes into this editor's own file.
-    ::unlink(left.path.c_str());
-    ed.session.ProjectPath.clear();
-    ed.ui.SetStatusText(2, "Project: ");
-    ed.ui.SetText(Gadget::FontNumber, std::to_string(ed.session.CurrentFont));
-    ed.ui.SetText(Gadget::SetNumber, std::to_string(ed.session.CurrentSet));
-    StartHistory(ed);
-    ShowModified(ed);
-    RepaintAll(ed);
+    const MessageResult answer = ed.ui.Message("Recover work", text, MessageButtons::RecoverDiscardLater);
+    if (answer == MessageResult::Discard) Unlink(left.path);
+    if (answer != MessageResult::Recover) continue;
+    Adopt(ed, *read);
+    // Its work now lives here, and goes into this editor's own file first.
+    ed.recovery.written = ed.doc;
+    ed.recovery.hasWritten = true;
+    ed.recovery.writtenAt = Clock::now();
+    ed.recovery.Write(EncodeRecovery(ed.doc, ed.session.CurrentFont, ed.session.CurrentSet));
+    if (ed.recovery.Failure().empty()) Unlink(left.path);
     return;
   }
 }

@@ -4,6 +4,7 @@
 // crash or a killed session loses at most the last few seconds. A clean exit,
 // a save or a discard removes the file; the next start offers the files that
 // editors which no longer run left behind.
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -39,7 +40,11 @@ class RecoveryFile {
   const std::string& Path() const { return path_; }
   const std::string& Folder() const { return folder_; }
 
+  // Written 0600, on the writer's thread; Done tells when it is over and
+  // Failure (which waits for it) why it failed, or "".
   void Write(std::vector<uint8_t> bytes);
+  bool Done() const;
+  std::string Failure();
   void Remove();
   // Waits for a write under way.
   void Finish();
@@ -48,10 +53,16 @@ class RecoveryFile {
   Document written;
   bool hasWritten = false;
   Clock::time_point writtenAt{};
+  bool failureShown = false;  // "Recovery not saved: ..." is in the status bar
 
  private:
+  void ReleaseLock();
+
   std::string folder_, path_;
+  int lock_ = -1;  // held while this editor runs: its file is no one else's to recover
   std::thread writer_;
+  std::atomic<bool> done_{true};
+  std::string failure_;
 };
 
 // Writes the recovery file when the document is modified, differs from what
@@ -70,10 +81,14 @@ struct LeftRecovery {
   std::string path;
   int64_t writtenAt;  // seconds since the epoch
 };
-// Those in folder whose editors no longer run, oldest first.
+// Those in folder whose editors no longer run (none holds the file's lock),
+// oldest first.
 std::vector<LeftRecovery> FindLeftRecoveries(const std::string& folder);
 
-// At start-up: offers each left-behind file in a "Recover work" box. Yes loads
-// it as an unsaved, modified document without a project path; No removes it.
-// After one is recovered the others wait for a later start.
+// At start-up: offers each left-behind file in a "Recover work" box. Recover
+// loads it as an unsaved, modified document without a project path (the left
+// file goes once this editor's own holds the work); Discard removes it; Later
+// (and Escape) keeps it for the next start. A file that is cut short or
+// damaged is never loaded: the box offers to keep it, renamed with
+// ".damaged", or discard it. After one is recovered the others wait.
 void OfferRecovery(Editor& ed);

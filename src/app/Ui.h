@@ -14,8 +14,27 @@ class TextExportDialog;
 class ImageExportDialog;
 class MapExportDialog;
 
-enum class MessageButtons { Ok, YesNo };
-enum class MessageResult { Ok, Yes, No };
+// Each set of buttons has a safe answer, the one Escape and the close box
+// give: No, Cancel, Later and Keep throw nothing away.
+//   Ok                   Ok
+//   YesNo                Yes, No (Escape: No)
+//   SaveDiscardCancel    Save (the default button), Discard, Cancel (Escape)
+//   RecoverDiscardLater  Recover (the default button), Discard, Later (Escape)
+//   KeepDiscard          Keep (the default button and Escape), Discard
+enum class MessageButtons { Ok, YesNo, SaveDiscardCancel, RecoverDiscardLater, KeepDiscard };
+enum class MessageResult { Ok, Yes, No, Save, Discard, Cancel, Recover, Later, Keep };
+
+// What Escape or closing the box answers.
+constexpr MessageResult SafeAnswer(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::Ok: return MessageResult::Ok;
+    case MessageButtons::YesNo: return MessageResult::No;
+    case MessageButtons::SaveDiscardCancel: return MessageResult::Cancel;
+    case MessageButtons::RecoverDiscardLater: return MessageResult::Later;
+    case MessageButtons::KeepDiscard: return MessageResult::Keep;
+  }
+  return MessageResult::Ok;
+}
 
 // The outcome of a file dialog: an empty name means cancelled. filterIndex is
 // the 0-based index of the filter selected when the dialog closed.
@@ -77,7 +96,7 @@ class Ui {
 };
 
 // A Ui that shows nothing and gives every question its cautious answer:
-// file dialogs cancelled, "No" to Yes/No boxes. Headless users derive from it.
+// file dialogs cancelled, the safe answer to every box. Headless users derive from it.
 class QuietUi : public Ui {
  public:
   void SetText(Gadget, const std::string&) override {}
@@ -89,7 +108,7 @@ class QuietUi : public Ui {
   void SetStatusText(int, const std::string&) override {}
   void CanvasPainted(Canvas) override {}
   MessageResult Message(const std::string&, const std::string&, MessageButtons b) override {
-    return b == MessageButtons::Ok ? MessageResult::Ok : MessageResult::No;
+    return SafeAnswer(b);
   }
   FileChoice OpenFile(const std::string&, const std::string&) override { return {}; }
   FileChoice SaveFile(const std::string&, const std::string&) override { return {}; }

@@ -1,5 +1,6 @@
 #include "app/Unsaved.h"
 
+#include "app/FileCommands.h"
 #include "app/Recovery.h"
 #include "app/Ui.h"
 
@@ -18,15 +19,33 @@ void ShowModified(Editor& ed) {
   if (!modified) RemoveRecovery(ed);
 }
 
+namespace {
+
+// Save, Discard or Cancel: true to go on, which a save does only when it
+// was written.
+bool SaveOrDiscard(Editor& ed, const char* title, const char* text) {
+  switch (ed.ui.Message(title, text, MessageButtons::SaveDiscardCancel)) {
+    case MessageResult::Save:
+      return SaveProject(ed, ed.session.ProjectPath.empty() ? SaveMode::SaveAs : SaveMode::Save);
+    case MessageResult::Discard: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
 bool ConfirmExit(Editor& ed) {
-  const char* text = IsModified(ed) ? "Exit ?\nUnsaved changes will be lost." : "Exit ?";
-  const bool yes = ed.ui.Message("Exit...", text, MessageButtons::YesNo) == MessageResult::Yes;
-  if (yes) RemoveRecovery(ed);
-  return yes;
+  bool go = false;
+  if (IsModified(ed))
+    go = SaveOrDiscard(ed, "Exit...", "Exit ?\nSave the changes first?");
+  else
+    go = ed.ui.Message("Exit...", "Exit ?", MessageButtons::YesNo) == MessageResult::Yes;
+  if (go) RemoveRecovery(ed);
+  return go;
 }
 
 bool ConfirmDiscard(Editor& ed) {
   if (!IsModified(ed)) return true;
-  return ed.ui.Message("Unsaved changes", "Discard unsaved changes and open another project?",
-                       MessageButtons::YesNo) == MessageResult::Yes;
+  return SaveOrDiscard(ed, "Unsaved changes",
+                       "Save the changes before another project is opened?");
 }

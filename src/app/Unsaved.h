@@ -10,8 +10,9 @@ void MarkSaved(Editor& ed);
 // The first status field shows "Modified" while the document is modified.
 void ShowModified(Editor& ed);
 
-// Asks "Exit ?", with a warning when there is unsaved work; true on Yes.
+// Asks "Exit ?"; true to exit. With unsaved work the answers are Save (the
+// default, exiting only when the project was saved), Discard and Cancel.
 bool ConfirmExit(Editor& ed);
-// When there is unsaved work, asks before it is replaced by another project;
-// true to go on (also when nothing is unsaved).
+// When there is unsaved work, asks Save, Discard or Cancel before it is
+// replaced by another project; true to go on (also when nothing is unsaved).
 bool ConfirmDiscard(Editor& ed);

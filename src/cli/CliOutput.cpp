@@ -18,9 +18,13 @@ Result<void> WriteTo(std::ostream& out, const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
-int WriteOutput(const std::string& target, const std::vector<uint8_t>& bytes, std::ostream& out,
+int WriteOutput(const CliRequest& r, const std::vector<uint8_t>& bytes, std::ostream& out,
                 std::ostream& err) {
+  const std::string target = r.output.empty() ? "-" : r.output;
   const bool toOut = target == "-";
+  for (const std::string& input : {r.input, r.colorsPath})
+    if (!toOut && !input.empty() && SameFile(input, target))
+      return Failure(err, target, "it is an input of this command");
   const Result<void> written = toOut ? WriteTo(out, bytes) : WriteFileAtomically(target, bytes);
   if (written.Ok()) return kExitOk;
   return Failure(err, toOut ? "standard output" : target, written.WhyNot());

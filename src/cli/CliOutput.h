@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
-// Writes bytes to the file target, atomically, or to out when target is "-".
-// Returns an exit status; a failure is told on err, naming the file.
-int WriteOutput(const std::string& target, const std::vector<uint8_t>& bytes, std::ostream& out,
+#include "cli/CliOptions.h"
+
+// Writes bytes to the request's output, atomically, or to out when it is "-"
+// or not given. An input of the request is never overwritten. Returns an exit
+// status; a failure is told on err, naming the file.
+int WriteOutput(const CliRequest& r, const std::vector<uint8_t>& bytes, std::ostream& out,
                 std::ostream& err);

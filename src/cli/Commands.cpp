@@ -47,7 +47,7 @@ bool WantsBmp(const std::string& output) { return WithExtension(output, ".bmp") 
 int RunTextCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
   LoadedInput input;
   if (const int status = LoadFontInput(r, input, err)) return status;
-  return WriteOutput(r.output.empty() ? "-" : r.output,
+  return WriteOutput(r,
                      EncodeTextLines(BuildExportText(input.doc.FontBank[input.font], r.format,
                                                      r.firstLine ? r.firstLine : kFontFirstLine),
                                      LineEndOf(r, TextFormats()[std::size_t(r.format)])),
@@ -63,7 +63,7 @@ int RunImageCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
   DrawExportImage(picture, input.doc.FontBank[input.font], input.doc.colors, r.gfx, r.scale - 1);
   const std::vector<uint8_t> bytes = WantsBmp(r.output) ? EncodeBmp(picture) : EncodePng(picture);
   if (bytes.empty()) return Failure(err, r.output, "the picture could not be encoded");
-  return WriteOutput(r.output, bytes, out, err);
+  return WriteOutput(r, bytes, out, err);
 }
 
 int RunExtractCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
@@ -74,7 +74,7 @@ int RunExtractCommand(const CliRequest& r, std::ostream& out, std::ostream& err)
   part.font = r.font;
   const std::vector<uint8_t> bytes = info.encode ? info.encode(input.doc, part) : std::vector<uint8_t>();
   if (bytes.empty()) return Failure(err, r.input, "nothing to extract");
-  return WriteOutput(r.output, bytes, out, err);
+  return WriteOutput(r, bytes, out, err);
 }
 
 int RunInfoCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
@@ -103,7 +103,7 @@ int RunXexCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
   if (const int status = LoadScreenInput(r, input, err)) return status;
   if (!r.colorsPath.empty())
     if (const int status = LoadColorsInput(r.colorsPath, input, err)) return status;
-  return WriteOutput(r.output,
+  return WriteOutput(r,
                      BuildAtariExecutable(input.doc.FontBank[input.font], input.doc.ViewMap,
                                           input.doc.colors, r.gfx,
                                           BlankOf(r, input.doc.FontBank[input.font], err)),
@@ -117,5 +117,5 @@ int RunMapCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
   const uint8_t blank = BlankOf(r, input.doc.FontBank[1], err);
   const TextOptions options{r.firstLine ? r.firstLine : kMapFirstLine,
                             LineEndChoices()[std::size_t(r.lineEnd)].end};
-  return WriteOutput(r.output, BuildMapFile(input.doc.ViewMap, format, blank, options), out, err);
+  return WriteOutput(r, BuildMapFile(input.doc.ViewMap, format, blank, options), out, err);
 }

@@ -19,7 +19,7 @@ int RunImportCommand(const CliRequest& r, std::ostream& out, std::ostream& err) 
   if (!r.screen) {
     const Result<Font> font = FontOfSheet(*picture, input.doc.colors, r.gfx);
     if (!font.Ok()) return Failure(err, r.input, font.WhyNot());
-    return WriteOutput(r.output, EncodeFont(*font), out, err);
+    return WriteOutput(r, EncodeFont(*font), out, err);
   }
   const Result<ScreenImport> screen = ScreenOfPicture(*picture, input.doc.colors, r.gfx, r.merge);
   if (!screen.Ok()) return Failure(err, r.input, screen.WhyNot());
@@ -29,5 +29,5 @@ int RunImportCommand(const CliRequest& r, std::ostream& out, std::ostream& err) 
   // font 1 stays the built-in font's.
   PlaceScreen(*screen, input.doc.FontBank[1], input.doc.ViewMap);
   if (const std::string report = screen->MergeReport(); !report.empty()) Warning(err, r.input, report);
-  return WriteOutput(r.output, EncodeProject(input.doc), out, err);
+  return WriteOutput(r, EncodeProject(input.doc), out, err);
 }

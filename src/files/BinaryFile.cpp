@@ -40,13 +40,14 @@ Result<void> ReadHead(int fd, std::size_t limit, std::vector<uint8_t>& bytes) {
 
 Result<FileHead> ReadInputFile(const std::string& path, std::size_t limit) {
   // Without O_NONBLOCK, opening a named pipe waits for a writer.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return Unreadable(errno);
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
+  const int err = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+  if (err || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return Unreadable(err);
+    // A pipe, a terminal or a device may never end, or never say anything.
+    return err ? Unreadable(err) : Fail("it is not a file but a device or a pipe");
   }
   // Reads wait for data again, as from any file.
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -54,8 +55,7 @@ Result<FileHead> ReadInputFile(const std::string& path, std::size_t limit) {
   const Result<void> read = ReadHead(fd, limit, head.bytes);
   ::close(fd);
   if (!read.Ok()) return Fail(read.WhyNot());
-  head.size = S_ISREG(st.st_mode) ? std::max(std::size_t(st.st_size), head.bytes.size())
-                                  : head.bytes.size();
+  head.size = std::max(std::size_t(st.st_size), head.bytes.size());
   return head;
 }
 
@@ -63,7 +63,9 @@ void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 namespace {
 
-Result<void> WriteAll(int fd, const std::vector<uint8_t>& bytes) {
+// A file's bytes reach the disk before it is renamed into place; a pipe or a
+// device has nothing to flush.
+Result<void> WriteAll(int fd, const std::vector<uint8_t>& bytes, bool flush) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -73,13 +75,9 @@ Result<void> WriteAll(int fd, const std::vector<uint8_t>& bytes) {
     }
     done += std::size_t(n);
   }
-  if (::fsync(fd) != 0) return SystemFailure(errno);
+  if (flush && ::fsync(fd) != 0) return SystemFailure(errno);
   return {};
 }
-
-}  // namespace
-
-namespace {
 
 namespace fs = std::filesystem;
 
@@ -119,19 +117,42 @@ void SyncFolder(const fs::path& folder) {
   ::close(dir);
 }
 
+// A device, a pipe or a terminal is what the user meant to write to: the
+// bytes go into it, and the node stays. A pipe nobody reads would wait for
+// ever, so it fails at once instead.
+Result<void> WriteInto(const fs::path& target, const std::vector<uint8_t>& bytes) {
+  const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return errno == ENXIO ? Fail("nothing reads from it") : SystemFailure(errno);
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  Result<void> written = WriteAll(fd, bytes, false);
+  if (::close(fd) != 0 && written.Ok()) written = SystemFailure(errno);
+  return written;
+}
+
+// As cp without -f: a file without write permission is not replaced, even by
+// a user whom the system would let.
+bool ReadOnly(const fs::path& target, const struct stat& st) {
+  return (st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0;
+}
+
 }  // namespace
 
 Result<void> WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
   const fs::path target = ResolvedTarget(path);
+  struct stat old {};
+  const bool replacing = ::stat(target.c_str(), &old) == 0;
+  if (replacing && S_ISDIR(old.st_mode)) return SystemFailure(EISDIR);
+  if (replacing && !S_ISREG(old.st_mode)) return WriteInto(target, bytes);
+  if (replacing && ReadOnly(target, old)) return Fail("it is read-only");
   std::string temp = TempNameFor(target);
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return SystemFailure(errno);
-  // Keep the permissions a replaced file had; a new file gets what open()
-  // would give it, 0666 less the user's umask (mkstemp's file is 0600).
-  struct stat old {};
-  const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
-  ::fchmod(fd, mode);
-  Result<void> written = WriteAll(fd, bytes);
+  // A replaced file keeps its owner and group where this process may give
+  // them, then its permissions (a change of owner clears set-id bits); a new
+  // file gets what open() would give it, 0666 less the user's umask.
+  if (replacing && ::fchown(fd, old.st_uid, old.st_gid) != 0) ::fchown(fd, uid_t(-1), old.st_gid);
+  ::fchmod(fd, replacing ? (old.st_mode & 07777) : NewFileMode());
+  Result<void> written = WriteAll(fd, bytes, true);
   if (::close(fd) != 0 && written.Ok()) written = SystemFailure(errno);
   if (written.Ok() && std::rename(temp.c_str(), target.c_str()) != 0) written = SystemFailure(errno);
   if (!written.Ok()) {
@@ -140,6 +161,12 @@ Result<void> WriteFileAtomically(const std::string& path, const std::vector<uint
   }
   SyncFolder(FolderOf(target));
   return {};
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
 }
 
 std::string WithExtension(const std::string& name, const std::string& ext) {

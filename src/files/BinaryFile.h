@@ -54,17 +54,28 @@ struct FileHead {
 
 // Reads at most limit bytes from the start of a file a user named: every file
 // kind has a fixed size, and a huge or endless file chosen by mistake must not
-// be read whole. A named pipe without a writer reads as empty instead of
-// waiting for one. Fails with "there is no such file", "it is a folder" or
-// "it cannot be read: " and the system's reason.
+// be read whole. Only regular files are read: a pipe, a terminal or a
+// device may never end or never answer, and is refused without waiting.
+// Fails with "there is no such file", "it is a folder", "it is not a file but
+// a device or a pipe" or "it cannot be read: " and the system's reason.
 Result<FileHead> ReadInputFile(const std::string& path, std::size_t limit);
 
 // Writes bytes to a temporary file beside path, flushes it to the disk and only
 // then renames it over path, so an existing file is never left half-written.
 // On failure the temporary file is removed, path is untouched and the reason
-// is the system's. A write past the process's file-size limit fails only if
+// is the system's. What path names decides what is replaced:
+//  - a symbolic link: the file it points to is replaced, the link stays;
+//  - a device, a pipe or a terminal: the bytes are written into it, and a
+//    pipe nobody reads fails with "nothing reads from it";
+//  - a file without write permission: not replaced, "it is read-only";
+//  - a folder: not replaced;
+//  - a file: the new one keeps its mode, and its owner and group where the
+//    process may set them. A write past the process's file-size limit fails only if
 // SIGXFSZ is ignored (IgnoreFileSizeSignal); otherwise the signal ends the program.
 Result<void> WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// Both name the same existing file (through links, or under two names).
+bool SameFile(const std::string& a, const std::string& b);
 
 // For the programs' start: past the file-size limit a write then fails with
 // EFBIG, which a save reports, instead of ending the program with all its work.

@@ -25,10 +25,22 @@ Pixel OnBlack(int r, int g, int b, int alpha) {
 
 // ---- PNG ----
 
-struct PngSource {
-  std::span<const uint8_t> bytes;
-  std::size_t at = 0;
+// The progressive reader is fed the file piece by piece and hands back each
+// row as it is inflated, so nothing is inflated beyond the picture's rows
+// (libpng ends the stream at the first byte past them) and feeding stops
+// once they are all in: a stream that goes on after them costs nothing.
+struct PngState {
+  std::string error;
+  std::vector<uint8_t> pixels;
+  std::vector<png_bytep> rows;
+  png_uint_32 width = 0, height = 0;
+  int channels = 0;
+  bool interlaced = false;
+  bool complete = false;  // the last row of the last pass is in
+  bool ended = false;     // the file's end chunk was met
 };
+
+PngState& StateOf(png_structp png) { return *static_cast<PngState*>(png_get_progressive_ptr(png)); }
 
 // The reason libpng gives up, kept for the message; then back to setjmp.
 void PngError(png_structp png, png_const_charp message) {
@@ -38,37 +50,11 @@ void PngError(png_structp png, png_const_charp message) {
 
 void PngWarning(png_structp, png_const_charp) {}
 
-void PngReadBytes(png_structp png, png_bytep data, png_size_t length) {
-  auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
-  if (source->bytes.size() - source->at < length) png_error(png, "the file ends too soon");
-  std::copy_n(source->bytes.data() + source->at, length, data);
-  source->at += length;
-}
-
-// Everything that owns memory lives in the caller, so a longjmp out of libpng
-// skips no destructor. rows and pixels are filled once the size is known.
-bool DecodePngInto(PngSource& source, std::string& error, std::vector<uint8_t>& pixels,
-                   std::vector<png_bytep>& rows, png_uint_32& width, png_uint_32& height,
-                   int& channels) {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, PngError, PngWarning);
-  if (!png) {
-    error = "out of memory";
-    return false;
-  }
-  png_infop info = png_create_info_struct(png);
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    return false;
-  }
-  png_set_read_fn(png, &source, PngReadBytes);
-  // No chunk the picture does not need may claim much memory.
-  png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
-  png_set_chunk_cache_max(png, 64);
-  png_set_chunk_malloc_max(png, 4 * 1024 * 1024);
-  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
-  png_read_info(png, info);
-  width = png_get_image_width(png, info);
-  height = png_get_image_height(png, info);
+void PngInfo(png_structp png, png_infop info) {
+  PngState& state = StateOf(png);
+  state.width = png_get_image_width(png, info);
+  state.height = png_get_image_height(png, info);
+  state.interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
   const int type = png_get_color_type(png, info);
   if (type == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
   if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
@@ -77,15 +63,52 @@ bool DecodePngInto(PngSource& source, std::string& error, std::vector<uint8_t>& 
   png_set_scale_16(png);
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
-  channels = png_get_channels(png, info);
+  state.channels = png_get_channels(png, info);
   const std::size_t rowBytes = png_get_rowbytes(png, info);
-  if ((channels != 3 && channels != 4) || rowBytes != std::size_t(width) * channels)
+  if ((state.channels != 3 && state.channels != 4) || rowBytes != std::size_t(state.width) * state.channels)
     png_error(png, "unexpected pixel layout");
-  pixels.resize(rowBytes * height);
-  rows.resize(height);
-  for (png_uint_32 y = 0; y < height; ++y) rows[y] = pixels.data() + rowBytes * y;
+  state.pixels.assign(rowBytes * state.height, 0);
+  state.rows.resize(state.height);
+  for (png_uint_32 y = 0; y < state.height; ++y) state.rows[y] = state.pixels.data() + rowBytes * y;
+}
+
+void PngRow(png_structp png, png_bytep row, png_uint_32 number, int pass) {
+  PngState& state = StateOf(png);
+  if (number >= state.height) return;
+  if (row) png_progressive_combine_row(png, state.rows[number], row);
+  // An interlaced picture comes in seven passes over every row.
+  if (number == state.height - 1 && pass == (state.interlaced ? 6 : 0)) state.complete = true;
+}
+
+void PngEnd(png_structp png, png_infop) { StateOf(png).ended = true; }
+
+// Everything that owns memory lives in the caller, so a longjmp out of libpng
+// skips no destructor.
+bool DecodePngInto(std::span<const uint8_t> bytes, PngState& state) {
+  png_structp png =
+      png_create_read_struct(PNG_LIBPNG_VER_STRING, &state.error, PngError, PngWarning);
+  if (!png) {
+    state.error = "out of memory";
+    return false;
+  }
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  // No chunk the picture does not need may claim much memory.
+  png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
+  png_set_chunk_cache_max(png, 64);
+  png_set_chunk_malloc_max(png, 4 * 1024 * 1024);
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+  png_set_progressive_read_fn(png, &state, PngInfo, PngRow, PngEnd);
+  constexpr std::size_t kPiece = 16 * 1024;
   // What follows the pixels is not read: a picture whose end is lost still shows.
-  png_read_image(png, rows.data());
+  for (std::size_t at = 0; at < bytes.size() && !state.complete && !state.ended; at += kPiece) {
+    const std::size_t n = std::min(kPiece, bytes.size() - at);
+    png_process_data(png, info, const_cast<png_bytep>(bytes.data() + at), n);
+  }
+  if (!state.complete) png_error(png, state.ended ? "the pixels end too soon" : "the file ends too soon");
   png_destroy_read_struct(&png, &info, nullptr);
   return true;
 }
@@ -271,14 +294,11 @@ Result<PixelBuffer> ReadPng(std::span<const uint8_t> bytes) {
     const uint64_t h = uint64_t(bytes[20]) << 24 | bytes[21] << 16 | bytes[22] << 8 | bytes[23];
     if (w > uint64_t(kMaxPictureSide) || h > uint64_t(kMaxPictureSide)) return Fail(TooLarge(w, h));
   }
-  PngSource source{bytes};
-  std::string error;
-  std::vector<uint8_t> pixels;
-  std::vector<png_bytep> rows;
-  png_uint_32 width = 0, height = 0;
-  int channels = 0;
-  if (!DecodePngInto(source, error, pixels, rows, width, height, channels))
-    return Fail("the PNG picture is damaged: " + error);
+  PngState state;
+  if (!DecodePngInto(bytes, state)) return Fail("the PNG picture is damaged: " + state.error);
+  const png_uint_32 width = state.width, height = state.height;
+  const int channels = state.channels;
+  const std::vector<png_bytep>& rows = state.rows;
   PixelBuffer picture;
   picture.Resize(int(width), int(height));
   for (png_uint_32 y = 0; y < height; ++y) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStringList>
@@ -92,15 +93,56 @@ void QtUi::CanvasPainted(Canvas c) {
   if (w) w->update();
 }
 
+namespace {
+
+struct BoxButton {
+  const char* text;
+  QMessageBox::ButtonRole role;
+  MessageResult result;
+};
+
+std::vector<BoxButton> ButtonsOf(MessageButtons buttons) {
+  using R = MessageResult;
+  switch (buttons) {
+    case MessageButtons::Ok: return {{"OK", QMessageBox::AcceptRole, R::Ok}};
+    case MessageButtons::YesNo:
+      return {{"Yes", QMessageBox::YesRole, R::Yes}, {"No", QMessageBox::NoRole, R::No}};
+    case MessageButtons::SaveDiscardCancel:
+      return {{"Save", QMessageBox::AcceptRole, R::Save},
+              {"Discard", QMessageBox::DestructiveRole, R::Discard},
+              {"Cancel", QMessageBox::RejectRole, R::Cancel}};
+    case MessageButtons::RecoverDiscardLater:
+      return {{"Recover", QMessageBox::AcceptRole, R::Recover},
+              {"Discard", QMessageBox::DestructiveRole, R::Discard},
+              {"Later", QMessageBox::RejectRole, R::Later}};
+    case MessageButtons::KeepDiscard:
+      return {{"Keep", QMessageBox::AcceptRole, R::Keep},
+              {"Discard", QMessageBox::DestructiveRole, R::Discard}};
+  }
+  return {};
+}
+
+}  // namespace
+
 MessageResult QtUi::Message(const std::string& title, const std::string& text,
                             MessageButtons buttons) {
   if (messageHook) return messageHook(title, text, buttons);
-  const bool yesNo = buttons == MessageButtons::YesNo;
-  QMessageBox box(QMessageBox::NoIcon, Q(title), Q(text),
-                  yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, Parent());
-  const int answer = box.exec();
-  if (!yesNo) return MessageResult::Ok;
-  return answer == QMessageBox::Yes ? MessageResult::Yes : MessageResult::No;
+  QMessageBox box(QMessageBox::NoIcon, Q(title), Q(text), QMessageBox::NoButton, Parent());
+  const MessageResult safe = SafeAnswer(buttons);
+  const std::vector<BoxButton> wanted = ButtonsOf(buttons);
+  std::vector<QAbstractButton*> made;
+  for (const BoxButton& b : wanted) {
+    QPushButton* button = box.addButton(QString::fromUtf8(b.text), b.role);
+    made.push_back(button);
+    if (b.result == safe) box.setEscapeButton(button);
+  }
+  // The first button is the default one, except where it would throw work
+  // away: a Yes/No box keeps Qt's choice.
+  if (buttons != MessageButtons::YesNo) box.setDefaultButton(static_cast<QPushButton*>(made[0]));
+  box.exec();
+  for (size_t i = 0; i < made.size(); ++i)
+    if (box.clickedButton() == made[i]) return wanted[i].result;
+  return safe;
 }
 
 namespace {

@@ -56,8 +56,13 @@ class RandomUi : public ScriptedUi {
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
 
   MessageResult Message(const std::string&, const std::string&, MessageButtons b) override {
-    if (b == MessageButtons::Ok) return MessageResult::Ok;
-    return Pick(8) == 0 ? MessageResult::Yes : MessageResult::No;
+    if (Pick(8) != 0) return SafeAnswer(b);
+    switch (b) {
+      case MessageButtons::YesNo: return MessageResult::Yes;
+      case MessageButtons::SaveDiscardCancel: return Pick(2) ? MessageResult::Save : MessageResult::Discard;
+      case MessageButtons::RecoverDiscardLater: return MessageResult::Recover;
+      default: return SafeAnswer(b);
+    }
   }
   FileChoice OpenFile(const std::string&, const std::string&) override { return Choose(); }
   FileChoice SaveFile(const std::string&, const std::string&) override { return Choose(); }

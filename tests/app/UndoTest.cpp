@@ -248,14 +248,14 @@ UnsavedSigns SignsOf(UndoTest& t) {
   RecoveryTick(t.editor.ed, Clock::now());
   t.editor.ed.recovery.Finish();
   t.ui.messages.clear();
-  t.ui.messageAnswers.push_front(MessageResult::No);  // before any answer an edit has scripted
+  t.ui.messageAnswers.push_front(MessageResult::Cancel);  // before any answer an edit has scripted
   t.editor.Main(Event::Close());
   const std::string question = t.ui.messages.empty() ? "(none)" : t.ui.messages.back().text;
   return {IsModified(t.editor.ed), t.ui.status[0] == "Modified", question,
           std::filesystem::exists(t.editor.ed.recovery.Path())};
 }
 
-const UnsavedSigns kUnsaved{true, true, "Exit ?\nUnsaved changes will be lost.", true};
+const UnsavedSigns kUnsaved{true, true, "Exit ?\nSave the changes first?", true};
 const UnsavedSigns kSaved{false, false, "Exit ?", false};
 
 TEST_P(EditUndoTest, ShowsTheWorkUnsavedUntilUndoneBackToTheSave) {

@@ -2,9 +2,11 @@
 // thrown away, crash recovery, and strokes that leave no gaps.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -17,6 +19,7 @@
 namespace {
 
 using T = CanvasEventType;
+using Bytes = std::vector<unsigned char>;
 using namespace std::chrono_literals;
 constexpr int kOpen = 0, kSaveAs = 2, kExit = 4, kUndo = 11, kRedo = 12;
 
@@ -62,7 +65,7 @@ TEST_F(UnsavedTest, ModifiedFollowsEditsUndoSaveAndOpen) {
   EXPECT_FALSE(IsModified(editor.ed)) << "undone back to what was saved";
   editor.Main(Event::Menu(kUndo));
   EXPECT_TRUE(IsModified(editor.ed)) << "before the save is unsaved again";
-  ui.messageAnswers.push_back(MessageResult::Yes);
+  ui.messageAnswers.push_back(MessageResult::Discard);
   ui.fileAnswers.push_back({Path("a.proj"), 0});
   editor.Main(Event::Menu(kOpen));
   EXPECT_FALSE(IsModified(editor.ed));
@@ -81,12 +84,15 @@ struct ExitCase {
   Event event;
   MessageResult answer;
   const char* text;
+  MessageButtons buttons;
   int result;
 };
 
 class ExitQuestionTest : public UnsavedTest, public ::testing::WithParamInterface<ExitCase> {};
 
-TEST_P(ExitQuestionTest, WarnsOfUnsavedWorkOnlyWhenThereIsSome) {
+// Only Discard (or Yes with nothing unsaved) exits without saving; a save
+// is the next test's.
+TEST_P(ExitQuestionTest, OffersToSaveUnsavedWork) {
   const ExitCase& c = GetParam();
   if (c.modified) Invert(50);
   const Snapshot before(editor);
@@ -96,39 +102,104 @@ TEST_P(ExitQuestionTest, WarnsOfUnsavedWorkOnlyWhenThereIsSome) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].title, "Exit...");
   EXPECT_EQ(ui.messages[0].text, c.text);
-  EXPECT_EQ(ui.messages[0].buttons, MessageButtons::YesNo);
+  EXPECT_EQ(ui.messages[0].buttons, c.buttons);
   EXPECT_TRUE(Snapshot(editor) == before);
+  EXPECT_TRUE(ui.fileDialogs.empty());
 }
 
-constexpr const char* kWarned = "Exit ?\nUnsaved changes will be lost.";
+constexpr const char* kWarned = "Exit ?\nSave the changes first?";
+constexpr MessageButtons kSDC = MessageButtons::SaveDiscardCancel, kYN = MessageButtons::YesNo;
+const MessageResult kEscape = SafeAnswer(kSDC);
 
 INSTANTIATE_TEST_SUITE_P(
     CloseBoxAndMenu, ExitQuestionTest,
-    ::testing::Values(ExitCase{true, Event::Close(), MessageResult::No, kWarned, 1},
-                      ExitCase{true, Event::Close(), MessageResult::Yes, kWarned, 0},
-                      ExitCase{true, Event::Menu(kExit), MessageResult::No, kWarned, 1},
-                      ExitCase{true, Event::Menu(kExit), MessageResult::Yes, kWarned, 0},
-                      ExitCase{false, Event::Close(), MessageResult::No, "Exit ?", 1},
-                      ExitCase{false, Event::Menu(kExit), MessageResult::Yes, "Exit ?", 0}));
+    ::testing::Values(ExitCase{true, Event::Close(), kEscape, kWarned, kSDC, 1},
+                      ExitCase{true, Event::Close(), MessageResult::Discard, kWarned, kSDC, 0},
+                      ExitCase{true, Event::Menu(kExit), kEscape, kWarned, kSDC, 1},
+                      ExitCase{true, Event::Menu(kExit), MessageResult::Discard, kWarned, kSDC, 0},
+                      ExitCase{false, Event::Close(), MessageResult::No, "Exit ?", kYN, 1},
+                      ExitCase{false, Event::Menu(kExit), MessageResult::Yes, "Exit ?", kYN, 0}));
 
-TEST_F(UnsavedTest, OpenAsksFirstAndNoLeavesEverythingAsItWas) {
+TEST_F(UnsavedTest, EscapeCancelsEveryQuestionAboutUnsavedWork) {
+  EXPECT_EQ(SafeAnswer(kSDC), MessageResult::Cancel);
+  EXPECT_EQ(SafeAnswer(MessageButtons::RecoverDiscardLater), MessageResult::Later);
+  EXPECT_EQ(SafeAnswer(MessageButtons::KeepDiscard), MessageResult::Keep);
+}
+
+// Save from the question: the project gets a name if it has none, and the
+// exit or the open goes on only when the file was written.
+struct SaveAnswerCase {
+  const char* name;
+  bool named;        // the project already has a path
+  bool nameGiven;    // the save dialog is answered (when asked)
+  bool writable;     // the project's folder exists
+  bool goesOn;
+};
+
+void PrintTo(const SaveAnswerCase& c, std::ostream* os) { *os << c.name; }
+
+class SaveAnswerTest : public UnsavedTest, public ::testing::WithParamInterface<SaveAnswerCase> {};
+
+TEST_P(SaveAnswerTest, SaveGoesOnOnlyWhenTheProjectWasWritten) {
+  const SaveAnswerCase& c = GetParam();
+  const std::string folder = c.writable ? "" : "missing/";
+  if (c.named) {
+    SaveAs("named.proj");
+    editor.session.ProjectPath = Path(folder + "named.proj");
+  }
+  for (const Event& e : {Event::Close(), Event::Menu(kOpen)}) {
+    SCOPED_TRACE(e.kind == EventKind::CloseRequest ? "exit" : "open");
+    Invert(e.kind == EventKind::CloseRequest ? 50 : 51);
+    const Document edited = doc;
+    ui.messages.clear();
+    ui.fileDialogs.clear();
+    ui.messageAnswers = {MessageResult::Save};
+    const bool hadName = !editor.session.ProjectPath.empty();
+    if (!hadName && c.nameGiven) ui.fileAnswers.push_back({Path(folder + "given.proj"), 0});
+    const int result = editor.Main(e);
+    ASSERT_GE(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].buttons, kSDC);
+    EXPECT_EQ(IsModified(editor.ed), !c.goesOn);
+    EXPECT_EQ(doc, edited) << "a save never changes the work";
+    if (e.kind == EventKind::CloseRequest) {
+      EXPECT_EQ(result, c.goesOn ? 0 : 1);
+    } else {
+      // Going on is the open dialog, here cancelled.
+      EXPECT_EQ(ui.fileDialogs.size(), size_t(!hadName) + size_t(c.goesOn));
+    }
+    if (c.goesOn) {
+      EXPECT_TRUE(std::filesystem::exists(editor.session.ProjectPath));
+    }
+    ui.fileAnswers.clear();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SaveAnswerTest,
+    ::testing::Values(SaveAnswerCase{"SavedUnderItsName", true, false, true, true},
+                      SaveAnswerCase{"NamedThenSaved", false, true, true, true},
+                      SaveAnswerCase{"NameDialogCancelled", false, false, true, false},
+                      SaveAnswerCase{"WriteFailedUnderItsName", true, false, false, false},
+                      SaveAnswerCase{"WriteFailedUnderAGivenName", false, true, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UnsavedTest, OpenAsksFirstAndCancelLeavesEverythingAsItWas) {
   SaveAs("other.proj");
   Invert(50);
   const Snapshot before(editor);
   ui.messages.clear();
   ui.fileDialogs.clear();
   ui.painted.clear();
-  ui.messageAnswers.push_back(MessageResult::No);
-  editor.Main(Event::Menu(kOpen));
+  editor.Main(Event::Menu(kOpen));  // unanswered: what Escape gives
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].title, "Unsaved changes");
-  EXPECT_EQ(ui.messages[0].text, "Discard unsaved changes and open another project?");
-  EXPECT_EQ(ui.messages[0].buttons, MessageButtons::YesNo);
-  EXPECT_TRUE(ui.fileDialogs.empty()) << "No goes back at once";
+  EXPECT_EQ(ui.messages[0].text, "Save the changes before another project is opened?");
+  EXPECT_EQ(ui.messages[0].buttons, kSDC);
+  EXPECT_TRUE(ui.fileDialogs.empty()) << "Cancel goes back at once";
   EXPECT_TRUE(ui.painted.empty());
   EXPECT_TRUE(Snapshot(editor) == before);
 
-  ui.messageAnswers.push_back(MessageResult::Yes);
+  ui.messageAnswers.push_back(MessageResult::Discard);
   ui.fileAnswers.push_back({Path("other.proj"), 0});
   editor.Main(Event::Menu(kOpen));
   EXPECT_EQ(doc, Document::StartUp()) << "the other project replaced the unsaved work";
@@ -137,7 +208,8 @@ TEST_F(UnsavedTest, OpenAsksFirstAndNoLeavesEverythingAsItWas) {
 TEST_F(UnsavedTest, OpenWithNothingUnsavedAsksNothing) {
   ui.fileAnswers.push_back({Path("missing.proj"), 0});
   editor.Main(Event::Menu(kOpen));
-  EXPECT_TRUE(ui.messages.empty());
+  ASSERT_EQ(ui.messages.size(), 1u) << "only that the file is missing";
+  EXPECT_EQ(ui.messages[0].title, "Error!");
   EXPECT_EQ(ui.fileDialogs.size(), 1u);
 }
 
@@ -183,7 +255,7 @@ TEST_F(RecoveryTest, ACleanExitRemovesItAndUndoingBackToSavedToo) {
   editor.Main(Event::Menu(kRedo));
   Tick(t0 + 10s);
   ASSERT_TRUE(Written());
-  ui.messageAnswers.push_back(MessageResult::Yes);
+  ui.messageAnswers.push_back(MessageResult::Discard);
   EXPECT_EQ(editor.Main(Event::Close()), 0);
   EXPECT_FALSE(Written());
 }
@@ -218,7 +290,7 @@ TEST_F(RecoveryTest, WorkOfAKilledEditorIsOfferedAndComesBackIdentical) {
   FreshEditor next;
   next.ed.recovery.Enable(Folder());
   ASSERT_EQ(FindLeftRecoveries(Folder()).size(), 1u);
-  next.ui.messageAnswers.push_back(MessageResult::Yes);
+  next.ui.messageAnswers.push_back(MessageResult::Recover);
   OfferRecovery(next.ed);
   ASSERT_EQ(next.ui.messages.size(), 1u);
   EXPECT_EQ(next.ui.messages[0].title, "Recover work");
@@ -232,22 +304,98 @@ TEST_F(RecoveryTest, WorkOfAKilledEditorIsOfferedAndComesBackIdentical) {
   EXPECT_TRUE(FindLeftRecoveries(Folder()).empty()) << "the left file became this editor's work";
 }
 
-TEST_F(RecoveryTest, NoRemovesTheLeftFileAndRunningEditorsAreLeftAlone) {
-  // A file named by this very process belongs to a running editor.
+// A file whose editor is gone, named with this very process's id as a
+// restarted container or a reused id would give it: only the lock tells.
+std::string LeftWithThisProcessId(const std::string& folder, const std::string& from) {
+  const std::string left = (std::filesystem::path(folder) /
+                            ("recovery-" + std::to_string(::getpid()) + "-1-0badf00d.proj"))
+                               .string();
+  std::filesystem::copy_file(from, left);
+  return left;
+}
+
+TEST_F(RecoveryTest, LaterKeepsTheLeftFileForTheNextStartAndOnlyDiscardRemovesIt) {
   Invert(50);
   Tick(t0);
-  const std::string dead = (std::filesystem::path(Folder()) / "recovery-999999999.proj").string();
-  std::filesystem::copy_file(File(), dead);
-  const auto left = FindLeftRecoveries(Folder());
-  ASSERT_EQ(left.size(), 1u);
-  EXPECT_EQ(left[0].path, dead);
-  FreshEditor next;
-  next.ed.recovery.Enable(Folder());
-  next.ui.messageAnswers.push_back(MessageResult::No);
-  OfferRecovery(next.ed);
-  EXPECT_FALSE(std::filesystem::exists(dead));
-  EXPECT_TRUE(std::filesystem::exists(File()));
-  EXPECT_EQ(next.doc, Document::StartUp());
+  const std::string left = LeftWithThisProcessId(Folder(), File());
+  ASSERT_EQ(FindLeftRecoveries(Folder()).size(), 1u) << "the running editor's own file is not offered";
+  EXPECT_EQ(FindLeftRecoveries(Folder())[0].path, left);
+  for (const MessageResult answer : {MessageResult::Later, SafeAnswer(MessageButtons::RecoverDiscardLater)}) {
+    FreshEditor next;
+    next.ed.recovery.Enable(Folder());
+    next.ui.messageAnswers.push_back(answer);
+    OfferRecovery(next.ed);
+    ASSERT_EQ(next.ui.messages.size(), 1u);
+    EXPECT_EQ(next.ui.messages[0].buttons, MessageButtons::RecoverDiscardLater);
+    EXPECT_TRUE(std::filesystem::exists(left)) << "kept for the next start";
+    EXPECT_EQ(next.doc, Document::StartUp());
+  }
+  FreshEditor last;
+  last.ed.recovery.Enable(Folder());
+  last.ui.messageAnswers.push_back(MessageResult::Discard);
+  OfferRecovery(last.ed);
+  EXPECT_FALSE(std::filesystem::exists(left));
+  EXPECT_TRUE(std::filesystem::exists(File())) << "a running editor's file is left alone";
+}
+
+TEST_F(RecoveryTest, TwoEditorsNeverShareAFileAndFilesArePrivate) {
+  FreshEditor other;
+  other.ed.recovery.Enable(Folder());
+  EXPECT_NE(other.ed.recovery.Path(), File());
+  Invert(50);
+  Tick(t0);
+  struct stat st {};
+  ASSERT_EQ(::stat(File().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(RecoveryTest, ACutOrDamagedFileIsNeverLoadedAndCanBeKept) {
+  Invert(50);
+  Tick(t0);
+  const Bytes whole = ReadBytes(File());
+  const struct {
+    const char* name;
+    Bytes bytes;
+    MessageResult answer;
+  } cases[] = {
+      {"cut short", Bytes(whole.begin(), whole.begin() + 5000), MessageResult::Keep},
+      {"end damaged", [&] { Bytes b = whole; b[b.size() - 12] ^= 0xFF; return b; }(), MessageResult::Discard},
+      {"empty", Bytes{}, SafeAnswer(MessageButtons::KeepDiscard)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string left = (std::filesystem::path(Folder()) / "recovery-1-2-3.proj").string();
+    WriteBytes(left, c.bytes);
+    FreshEditor next;
+    next.ed.recovery.Enable(Folder());
+    next.ui.messageAnswers.push_back(c.answer);
+    OfferRecovery(next.ed);
+    ASSERT_EQ(next.ui.messages.size(), 1u);
+    EXPECT_EQ(next.ui.messages[0].buttons, MessageButtons::KeepDiscard);
+    EXPECT_NE(next.ui.messages[0].text.find("cannot be read"), std::string::npos);
+    EXPECT_EQ(next.doc, Document::StartUp()) << "nothing of it is loaded";
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_EQ(std::filesystem::exists(left + ".damaged"), c.answer == MessageResult::Keep);
+    if (std::filesystem::exists(left + ".damaged")) {
+      EXPECT_EQ(ReadBytes(left + ".damaged"), c.bytes);
+      std::filesystem::remove(left + ".damaged");
+    }
+  }
+}
+
+TEST_F(RecoveryTest, AFailedWriteIsShownAndTriedAgain) {
+  std::filesystem::create_directory(File());  // in the way of the file
+  const std::string told = std::string("Recovery not saved: ") + std::strerror(EISDIR);
+  Invert(50);
+  Tick(t0);
+  Tick(t0 + 1s);  // the next tick tells, and tries again
+  EXPECT_EQ(ui.status[0], told);
+  std::filesystem::remove(File());
+  Tick(t0 + 2s);
+  EXPECT_EQ(ui.status[0], told);
+  EXPECT_TRUE(Written()) << "tried again without waiting the interval";
+  Tick(t0 + 3s);
+  EXPECT_EQ(ui.status[0], "Modified");
 }
 
 // Fast drags: two reported positions far apart, and everything between drawn.

@@ -3,6 +3,8 @@
 // command line on standard error.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "CliTestKit.h"
@@ -13,7 +15,9 @@
 
 namespace {
 
-enum class Input { Missing, Folder, Empty, Foreign, HugePicture };
+enum class Input { Missing, Folder, Empty, Foreign, HugePicture, Pipe, Device };
+
+constexpr const char* kNotAFile = "it is not a file but a device or a pipe";
 
 struct UnreadableCase {
   const char* name;
@@ -35,6 +39,8 @@ std::string Prepare(Input input, const TempDir& dir) {
     case Input::Empty: WriteBytes(path, {}); break;
     case Input::Foreign: WriteBytes(path, Bytes(5000, 'x')); break;
     case Input::HugePicture: WriteHugeFile(path); break;
+    case Input::Pipe: ::mkfifo(path.c_str(), 0600); break;
+    case Input::Device: std::filesystem::create_symlink("/dev/zero", path); break;
   }
   return path;
 }
@@ -70,8 +76,28 @@ INSTANTIATE_TEST_SUITE_P(Inputs, UnreadableFile,
                                            UnreadableCase{"Folder", Input::Folder, "it is a folder"},
                                            UnreadableCase{"Empty", Input::Empty, "the file is empty"},
                                            UnreadableCase{"Foreign", Input::Foreign,
-                                                          "it is no file of this program"}),
+                                                          "it is no file of this program"},
+                                           UnreadableCase{"Pipe", Input::Pipe, kNotAFile},
+                                           UnreadableCase{"Device", Input::Device, kNotAFile}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every load dialog tells why the chosen file was not loaded.
+TEST_P(UnreadableFile, ChosenInEveryLoadDialog) {
+  if (GetParam().input == Input::Foreign || GetParam().input == Input::Empty)
+    GTEST_SKIP() << "each kind decodes these in its own words";
+  TempDir dir;
+  const std::string path = Prepare(GetParam().input, dir);
+  for (FileKind kind : {FileKind::Font, FileKind::Set, FileKind::Sets, FileKind::Colors,
+                        FileKind::View, FileKind::Project, FileKind::Range}) {
+    FreshEditor editor;
+    editor.ui.fileAnswers.push_back({path, 0});
+    LoadFile(editor.ed, kind);
+    if (editor.ui.fileDialogs.empty()) continue;  // a kind without a load dialog of its own
+    EXPECT_EQ(EditorReason(editor.ui, "Cannot open " + path + ": "), GetParam().reason)
+        << InfoOf(kind).loadTitle;
+    EXPECT_EQ(editor.doc, Document::StartUp());
+  }
+}
 
 class UnreadablePicture : public ::testing::TestWithParam<UnreadableCase> {};
 
@@ -93,7 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableCase{"Empty", Input::Empty, "the file is empty"},
                       UnreadableCase{"Foreign", Input::Foreign, "not a PNG or BMP picture"},
                       UnreadableCase{"Huge", Input::HugePicture,
-                                     "the file is larger than any picture of at most 4096 x 4096 pixels"}),
+                                     "the file is larger than any picture of at most 4096 x 4096 pixels"},
+                      UnreadableCase{"Pipe", Input::Pipe, kNotAFile},
+                      UnreadableCase{"Device", Input::Device, kNotAFile}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,19 +102,21 @@ TEST_F(ReadTest, AFileWithoutPermissionGivesTheSystemsReason) {
   EXPECT_EQ(head.WhyNot(), std::string("it cannot be read: ") + std::strerror(EACCES));
 }
 
-TEST_F(ReadTest, AnEndlessFileIsReadOnlyAsFarAsNeeded) {
-  const Result<FileHead> head = ReadInputFile("/dev/zero", 1024);
-  ASSERT_TRUE(head.Ok()) << head.WhyNot();
-  EXPECT_EQ(head->bytes.size(), 1024u);
-}
-
-// A named pipe nobody writes to would otherwise hold the editor forever.
-TEST_F(ReadTest, APipeWithoutAWriterReadsAsEmpty) {
+// A device or a pipe may never end or never say anything: it is refused at
+// once, never waited on, even when a writer holds the pipe open and is silent.
+TEST_F(ReadTest, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
   ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0600), 0);
-  const Result<FileHead> head = ReadInputFile(dir.File("pipe"), 1024);
-  ASSERT_TRUE(head.Ok()) << head.WhyNot();
-  EXPECT_TRUE(head->bytes.empty());
-  EXPECT_EQ(head->size, 0u);
+  ASSERT_EQ(mkfifo(dir.File("held").c_str(), 0600), 0);
+  const int writer = ::open(dir.File("held").c_str(), O_RDWR);
+  ASSERT_GE(writer, 0);
+  std::filesystem::create_symlink("/dev/zero", dir.File("zeros.fnt"));
+  for (const std::string& path : {std::string("/dev/zero"), std::string("/dev/null"),
+                                  dir.File("pipe"), dir.File("held"), dir.File("zeros.fnt")}) {
+    const Result<FileHead> head = ReadInputFile(path, 1024);
+    ASSERT_FALSE(head.Ok()) << path;
+    EXPECT_EQ(head.WhyNot(), "it is not a file but a device or a pipe") << path;
+  }
+  ::close(writer);
 }
 
 class AtomicWriteTest : public ::testing::Test {

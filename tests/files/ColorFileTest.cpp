@@ -82,11 +82,12 @@ INSTANTIATE_TEST_SUITE_P(Files, ForeignColorTest,
                          ::testing::Values(Text("QVXS") + Repeat(25, 255), Text("FPRJ") + Repeat(30, 0),
                                            Bytes{}, Text("QVX"), Text("CXVQ") + Repeat(30, 0)));
 
-TEST_F(ColorFileTest, ALoadThatCannotOpenItsFileIsSilent) {
+TEST_F(ColorFileTest, ALoadThatCannotOpenItsFileSaysSoAndChangesNothing) {
   const Snapshot before = Now();
   Load(FileKind::Colors, dir.File("missing.col"));
   EXPECT_TRUE(Now() == before);
-  EXPECT_TRUE(ui.messages.empty());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  for (const auto& m : ui.messages) EXPECT_EQ(m.text.rfind("Cannot open ", 0), 0u) << m.text;
   EXPECT_TRUE(ui.painted.empty());
 }
 

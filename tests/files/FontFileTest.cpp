@@ -78,12 +78,13 @@ TEST_F(FontFileTest, BytesAfterTheFontAreIgnored) {
   EXPECT_EQ(CurrentFontBytes(), BuiltInFont());
 }
 
-TEST_F(FontFileTest, ALoadThatCannotOpenItsFileIsSilent) {
+TEST_F(FontFileTest, ALoadThatCannotOpenItsFileSaysSoAndChangesNothing) {
   const Snapshot before = Now();
   Load(FileKind::Font, dir.File("missing.fnt"));
   Load(FileKind::Font, dir.Path().string());
   EXPECT_TRUE(Now() == before);
-  EXPECT_TRUE(ui.messages.empty());
+  ASSERT_EQ(ui.messages.size(), 2u);
+  for (const auto& m : ui.messages) EXPECT_EQ(m.text.rfind("Cannot open ", 0), 0u) << m.text;
 }
 
 struct NameCase {

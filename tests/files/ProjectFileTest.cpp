@@ -190,12 +190,13 @@ INSTANTIATE_TEST_SUITE_P(Files, ForeignProjectTest,
                                            Text("QVXS") + Repeat(25, 255), Bytes{}, Text("FPR"),
                                            Text("fprj") + Repeat(22370, 0)));
 
-TEST_F(ProjectFileTest, ALoadThatCannotOpenItsFileIsSilent) {
+TEST_F(ProjectFileTest, ALoadThatCannotOpenItsFileSaysSoAndChangesNothing) {
   const Snapshot before = Now();
   Load(FileKind::Project, dir.File("missing.proj"));
   Load(FileKind::Project, dir.Path().string());
   EXPECT_TRUE(Now() == before);
-  EXPECT_TRUE(ui.messages.empty());
+  ASSERT_EQ(ui.messages.size(), 2u);
+  for (const auto& m : ui.messages) EXPECT_EQ(m.text.rfind("Cannot open ", 0), 0u) << m.text;
   EXPECT_EQ(ui.status.count(2), 0u);
 }
 

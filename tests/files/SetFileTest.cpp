@@ -111,12 +111,13 @@ TEST_F(SetFileTest, DamagedCellsReadAsEmpty) {
   EXPECT_EQ(CheckModelInvariants(doc, session), "");
 }
 
-TEST_F(SetFileTest, ALoadThatCannotOpenItsFileIsSilent) {
+TEST_F(SetFileTest, ALoadThatCannotOpenItsFileSaysSoAndChangesNothing) {
   const Snapshot before = Now();
   Load(FileKind::Set, dir.File("missing.set"));
   Load(FileKind::Sets, dir.File("missing.sets"));
   EXPECT_TRUE(Now() == before);
-  EXPECT_TRUE(ui.messages.empty());
+  ASSERT_EQ(ui.messages.size(), 2u);
+  for (const auto& m : ui.messages) EXPECT_EQ(m.text.rfind("Cannot open ", 0), 0u) << m.text;
   EXPECT_TRUE(ui.painted.empty());
 }
 

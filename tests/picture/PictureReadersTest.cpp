@@ -219,4 +219,61 @@ TEST(PictureReaders, ForeignHugeAndOddFilesAreRefusedWithAReason) {
   }
 }
 
+// A 16 x 16 picture whose compressed stream goes on after its rows with
+// zeros that would inflate to about 48 GB: the reader takes the rows and
+// inflates nothing more (inflating the rest would keep it busy for minutes).
+// Each block of zeros is flushed whole, so one block's bytes repeat.
+std::vector<uint8_t> PngWithEndlessZeros(const PixelBuffer& p, int blocks) {
+  z_stream z{};
+  deflateInit(&z, 9);
+  auto squeeze = [&](std::vector<uint8_t> in) {
+    std::vector<uint8_t> out(deflateBound(&z, uLong(in.size())) + 64);
+    z.next_in = in.data();
+    z.avail_in = uInt(in.size());
+    z.next_out = out.data();
+    z.avail_out = uInt(out.size());
+    deflate(&z, Z_FULL_FLUSH);
+    out.resize(out.size() - z.avail_out);
+    return out;
+  };
+  std::vector<uint8_t> rows;
+  for (int y = 0; y < p.Height(); ++y) {
+    rows.push_back(0);  // no filter
+    for (int x = 0; x < p.Width(); ++x) {
+      const Pixel c = p.At(x, y);
+      rows.insert(rows.end(), {uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)});
+    }
+  }
+  std::vector<uint8_t> stream = squeeze(rows);
+  const std::vector<uint8_t> zeros = squeeze(std::vector<uint8_t>(16 << 20, 0));
+  deflateEnd(&z);
+  for (int i = 0; i < blocks; ++i) stream.insert(stream.end(), zeros.begin(), zeros.end());
+
+  std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  auto chunk = [&](const char* type, const uint8_t* data, std::size_t n) {
+    for (int i = 0; i < 4; ++i) png.push_back(uint8_t(n >> (24 - 8 * i)));
+    const std::size_t at = png.size();
+    png.insert(png.end(), type, type + 4);
+    png.insert(png.end(), data, data + n);
+    const uint32_t crc = uint32_t(crc32(0, png.data() + at, uInt(n + 4)));
+    for (int i = 0; i < 4; ++i) png.push_back(uint8_t(crc >> (24 - 8 * i)));
+  };
+  const uint8_t header[13] = {0, 0, 0, uint8_t(p.Width()), 0, 0, 0, uint8_t(p.Height()), 8, 2, 0, 0, 0};
+  chunk("IHDR", header, sizeof header);
+  for (std::size_t at = 0; at < stream.size(); at += 1 << 20)
+    chunk("IDAT", stream.data() + at, std::min<std::size_t>(1 << 20, stream.size() - at));
+  chunk("IEND", nullptr, 0);
+  return png;
+}
+
+TEST(PictureReaders, AStreamThatGoesOnAfterThePicturesRowsIsNotInflated) {
+  const PixelBuffer p = RandomPicture(16, 16, 7);
+  const std::vector<uint8_t> bomb = PngWithEndlessZeros(p, 3000);
+  ASSERT_LE(bomb.size(), kMaxPictureFileSize);
+  ASSERT_GT(bomb.size(), std::size_t(40) << 20);
+  const Result<PixelBuffer> read = ReadPicture(bomb);
+  ASSERT_TRUE(read.Ok()) << read.WhyNot();
+  EXPECT_TRUE(SamePixels(*read, p));
+}
+
 }  // namespace

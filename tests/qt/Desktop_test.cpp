@@ -108,7 +108,7 @@ TEST_F(DesktopTest, FilesDroppedOnTheMainWindowOpenAsFromTheirDialogs) {
 TEST_F(DesktopTest, AFileThatCannotBeOpenedIsToldAndTheOthersStillOpen) {
   std::vector<std::string> told;
   QtUi::messageHook = [&](const std::string& title, const std::string& text, MessageButtons b) {
-    if (b == MessageButtons::YesNo) return MessageResult::Yes;  // the loaded set is unsaved work
+    if (b == MessageButtons::SaveDiscardCancel) return MessageResult::Discard;  // the loaded set
     told.push_back(title + "|" + text);
     return MessageResult::Ok;
   };

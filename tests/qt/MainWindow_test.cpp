@@ -441,6 +441,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, MainWindowExitTest,
                          ::testing::Values(ExitCase{MessageResult::No, true},
                                            ExitCase{MessageResult::Yes, false}));
 
+
 struct FilterCase {
   const char* model;
   const char* qt;

@@ -23,7 +23,7 @@ MessageResult ScriptedUi::Message(const std::string& title, const std::string& t
     messageAnswers.pop_front();
     return r;
   }
-  return buttons == MessageButtons::Ok ? MessageResult::Ok : MessageResult::No;
+  return SafeAnswer(buttons);
 }
 
 namespace {

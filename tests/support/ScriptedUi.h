@@ -1,6 +1,7 @@
 #pragma once
 // A Ui for tests: remembers what the handlers showed and answers their
-// questions from scripted queues. Unscripted questions are cancelled / "No".
+// questions from scripted queues. Unscripted questions get the safe answer
+// (SafeAnswer: what Escape gives).
 #include <deque>
 #include <functional>
 #include <map>

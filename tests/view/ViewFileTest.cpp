@@ -183,7 +183,8 @@ TEST_F(ViewFile, UnreadableFileLeavesTheMapUnchanged) {
   FillMap(9);
   editor.ui.painted.clear();
   Load("missing.ved");
-  EXPECT_TRUE(editor.ui.messages.empty());
+  ASSERT_EQ(editor.ui.messages.size(), 1u) << "the load says why";
+  EXPECT_EQ(editor.ui.messages[0].text.rfind("Cannot open ", 0), 0u) << editor.ui.messages[0].text;
   EXPECT_EQ(doc.ViewMap[30][20], 9);
   EXPECT_FALSE(MapPainted()) << "nothing changed to show";
 }
