@@ -51,7 +51,9 @@ TEST_P(PartialRepaint, OfChangedRowsMatchesAWholeRepaint) {
     PaintFontStrip(doc, s, stripWhole);
     ASSERT_TRUE(Same(editorPart, editorWhole)) << "editor, round " << round << " row " << y;
     ASSERT_TRUE(Same(setPart, setWhole)) << "set canvas, round " << round << " row " << y;
-    if (font == 1) ASSERT_TRUE(Same(stripPart, stripWhole)) << "strip, round " << round << " row " << y;
+    if (font == 1) {  // the strip shows no font under the current one
+      ASSERT_TRUE(Same(stripPart, stripWhole)) << "strip, round " << round << " row " << y;
+    }
   }
 }
 
