@@ -12,3 +12,8 @@ Pixel AtariColor(int hue, int luminance);
 
 // The colour of an Atari colour number, hue x 16 + luminance.
 Pixel AtariColorOfNumber(int number);
+
+// The colour number of the set pixels of a hi-res (ANTIC mode 2) character:
+// GTIA takes the hue of COLPF2, the background they are drawn on, and only
+// the luminance of COLPF1.
+constexpr int HiResSetColorNumber(int colpf1, int colpf2) { return (colpf2 & 0xF0) | (colpf1 & 0x0F); }
