@@ -29,8 +29,7 @@ bool ParseCode(const std::string& text, int& code) {
 MapExportDialog::MapExportDialog(Editor& ed) : ed_(ed) {
   const BlankCode blank = DefaultBlankCode(CurrentFontOf(ed));
   blankText_ = std::to_string(blank.code);
-  for (std::size_t i = 0; i < LineEndChoices().size(); ++i)
-    if (LineEndChoices()[i].end == LineEnd::CrLf) lineEnd_ = int(i);
+  lineEnd_ = LineEndIndexOf(LineEnd::CrLf);
   if (!blank.emptyGlyph)
     note_ = "No character of the current font is empty: empty cells become code 0.";
 }

@@ -16,12 +16,18 @@ void TextExportDialog::SelectFormat(int format) {
   lines_ = BuildExportText(ed_.doc.FontBank[ed_.session.CurrentFont], format);
 }
 
+void TextExportDialog::SelectLineEnd(int index) {
+  if (index >= 0 && std::size_t(index) < LineEndChoices().size()) lineEnd_ = index;
+}
+
 bool TextExportDialog::Save(const std::vector<std::string>& previewLines) {
   const FileChoice choice =
       ed_.ui.SaveFileWithExtensions(kSaveTitle, kSaveFilters, {".txt", ".txt"});
   if (choice.name.empty()) return false;
   // The filter plays no part: a text export always ends in .txt.
-  return SaveBytesOrReport(ed_, WithExtension(choice.name, ".txt"), EncodeTextLines(previewLines));
+  const LineEnd end = OffersLineEnds() ? LineEndChoices()[std::size_t(lineEnd_)].end : LineEnd::CrLf;
+  return SaveBytesOrReport(ed_, WithExtension(choice.name, ".txt"),
+                           EncodeTextLines(previewLines, end));
 }
 
 void ExportTextDialog(Editor& ed, int offsetX, int offsetY, int width, int height) {

@@ -31,6 +31,12 @@ class TextExportDialog {
   // A choice in the format list: the text of that format replaces the preview.
   void SelectFormat(int format);
 
+  // "Line ends", an index into LineEndChoices(), CR LF at first. Only the
+  // formats an Atari reads offer the choice; the others end in CR LF.
+  bool OffersLineEnds() const { return Formats()[std::size_t(format_)].atariLineEnds; }
+  int LineEndIndex() const { return lineEnd_; }
+  void SelectLineEnd(int index);
+
   // "Save": asks for a name and writes the lines as the preview holds them.
   // The dialog stays open. True when a file was written.
   bool Save(const std::vector<std::string>& previewLines);
@@ -43,6 +49,7 @@ class TextExportDialog {
   Editor& ed_;
   int offsetX_, offsetY_, width_, height_;
   int format_ = 0;
+  int lineEnd_ = LineEndIndexOf(LineEnd::CrLf);
   std::vector<std::string> lines_;
   bool open_ = true;
 };

@@ -34,3 +34,9 @@ constexpr LineEndChoice kLineEnds[] = {
 std::span<const TextFormat> TextFormats() { return kFormats; }
 
 std::span<const LineEndChoice> LineEndChoices() { return kLineEnds; }
+
+int LineEndIndexOf(LineEnd end) {
+  for (std::size_t i = 0; i < LineEndChoices().size(); ++i)
+    if (LineEndChoices()[i].end == end) return int(i);
+  return 0;
+}

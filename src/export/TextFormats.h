@@ -39,6 +39,8 @@ struct LineEndChoice {
   const char* bytes;
 };
 std::span<const LineEndChoice> LineEndChoices();
+// Where end stands in LineEndChoices().
+int LineEndIndexOf(LineEnd end);
 
 // How one export writes its text: the first line number of a numbered format
 // and the line ends of a format that offers the choice.

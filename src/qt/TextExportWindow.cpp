@@ -46,14 +46,26 @@ void RunTextExportWindow(QWidget* mainWindow, TextExportDialog& logic) {
   auto* cancel = PlaceGadget(new QPushButton("Cancel", &dialog), "exportCancel", 340, 550, 70, 20);
   auto* formats = PlaceGadget(new QComboBox(&dialog), "exportFormat", 70, 10, 340, 20);
   PlaceGadget(new QLabel("Export as..", &dialog), "exportAsLabel", 10, 10, 60, 20);
+  auto* lineEndLabel =
+      PlaceGadget(new QLabel("Line ends", &dialog), "exportLineEndLabel", 10, 550, 60, 20);
+  auto* lineEnds = PlaceGadget(new QComboBox(&dialog), "exportLineEnd", 75, 550, 140, 20);
   for (const TextFormat& format : logic.Formats()) formats->addItem(Q(format.caption));
   formats->setCurrentIndex(logic.Format());
-  ShowLines(preview, logic.Lines());
-
-  QObject::connect(formats, &QComboBox::activated, &dialog, [&, preview](int index) {
-    logic.SelectFormat(index);
+  for (const LineEndChoice& choice : LineEndChoices()) lineEnds->addItem(choice.caption);
+  lineEnds->setCurrentIndex(logic.LineEndIndex());
+  const auto showFormat = [&logic, preview, lineEndLabel, lineEnds] {
     ShowLines(preview, logic.Lines());
+    lineEndLabel->setVisible(logic.OffersLineEnds());
+    lineEnds->setVisible(logic.OffersLineEnds());
+  };
+  showFormat();
+
+  QObject::connect(formats, &QComboBox::activated, &dialog, [&logic, showFormat](int index) {
+    logic.SelectFormat(index);
+    showFormat();
   });
+  QObject::connect(lineEnds, &QComboBox::activated, &dialog,
+                   [&](int index) { logic.SelectLineEnd(index); });
   QObject::connect(save, &QPushButton::clicked, &dialog,
                    [&, preview] { logic.Save(PreviewLines(preview)); });
   QObject::connect(cancel, &QPushButton::clicked, &dialog, [&] {

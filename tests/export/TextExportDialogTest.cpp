@@ -82,6 +82,37 @@ TEST_F(TextDialog, ActionFileHas131CrLfLinesEndingInModule) {
   EXPECT_EQ(tail, "MODULE\r\n");
 }
 
+// Atari BASIC reads only ATASCII line ends; the choice is the BASIC format's
+// alone, CR LF until the user picks another.
+TEST_F(TextDialog, BasicOffersTheLineEndsTheOthersEndInCrLf) {
+  const int atascii = LineEndIndexOf(LineEnd::Atascii);
+  EXPECT_EQ(LineEndChoices()[std::size_t(dialog.LineEndIndex())].caption, std::string("CR LF"));
+  EXPECT_EQ(LineEndChoices()[std::size_t(atascii)].caption, std::string("ATASCII ($9B)"));
+  struct Case {
+    int format;
+    bool offered;
+    LineEnd written;
+  };
+  for (const Case& c : {Case{0, false, LineEnd::CrLf}, Case{1, false, LineEnd::CrLf},
+                        Case{2, false, LineEnd::CrLf}, Case{3, false, LineEnd::CrLf},
+                        Case{4, true, LineEnd::Atascii}, Case{5, false, LineEnd::CrLf}}) {
+    SCOPED_TRACE(c.format);
+    dialog.SelectFormat(c.format);
+    dialog.SelectLineEnd(atascii);
+    EXPECT_EQ(dialog.OffersLineEnds(), c.offered);
+    const std::string name = dir.File("format" + std::to_string(c.format));
+    Answer(name);
+    ASSERT_TRUE(dialog.Save(dialog.Lines()));
+    EXPECT_EQ(ReadBytes(name + ".txt"), EncodeTextLines(dialog.Lines(), c.written));
+  }
+  dialog.SelectLineEnd(LineEndIndexOf(LineEnd::CrLf));
+  Answer(dir.File("crlf"));
+  ASSERT_TRUE(dialog.Save(dialog.Lines()));
+  EXPECT_EQ(ReadBytes(dir.File("crlf.txt")), EncodeTextLines(dialog.Lines(), LineEnd::CrLf));
+  dialog.SelectLineEnd(99);
+  EXPECT_EQ(dialog.LineEndIndex(), LineEndIndexOf(LineEnd::CrLf));
+}
+
 TEST_F(TextDialog, SavingTwiceWritesTwoIdenticalFiles) {
   Answer(dir.File("one"));
   Answer(dir.File("two"));

@@ -128,6 +128,34 @@ TEST_F(TextExportWindowTest, SavingTwiceGivesTwoIdenticalFilesAndStaysOpen) {
   EXPECT_EQ(first, ReadBytes(dir_.File("second.txt")));
 }
 
+TEST_F(TextExportWindowTest, BasicShowsTheLineEndsAndSavesWithTheChosenOnes) {
+  answers_ = {"basic.txt"};
+  OpenAndRun([&](QDialog* dialog) {
+    auto* formats = Child<QComboBox>(dialog, "exportFormat");
+    auto* lineEnds = Child<QComboBox>(dialog, "exportLineEnd");
+    auto* label = Child<QLabel>(dialog, "exportLineEndLabel");
+    EXPECT_EQ(label->text(), "Line ends");
+    EXPECT_EQ(lineEnds->geometry(), QRect(75, 550, 140, 20));
+    ASSERT_EQ(lineEnds->count(), 2);
+    EXPECT_EQ(lineEnds->itemText(0), "ATASCII ($9B)");
+    EXPECT_EQ(lineEnds->itemText(1), "CR LF");
+    EXPECT_EQ(lineEnds->currentText(), "CR LF");
+    for (int format = 0; format < 6; ++format) {
+      formats->setCurrentIndex(format);
+      emit formats->activated(format);
+      const bool basic = TextFormats()[std::size_t(format)].atariLineEnds;
+      EXPECT_EQ(lineEnds->isVisible(), basic) << format;
+      EXPECT_EQ(label->isVisible(), basic) << format;
+    }
+    formats->setCurrentIndex(4);
+    emit formats->activated(4);
+    lineEnds->setCurrentIndex(0);
+    emit lineEnds->activated(0);
+    QTest::mouseClick(Child<QPushButton>(dialog, "exportSave"), Qt::LeftButton);
+  });
+  EXPECT_EQ(ReadBytes(dir_.File("basic.txt")), EncodeTextLines(ExportText(4), LineEnd::Atascii));
+}
+
 TEST_F(TextExportWindowTest, SavesTheTextAsEditedLineByLine) {
   answers_ = {"edited.txt"};
   OpenAndRun([&](QDialog* dialog) {
