@@ -20,7 +20,7 @@ enum class Gadget : int {
   SetCopy, SetPaste, SetClear, UndoButton, RedoButton, DrawOnSetCheck,  // row 80
   // The view editor window.
   ViewMapCanvas = 100, ViewSaveButton, ViewLoadButton, ViewClearButton,
-  ViewGridCheck, ViewSetDrawCheck, ViewOnTopCheck,
+  ViewGridCheck, ViewSetDrawCheck, ViewOnTopCheck, ViewAtariColorsCheck,
 };
 
 constexpr int kMainGadgetCount = 80;

@@ -103,11 +103,27 @@ struct Affected {
       rows[n / kSetCanvasGeometry.columns] |= SetChanged() ? 0xFF : RowsMasked(SetCode(n));
     return rows;
   }
+  // With "Atari colours", whether the empty cells, which show the blank
+  // code's glyph, may look different. A change of which code is blank shows
+  // only when the glyph of the new one changed (it became empty) or when no
+  // glyph is empty any more (the blank is code 0 then, drawn).
+  bool BlankChanged() const {
+    if (!s.ViewAtariColors || !IsFontNumber(s.CurrentFont)) return false;
+    const BlankCode blank = DefaultBlankCode(doc.FontBank[s.CurrentFont]);
+    if (Rows(blank.code) != 0) return true;
+    if (blank.emptyGlyph) return false;
+    for (int code = 0; code < kCharCount; ++code)
+      if (Rows(code) != 0) return true;
+    return false;
+  }
   MapCellSet MapCells(int previewColumn, int previewRow) const {
     MapCellSet cells = ch.mapCells;
+    const bool blankChanged = BlankChanged();
     for (int c = 0; c < kMapColumns; ++c)
-      for (int r = 0; r < kMapRows; ++r)
-        if (Rows(doc.ViewMap[c][r]) != 0) cells.set(MapCellIndex(c, r));
+      for (int r = 0; r < kMapRows; ++r) {
+        const int code = doc.ViewMap[c][r];
+        if (Rows(code) != 0 || (blankChanged && !IsCharCode(code))) cells.set(MapCellIndex(c, r));
+      }
     if (previewColumn >= 0 && (SetChanged() || SetGlyphsChanged()))
       for (int n = 0; n < kSetCells; ++n) {
         const int c = previewColumn + n % 5, r = previewRow + n / 5;

@@ -16,6 +16,7 @@ void ApplyOptions(Editor& ed) {
   ed.ui.SetChecked(Gadget::ViewGridCheck, s.ViewGrid);
   ed.ui.SetChecked(Gadget::ViewSetDrawCheck, s.ViewSetDraw);
   ed.ui.SetChecked(Gadget::ViewOnTopCheck, s.ViewOnTop);
+  ed.ui.SetChecked(Gadget::ViewAtariColorsCheck, s.ViewAtariColors);
   if (s.ViewOnTop) ed.ui.SetViewOnTop(true);
 }
 
@@ -78,6 +79,10 @@ void OnGadget(Editor& ed, const Event& e) {
     case Gadget::ViewOnTopCheck:
       s.ViewOnTop = ed.ui.IsChecked(Gadget::ViewOnTopCheck);
       ed.ui.SetViewOnTop(s.ViewOnTop);
+      break;
+    case Gadget::ViewAtariColorsCheck:
+      s.ViewAtariColors = ed.ui.IsChecked(Gadget::ViewAtariColorsCheck);
+      ed.changes.Whole(Canvas::ViewMap);
       break;
     case Gadget::ViewSaveButton: SaveFile(ed, FileKind::View); break;
     case Gadget::ViewLoadButton: LoadFile(ed, FileKind::View); break;

@@ -12,6 +12,9 @@ constexpr ViewGadgetSpec kGadgets[] = {
     {Gadget::ViewGridCheck, ViewGadgetKind::CheckBox, 10, 400, 40, 20, "Grid"},
     {Gadget::ViewSetDrawCheck, ViewGadgetKind::CheckBox, 60, 400, 60, 20, "Set draw"},
     {Gadget::ViewOnTopCheck, ViewGadgetKind::CheckBox, 130, 400, 90, 20, "Always On Top"},
+    // The bottom row is full at the least width: a line of its own above it,
+    // in the gap the canvas leaves.
+    {Gadget::ViewAtariColorsCheck, ViewGadgetKind::CheckBox, 10, 380, 100, 20, "Atari colours"},
 };
 
 }  // namespace
@@ -29,6 +32,7 @@ ViewRect ViewGadgetRect(Gadget g, int width, int height) {
     case Gadget::ViewSaveButton: return {width - 100, bottom, it->w, it->h};
     case Gadget::ViewLoadButton: return {width - 200, bottom, it->w, it->h};
     case Gadget::ViewClearButton: return {width - 300, bottom, it->w, it->h};
+    case Gadget::ViewAtariColorsCheck: return {it->x, bottom - 20, it->w, it->h};
     default: return {it->x, bottom, it->w, it->h};
   }
 }

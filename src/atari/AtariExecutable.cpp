@@ -30,12 +30,6 @@ std::array<uint8_t, kAtariMapBytes> MapBytes(const MapCells& map, uint8_t blank)
   return bytes;
 }
 
-BlankCode DefaultBlankCode(const Font& font) {
-  for (int c = 0; c < kCharCount; ++c)
-    if (font[c] == Glyph{}) return {uint8_t(c), true};
-  return {0, false};
-}
-
 MapCells FontShowcaseMap() {
   MapCells map;
   for (auto& column : map) column.fill(-1);

@@ -10,14 +10,6 @@
 
 constexpr int kAtariMapBytes = kMapColumns * kMapRows;
 
-// The code an empty map cell becomes: by default the lowest code whose glyph
-// is empty in the font, so an empty cell shows nothing on the Atari.
-struct BlankCode {
-  uint8_t code = 0;
-  bool emptyGlyph = true;  // false: no glyph of the font is empty, and code is 0
-};
-BlankCode DefaultBlankCode(const Font& font);
-
 // The map as the Atari reads it: row by row, 60 bytes a row, each cell its
 // character code and an empty cell blank.
 std::array<uint8_t, kAtariMapBytes> MapBytes(const MapCells& map, uint8_t blank = 0);

@@ -7,6 +7,12 @@ Font FontOfBytes(const uint8_t* bytes) {
   return font;
 }
 
+BlankCode DefaultBlankCode(const Font& font) {
+  for (int c = 0; c < kCharCount; ++c)
+    if (font[c] == Glyph{}) return {uint8_t(c), true};
+  return {0, false};
+}
+
 Document::Document() {
   for (SetCells& set : SetTable) set.fill(-1);
   for (auto& column : ViewMap) column.fill(-1);

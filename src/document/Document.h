@@ -28,6 +28,14 @@ extern const uint8_t DefaultFont[kFontBytes];
 // A font from its 1024 Atari bytes (byte 8c + y is row y of character c).
 Font FontOfBytes(const uint8_t* bytes);
 
+// The code an empty map cell becomes on the Atari: by default the lowest code
+// whose glyph is empty in the font, so an empty cell shows nothing there.
+struct BlankCode {
+  uint8_t code = 0;
+  bool emptyGlyph = true;  // false: no glyph of the font is empty, and code is 0
+};
+BlankCode DefaultBlankCode(const Font& font);
+
 // True for a value that a map cell, set cell or glyph lookup may use.
 constexpr bool IsCharCode(int code) { return code >= 0 && code < kCharCount; }
 constexpr bool IsFontNumber(int font) { return font >= 1 && font <= kFontCount; }

@@ -35,6 +35,8 @@ struct Session {
   bool ViewGrid = false;
   bool ViewSetDraw = false;
   bool ViewOnTop = false;
+  // "Atari colours": the map as the Atari shows it, from the registers.
+  bool ViewAtariColors = false;
   // The part of the 960 x 640 map the view editor's canvas shows, from its
   // top-left corner: the window's size decides it (no limit until the window
   // has told its size).

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "color/AtariPalette.h"
 #include "document/Document.h"
 
 GlyphColors CurrentGlyphColors(const Colors& colors, bool gfx, bool inverse) {
@@ -17,6 +18,22 @@ GlyphColors CurrentGlyphColors(const Colors& colors, bool gfx, bool inverse) {
   } else {
     c.pal[0] = colors.DisplayPixel(inverse ? kLum : kBak);
     c.pal[1] = colors.DisplayPixel(inverse ? kBak : kLum);
+  }
+  return c;
+}
+
+GlyphColors AtariGlyphColors(const Colors& colors, bool gfx) {
+  const auto reg = [&](int index) { return colors.ColorRegisters[std::size_t(index)]; };
+  GlyphColors c;
+  c.gfx = gfx;
+  if (gfx) {
+    c.pal[0] = AtariColorOfNumber(reg(kBak));
+    c.pal[1] = AtariColorOfNumber(reg(kPf0));
+    c.pal[2] = AtariColorOfNumber(reg(kPf1));
+    c.pal[3] = AtariColorOfNumber(reg(kPf2));
+  } else {
+    c.pal[0] = AtariColorOfNumber(reg(kBak));
+    c.pal[1] = AtariColorOfNumber(HiResSetColorNumber(reg(kLum), reg(kBak)));
   }
   return c;
 }

@@ -20,6 +20,11 @@ struct GlyphColors {
 // of the strip (hi-res swaps LUM and BAK, GFX shows pair 11 in PF3).
 GlyphColors CurrentGlyphColors(const Colors& colors, bool gfx, bool inverse = false);
 
+// The colours the Atari shows for a mode, from the colour registers through
+// the palette rather than from the display colours: hi-res set pixels in
+// BAK's hue with LUM's luminance on BAK, GFX pairs in BAK, PF0, PF1, PF2.
+GlyphColors AtariGlyphColors(const Colors& colors, bool gfx);
+
 // Fonts 0..10 and codes 0..127 exist in the bank; anything else draws nothing.
 bool GlyphExists(int font, int code);
 

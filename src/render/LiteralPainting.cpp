@@ -1,5 +1,7 @@
 #include "render/LiteralPainting.h"
 
+#include "color/AtariPalette.h"
+
 namespace {
 
 constexpr Pixel kBlack = MakePixel(0, 0, 0);
@@ -10,7 +12,16 @@ struct Literal {
   const Document& doc;
   const Session& session;
 
-  Pixel Color(int index) const { return doc.colors.DisplayPixel(index); }
+  // The view map with "Atari colours" takes every colour from the registers.
+  bool atari = false;
+
+  Pixel Color(int index) const {
+    if (!atari) return doc.colors.DisplayPixel(index);
+    const auto reg = [&](int i) { return doc.colors.ColorRegisters[std::size_t(i)]; };
+    // The Atari draws hi-res set pixels in BAK's hue.
+    if (index == kLum) return AtariColorOfNumber(HiResSetColorNumber(reg(kLum), reg(kBak)));
+    return AtariColorOfNumber(reg(index));
+  }
   // GFX: pair values 00 BAK, 01 PF0, 10 PF1, 11 PF2 (PF3 in the strip's inverse half).
   Pixel PairColor(int v, bool inverse = false) const {
     const Pixel colors[4] = {Color(kBak), Color(kPf0), Color(kPf1), Color(inverse ? kPf3 : kPf2)};
@@ -150,13 +161,18 @@ PixelBuffer LiteralCharPreview(const Document& doc, const Session& session) {
 // grid, lines between the cells, over all.
 PixelBuffer LiteralViewMap(const Document& doc, const Session& session, int previewX,
                            int previewY) {
-  const Literal l{doc, session};
+  const Literal l{doc, session, session.ViewAtariColors};
   PixelBuffer b(960, 640, kBlack);
   const bool fontOk = IsFontNumber(session.CurrentFont);
+  // With "Atari colours" an empty cell shows the blank code, as on the Atari.
+  const int blank =
+      fontOk && session.ViewAtariColors ? DefaultBlankCode(doc.FontBank[session.CurrentFont]).code : -1;
   if (fontOk)
     for (int c = 0; c < kMapColumns; ++c)
-      for (int r = 0; r < kMapRows; ++r)
-        if (IsCharCode(doc.ViewMap[c][r])) l.DrawGlyph(b, doc.ViewMap[c][r], 16 * c, 16 * r, 2, false);
+      for (int r = 0; r < kMapRows; ++r) {
+        const int code = IsCharCode(doc.ViewMap[c][r]) ? doc.ViewMap[c][r] : blank;
+        if (IsCharCode(code)) l.DrawGlyph(b, code, 16 * c, 16 * r, 2, false);
+      }
   if (session.GfxMode && fontOk && previewX != -1)
     for (int n = 0; n < 25; ++n)
       if (l.SetCode(n) >= 0)

@@ -17,6 +17,7 @@ PixelBuffer LiteralCharPreview(const Document& doc, const Session& session);
 PixelBuffer LiteralSetTile(const Document& doc, const Session& session, int code, int left,
                            int top);
 // The view editor's map; previewX != -1 puts the current set over it, its
-// top-left cell at (previewX, previewY), in GFX mode.
+// top-left cell at (previewX, previewY), in GFX mode. With "Atari colours"
+// the registers' colours as the Atari shows them, empty cells the blank code.
 PixelBuffer LiteralViewMap(const Document& doc, const Session& session, int previewX,
                            int previewY);

@@ -16,10 +16,15 @@ constexpr Pixel kGridGrey = MakePixel(48, 48, 48);
 // row. Made on each paint: fonts, colours and mode may have changed since the
 // last one.
 struct MapGlyphs {
-  MapGlyphs(const Font& font, const GlyphColors& colors) : doubled(colors), font(font) {}
+  MapGlyphs(const Font& font, const GlyphColors& colors, int blank)
+      : doubled(colors), font(font), blank(blank) {}
   uint8_t Row(int code, int y) const { return font[code].rows[y]; }
+  // The code a cell shows: its own, or for an empty cell the blank code
+  // (-1: none, the cell stays black).
+  int Shown(int code) const { return IsCharCode(code) ? code : blank; }
   DoubleWidthRows doubled;
   const Font& font;
+  int blank;
 };
 
 
@@ -77,7 +82,7 @@ void FinishRow(PixelBuffer& buf, int y, const MapGlyphs* glyphs, const Overlay& 
 // (black without one), the line on its left edge, then the overlays.
 void PaintMapCell(PixelBuffer& buf, const MapCells& map, const MapGlyphs* glyphs,
                   const Overlay& o, int c, int r) {
-  const int code = map[c][r];
+  const int code = glyphs != nullptr ? glyphs->Shown(map[c][r]) : -1;
   const Span span{kViewMapGeometry.CellLeft(c), kViewMapGeometry.CellLeft(c) + kCell};
   for (int y = 0; y < kCell; ++y) {
     const int row = kViewMapGeometry.CellTop(r) + y;
@@ -97,8 +102,8 @@ void PutCellRows(const Kernels& kernels, Pixel* first, Pixel* second, const MapC
                  const MapGlyphs* glyphs, int r, int y, bool grid) {
   int16_t rows[kMapColumns];
   for (int c = 0; c < kMapColumns; ++c) {
-    const int code = map[c][r];
-    rows[c] = glyphs != nullptr && IsCharCode(code) ? glyphs->Row(code, y) : -1;
+    const int code = glyphs != nullptr ? glyphs->Shown(map[c][r]) : -1;
+    rows[c] = IsCharCode(code) ? glyphs->Row(code, y) : -1;
   }
   const Pixel line = kGridGrey;
   const Pixel(*halves)[8] = glyphs != nullptr ? glyphs->doubled.Halves() : nullptr;
@@ -126,9 +131,14 @@ namespace {
 struct MapPainting {
   MapPainting(const Document& doc, const Session& session, int previewX, int previewY) {
     const bool fontOk = IsFontNumber(session.CurrentFont);
-    if (fontOk)
-      glyphs.emplace(doc.FontBank[session.CurrentFont],
-                     CurrentGlyphColors(doc.colors, session.GfxMode));
+    if (fontOk) {
+      const Font& font = doc.FontBank[session.CurrentFont];
+      if (session.ViewAtariColors)
+        glyphs.emplace(font, AtariGlyphColors(doc.colors, session.GfxMode),
+                       DefaultBlankCode(font).code);
+      else
+        glyphs.emplace(font, CurrentGlyphColors(doc.colors, session.GfxMode), -1);
+    }
     // The preview is drawn in GFX mode only.
     const bool preview =
         session.GfxMode && fontOk && previewX != -1 && IsSetNumber(session.CurrentSet);

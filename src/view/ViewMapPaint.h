@@ -11,7 +11,9 @@ constexpr int kViewMapWidth = kViewMapGeometry.Width(), kViewMapHeight = kViewMa
 
 // Paints the whole map into buf (960 x 640) in the current font and mode;
 // with previewX != -1 (GFX mode only) the current set shows see-through with
-// its top-left cell at (previewX, previewY).
+// its top-left cell at (previewX, previewY). With "Atari colours" the colours
+// are the registers' as the Atari shows them and an empty cell shows the
+// font's blank code, else the display colours and black.
 void PaintViewMap(const Document& doc, const Session& session, PixelBuffer& buf, int previewX,
                   int previewY);
 

@@ -72,6 +72,7 @@ TEST(StartUpState, DocumentAndSessionHoldTheirStartValues) {
   EXPECT_FALSE(s.ViewGrid);
   EXPECT_FALSE(s.ViewSetDraw);
   EXPECT_FALSE(s.ViewOnTop);
+  EXPECT_FALSE(s.ViewAtariColors);
   EXPECT_FALSE(s.ViewEditorOpen);
   EXPECT_TRUE(s.ProjectPath.empty());
   const Document& d = ed.doc;

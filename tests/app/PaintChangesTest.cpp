@@ -64,6 +64,12 @@ const Step kSteps[] = {
       Main(At(Gadget::CharCanvas, kEditorPixels, 1, 1, kLeftButton)),
       View(At(Gadget::ViewMapCanvas, kMapCells, 10, 10, kLeftButton, T::Press)),
       View(At(Gadget::ViewMapCanvas, kMapCells, 10, 10, 0, T::Exit))}},
+    {"with Atari colours, the blank glyph shown in an empty cell drawn and erased",
+     {View(At(Gadget::ViewMapCanvas, kMapCells, 4, 4, kRightButton, T::Press)),
+      View(Event::Press(Gadget::ViewAtariColorsCheck), Gadget::ViewAtariColorsCheck),
+      Main(At(Gadget::FontStrip, kFontStripGeometry.Cells(), 0, 0, 0, T::LeftClick)),
+      Main(At(Gadget::CharCanvas, kEditorPixels, 2, 2, 1)), Main(At(Gadget::CharCanvas, kEditorPixels, 2, 2, 2)),
+      Main(At(Gadget::CharCanvas, kEditorPixels, 2, 2, 0, T::Release))}},
 };
 
 class PaintChanges : public ::testing::TestWithParam<Mode> {};

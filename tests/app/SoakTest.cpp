@@ -119,7 +119,7 @@ Event RandomViewEvent(RandomUi& ui) {
     case 1: return Event::Resized(530 + ui.Pick(460), 430 + ui.Pick(260));
     case 3: return Event::Menu(ui.Pick(2) ? kUndoMenuId : kRedoMenuId);  // the window's Ctrl+Z, Ctrl+Y
     case 2: {
-      const Gadget g = static_cast<Gadget>(int(Gadget::ViewSaveButton) + ui.Pick(6));
+      const Gadget g = static_cast<Gadget>(int(Gadget::ViewSaveButton) + ui.Pick(7));
       if (g >= Gadget::ViewGridCheck) ui.checks[g] = !ui.IsChecked(g);
       return Event::Press(g);
     }

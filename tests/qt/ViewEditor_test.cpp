@@ -92,7 +92,8 @@ TEST_F(ViewEditorWindowTest, OpensFromTheMainWindowAtItsPlaceAndSize) {
                             Expected{Gadget::ViewClearButton, "Clear", {230, 400, 80, 20}},
                             Expected{Gadget::ViewGridCheck, "Grid", {10, 400, 40, 20}},
                             Expected{Gadget::ViewSetDrawCheck, "Set draw", {60, 400, 60, 20}},
-                            Expected{Gadget::ViewOnTopCheck, "Always On Top", {130, 400, 90, 20}}}) {
+                            Expected{Gadget::ViewOnTopCheck, "Always On Top", {130, 400, 90, 20}},
+                            Expected{Gadget::ViewAtariColorsCheck, "Atari colours", {10, 380, 100, 20}}}) {
     QAbstractButton* b = ViewButton(e.g);
     ASSERT_NE(b, nullptr) << e.text;
     EXPECT_EQ(b->text(), e.text);
@@ -146,6 +147,7 @@ TEST_F(ViewEditorWindowTest, GrowsToItsLargestSizeByTheLayoutRules) {
   EXPECT_EQ(ViewButton(Gadget::ViewGridCheck)->pos(), QPoint(10, 654));
   EXPECT_EQ(ViewButton(Gadget::ViewSetDrawCheck)->pos(), QPoint(60, 654));
   EXPECT_EQ(ViewButton(Gadget::ViewOnTopCheck)->pos(), QPoint(130, 654));
+  EXPECT_EQ(ViewButton(Gadget::ViewAtariColorsCheck)->pos(), QPoint(10, 634));
 
   // Row 38 is the last the mouse reaches; beyond the canvas nothing is painted.
   QTest::mouseClick(ViewHandle(), Qt::LeftButton, {}, MapPoint(Centre(59), Centre(38)));

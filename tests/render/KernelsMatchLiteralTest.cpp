@@ -1,6 +1,7 @@
 // Every canvas painted with each set of kernels this processor runs, in every
-// mode, grid on and off, view map open and closed, on random documents, must
-// be the literal painter's picture pixel for pixel.
+// mode, grid on and off, view map open and closed (in display and in Atari
+// colours), on random documents, must be the literal painter's picture pixel
+// for pixel.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -33,8 +34,13 @@ void RandomDocument(Document& doc, Session& session, std::mt19937& random) {
     for (int32_t& cell : doc.SetTable[s]) cell = code();
   for (auto& column : doc.ViewMap)
     for (int32_t& cell : column) cell = code();
-  for (int k = kLum; k <= kPf3; ++k)
+  // Some fonts with an empty glyph, the blank of the map's empty cells in Atari colours.
+  for (int f = 1; f <= kFontCount; ++f)
+    if (below(2) == 0) doc.FontBank[f][below(kCharCount)] = Glyph{};
+  for (int k = kLum; k <= kPf3; ++k) {
     doc.colors.DisplayColors[k] = ColorRef(below(256), below(256), below(256));
+    doc.colors.ColorRegisters[k] = below(256);
+  }
   session.CurrentFont = 1 + below(kFontCount);
   session.CurrentSet = 1 + below(kSetCount);
   session.CurrentChar = below(8) == 0 ? -1 : below(kCharCount);
@@ -80,13 +86,20 @@ TEST_P(KernelsMatchLiteral, EveryCanvasInEveryMode) {
           EXPECT_EQ(FirstDifference(ed.CanvasBuffer(Canvas::CharCanvas), LiteralCharCanvas(d, session)), "");
           EXPECT_EQ(FirstDifference(ed.CanvasBuffer(Canvas::CharPreview), LiteralCharPreview(d, session)), "");
           if (!viewOpen) continue;
-          EXPECT_EQ(FirstDifference(ed.CanvasBuffer(Canvas::ViewMap), LiteralViewMap(d, session, -1, -1)), "");
-          // The set preview anywhere, partly off the map too.
-          const int x = int(random() % 1100) - 90, y = int(random() % 760) - 90;
-          PixelBuffer map;
-          PaintViewMap(d, session, map, x, y);
-          EXPECT_EQ(FirstDifference(map, LiteralViewMap(d, session, x, y)), "")
-              << "set preview at " << x << "," << y;
+          for (bool atari : {false, true}) {
+            SCOPED_TRACE(atari ? "Atari colours" : "display colours");
+            session.ViewAtariColors = atari;
+            PixelBuffer& shown = ed.CanvasBuffer(Canvas::ViewMap);
+            PaintWholeCanvas(ed, Canvas::ViewMap, shown);
+            EXPECT_EQ(FirstDifference(shown, LiteralViewMap(d, session, -1, -1)), "");
+            // The set preview anywhere, partly off the map too.
+            const int x = int(random() % 1100) - 90, y = int(random() % 760) - 90;
+            PixelBuffer map;
+            PaintViewMap(d, session, map, x, y);
+            EXPECT_EQ(FirstDifference(map, LiteralViewMap(d, session, x, y)), "")
+                << "set preview at " << x << "," << y;
+          }
+          session.ViewAtariColors = false;
         }
   }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Repaint.h"
+#include "color/AtariPalette.h"
 
 
 namespace {
@@ -58,14 +59,22 @@ std::string CheckCanvasColors(Editor& ed) {
     plain.push_back(Canvas::SetCanvas);
     plain.push_back(Canvas::CharCanvas);
   }
+  // "Atari colours" paints the map in the registers' colours as the Atari shows them.
+  std::vector<Pixel> mapAllowed = allowed;
+  if (ed.session.ViewAtariColors) {
+    const auto& reg = ed.doc.colors.ColorRegisters;
+    for (int k = 1; k <= 6; ++k) mapAllowed.push_back(AtariColorOfNumber(reg[std::size_t(k)]));
+    mapAllowed.push_back(AtariColorOfNumber(HiResSetColorNumber(reg[kLum], reg[kBak])));
+  }
   for (Canvas c : plain) {
+    const std::vector<Pixel>& colors = c == Canvas::ViewMap ? mapAllowed : allowed;
     const PixelBuffer& b = ed.CanvasBuffer(c);
     const Pixel* p = b.Data();
     const std::size_t n = std::size_t(b.Width()) * std::size_t(b.Height());
     Pixel last = allowed[0];
     for (std::size_t i = 0; i < n; ++i) {
       if (p[i] == last) continue;  // runs of one colour are the rule
-      if (std::find(allowed.begin(), allowed.end(), p[i]) == allowed.end())
+      if (std::find(colors.begin(), colors.end(), p[i]) == colors.end())
         return "canvas " + std::to_string(int(c)) + " pixel (" + std::to_string(i % b.Width()) +
                "," + std::to_string(i / b.Width()) + ") has a colour that is no display colour";
       last = p[i];

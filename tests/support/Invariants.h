@@ -10,7 +10,8 @@
 std::string CheckModelInvariants(const Document& doc, const Session& session);
 
 // Every pixel of every painted canvas buffer is a display colour or one of
-// the fixed greys the canvases use.
+// the fixed greys the canvases use (the view map with "Atari colours": or a
+// register's colour as the Atari shows it).
 std::string CheckCanvasColors(Editor& ed);
 
 // Every canvas shown holds what a full repaint would paint there now, and the

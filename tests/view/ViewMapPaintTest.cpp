@@ -4,6 +4,7 @@
 
 #include "ViewTestKit.h"
 #include "app/Repaint.h"
+#include "color/AtariPalette.h"
 #include "support/ScriptedUi.h"
 #include "view/ViewMapPaint.h"
 
@@ -118,6 +119,64 @@ TEST_F(MapPainting, NoGridWhileItIsOff) {
   Draw(-1, -1);
   EXPECT_EQ(At(16, 16), kBlack);
   EXPECT_EQ(At(480, 320), kBlack);
+}
+
+// "Atari colours": every colour from the registers through the palette, hi-res
+// set pixels in BAK's hue, and empty cells as the blank code shows them.
+struct AtariCase {
+  const char* what;
+  bool gfx;
+  int lum, bak;
+  // Colour numbers of glyph 5's row 0 (00011011), pixel by pixel.
+  int row0[8];
+};
+
+class AtariColours : public MapPainting, public ::testing::WithParamInterface<AtariCase> {};
+
+TEST_P(AtariColours, PaintTheRegistersAsTheAtariShowsThem) {
+  const AtariCase c = GetParam();
+  doc.colors.ColorRegisters = {0, c.lum, c.bak, 0x18, 0xC6, 0x76, 0x44};
+  session.GfxMode = c.gfx;
+  session.ViewAtariColors = true;
+  Draw(-1, -1);
+  for (int x = 0; x < 16; ++x)
+    EXPECT_EQ(At(48 + x, 33), AtariColorOfNumber(c.row0[x / 2])) << c.what << ", pixel " << x;
+  // The built-in font's character 0 is empty: an empty cell shows BAK, not black.
+  EXPECT_EQ(At(5, 5), AtariColorOfNumber(c.bak)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Registers, AtariColours,
+    ::testing::Values(
+        AtariCase{"pink LUM on blue BAK shows blue", false, 0x4A, 0x88,
+                  {0x88, 0x88, 0x88, 0x8A, 0x8A, 0x88, 0x8A, 0x8A}},
+        AtariCase{"LUM of BAK's luminance disappears", false, 0x46, 0x86,
+                  {0x86, 0x86, 0x86, 0x86, 0x86, 0x86, 0x86, 0x86}},
+        AtariCase{"GFX pairs in BAK, PF0, PF1, PF2", true, 0x0E, 0x94,
+                  {0x94, 0x94, 0x18, 0x18, 0xC6, 0xC6, 0x76, 0x76}}));
+
+TEST_F(MapPainting, AtariColoursShowTheBlankGlyphInEmptyCells) {
+  session.ViewAtariColors = true;
+  doc.colors.ColorRegisters = {0, 0x0E, 0x94, 0x18, 0xC6, 0x76, 0x44};
+  const Pixel bak = AtariColorOfNumber(0x94), set = AtariColorOfNumber(0x9E);
+  // A font whose character 0 is drawn, its first empty glyph 9: the blank.
+  Font& font = doc.FontBank[1];
+  font[0] = Glyph::FromBits(~uint64_t(0));
+  for (int code = 1; code < kCharCount; ++code) font[code] = code == 9 ? Glyph{} : kPairs;
+  Draw(-1, -1);
+  EXPECT_EQ(At(5, 5), bak);
+  EXPECT_EQ(At(959, 639), bak);
+  // No glyph empty: the blank is code 0, drawn in every empty cell.
+  font[9] = kPairs;
+  Draw(-1, -1);
+  EXPECT_EQ(At(5, 5), set);
+  EXPECT_EQ(At(959, 639), set);
+  EXPECT_EQ(At(48, 32), bak);  // cell (3, 2) still shows its own glyph 5
+  // Off again: empty cells are black, the colours the display colours.
+  session.ViewAtariColors = false;
+  Draw(-1, -1);
+  EXPECT_EQ(At(5, 5), kBlack);
+  EXPECT_EQ(At(54, 32), DisplayPixel(kLum));
 }
 
 class SetPreview : public MapPainting {

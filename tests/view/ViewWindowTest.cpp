@@ -28,6 +28,7 @@ TEST_F(ViewWindow, OpensOnceWithTheOptionsOfStartUp) {
   EXPECT_FALSE(editor.ui.checks[Gadget::ViewGridCheck]);
   EXPECT_FALSE(editor.ui.checks[Gadget::ViewSetDrawCheck]);
   EXPECT_FALSE(editor.ui.checks[Gadget::ViewOnTopCheck]);
+  EXPECT_FALSE(editor.ui.checks[Gadget::ViewAtariColorsCheck]);
   EXPECT_FALSE(editor.ui.viewOnTop);
   EXPECT_EQ(MapPaints(), 1);
   Open();
@@ -38,7 +39,8 @@ TEST_F(ViewWindow, OpensOnceWithTheOptionsOfStartUp) {
 TEST_F(ViewWindow, CloseKeepsMapAndOptionsAndReopeningAppliesThem) {
   Open();
   doc.ViewMap[7][8] = 12;
-  for (Gadget box : {Gadget::ViewGridCheck, Gadget::ViewSetDrawCheck, Gadget::ViewOnTopCheck}) {
+  for (Gadget box : {Gadget::ViewGridCheck, Gadget::ViewSetDrawCheck, Gadget::ViewOnTopCheck,
+                     Gadget::ViewAtariColorsCheck}) {
     editor.ui.checks[box] = true;
     editor.View(Event::Press(box));
   }
@@ -54,6 +56,7 @@ TEST_F(ViewWindow, CloseKeepsMapAndOptionsAndReopeningAppliesThem) {
   EXPECT_TRUE(editor.ui.checks[Gadget::ViewGridCheck]);
   EXPECT_TRUE(editor.ui.checks[Gadget::ViewSetDrawCheck]);
   EXPECT_TRUE(editor.ui.checks[Gadget::ViewOnTopCheck]);
+  EXPECT_TRUE(editor.ui.checks[Gadget::ViewAtariColorsCheck]);
   EXPECT_TRUE(editor.ui.viewOnTop);
   EXPECT_EQ(doc.ViewMap[7][8], 12);
 }
@@ -92,7 +95,8 @@ TEST_P(OptionBox, FollowsItsTick) {
 INSTANTIATE_TEST_SUITE_P(Boxes, OptionBox,
                          ::testing::Values(OptionCase{Gadget::ViewGridCheck, &Session::ViewGrid, true},
                                            OptionCase{Gadget::ViewSetDrawCheck, &Session::ViewSetDraw, false},
-                                           OptionCase{Gadget::ViewOnTopCheck, &Session::ViewOnTop, false}));
+                                           OptionCase{Gadget::ViewOnTopCheck, &Session::ViewOnTop, false},
+                                           OptionCase{Gadget::ViewAtariColorsCheck, &Session::ViewAtariColors, true}));
 
 TEST_F(ViewWindow, AlwaysOnTopBoxMakesTheWindowTopmostAndNormalAgain) {
   Open();
@@ -140,6 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResizeCase{530, 430, Gadget::ViewGridCheck, {10, 400, 40, 20}},
         ResizeCase{530, 430, Gadget::ViewSetDrawCheck, {60, 400, 60, 20}},
         ResizeCase{530, 430, Gadget::ViewOnTopCheck, {130, 400, 90, 20}},
+        ResizeCase{530, 430, Gadget::ViewAtariColorsCheck, {10, 380, 100, 20}},
         ResizeCase{984, 684, Gadget::ViewMapCanvas, {10, 10, 964, 624}},
         ResizeCase{984, 684, Gadget::ViewSaveButton, {884, 654, 90, 20}},
         ResizeCase{984, 684, Gadget::ViewLoadButton, {784, 654, 90, 20}},
@@ -147,6 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResizeCase{984, 684, Gadget::ViewGridCheck, {10, 654, 40, 20}},
         ResizeCase{984, 684, Gadget::ViewSetDrawCheck, {60, 654, 60, 20}},
         ResizeCase{984, 684, Gadget::ViewOnTopCheck, {130, 654, 90, 20}},
+        ResizeCase{984, 684, Gadget::ViewAtariColorsCheck, {10, 634, 100, 20}},
         ResizeCase{700, 500, Gadget::ViewMapCanvas, {10, 10, 680, 440}},
         ResizeCase{700, 500, Gadget::ViewClearButton, {400, 470, 80, 20}},
         ResizeCase{700, 500, Gadget::ViewOnTopCheck, {130, 470, 90, 20}}));
