@@ -177,7 +177,9 @@ TEST_F(AtariMenuTest, EmptyCellsBecomeTheBlankCodeInTheExecutableAndTheExport) {
     editor_.Main(Event::Menu(kSaveExecutable));
     const std::vector<uint8_t> xex = BuildAtariExecutable(font, editor_.doc.ViewMap, editor_.doc.colors,
                                                           editor_.session.GfxMode, c.typed.empty() ? c.expected : 0);
-    if (c.typed.empty()) EXPECT_EQ(ReadBytes(out.File("game.xex")), std::vector<unsigned char>(xex.begin(), xex.end())) << c.drawnBelow;
+    if (c.typed.empty()) {
+      EXPECT_EQ(ReadBytes(out.File("game.xex")), std::vector<unsigned char>(xex.begin(), xex.end())) << c.drawnBelow;
+    }
 
     std::string shown, note;
     ui.onMapExportDialog = [&](MapExportDialog& dialog) {
