@@ -1,6 +1,7 @@
 // End to end: the executable the editor writes, run in the atari800 emulator
 // under Xvfb, shows on the Atari's screen what the view editor paints, pixel
-// class for pixel class, in hi-res and in GFX; the emulator's monitor finds
+// class for pixel class, in hi-res and in GFX, and with "Atari colours" on as
+// it is, empty cells included; the emulator's monitor finds
 // the editor's font, map, colours and display list in the Atari's memory; and
 // the arrow keys and the joystick scroll the window within the map.
 #include <gtest/gtest.h>
@@ -308,6 +309,38 @@ TEST_F(EmulatorTest, TheAtariShowsWhatTheEditorPaints) {
   const Document doc = TestDocument();
   for (const bool gfx : {false, true})
     ExpectShown(doc, gfx, EditorWindow(doc, gfx, 0, 0), {}, gfx ? "gfx" : "hires");
+}
+
+// With "Atari colours" the view editor paints the Atari's screen class for
+// class as it is, empty cells included: hi-res set pixels in BAK's hue (LUM
+// $4A on BAK $88 is blue there, not pink), and every empty cell the blank
+// code's glyph, character 0 drawn where no glyph of the font is empty.
+TEST_F(EmulatorTest, TheAtariShowsTheViewEditorInAtariColours) {
+  Document doc = TestDocument();
+  doc.colors.ColorRegisters[kLum] = 0x4A;
+  doc.colors.ColorRegisters[kBak] = 0x88;
+  for (int c = 4; c < 30; ++c)
+    for (int r = 14; r < 18; ++r) doc.ViewMap[c][r] = -1;
+  Document withEmptyGlyph = doc;
+  withEmptyGlyph.FontBank[1][77] = Glyph{};
+  ASSERT_FALSE(DefaultBlankCode(doc.FontBank[1]).emptyGlyph);
+  ASSERT_EQ(DefaultBlankCode(withEmptyGlyph.FontBank[1]).code, 77);
+  ASSERT_NE(doc.FontBank[1][0], Glyph{});
+  struct Case {
+    const Document& doc;
+    bool gfx;
+    const char* label;
+  };
+  for (const Case& c : {Case{doc, false, "atari-colours-hires"}, Case{withEmptyGlyph, false, "atari-colours-blank"},
+                        Case{doc, true, "atari-colours-gfx"}}) {
+    Session session;
+    session.CurrentFont = 1;
+    session.GfxMode = c.gfx;
+    session.ViewAtariColors = true;
+    PixelBuffer canvas;
+    PaintViewMap(c.doc, session, canvas, -1, -1);
+    ExpectShown(c.doc, c.gfx, canvas, {}, c.label);
+  }
 }
 
 // What the emulator's monitor lists: memory bytes by address, and the
