@@ -1,9 +1,10 @@
 // End to end: the executable the editor writes, run in the atari800 emulator
 // under Xvfb, shows on the Atari's screen what the view editor paints, pixel
 // class for pixel class, in hi-res and in GFX, and with "Atari colours" on as
-// it is, empty cells included; the emulator's monitor finds
-// the editor's font, map, colours and display list in the Atari's memory; and
-// the arrow keys and the joystick scroll the window within the map.
+// it is, empty cells included; the emulator's monitor finds the editor's
+// font, map, colours and display list in the Atari's memory; the arrow keys
+// and the joystick scroll the window within the map; and Atari BASIC ENTERs
+// the map's BASIC export and READs back its bytes.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <regex>
@@ -24,6 +26,7 @@
 #include <thread>
 
 #include "atari/AtariExecutable.h"
+#include "atari/MapExport.h"
 #include "atari/ViewerProgram.h"
 #include "support/TempDir.h"
 #include "view/ViewMapPaint.h"
@@ -217,23 +220,68 @@ PixelBuffer EditorWindow(const Document& doc, bool gfx, int left, int top) {
   return canvas;
 }
 
+// One frame of the emulator's input: the key held (-1: none) and the
+// joystick's bits (clear: pushed that way).
+struct FrameInput {
+  int key = -1;
+  int sticks = 0xFF;
+};
+
+// The emulator's input, frame by frame, in the form -playback reads.
+void WriteInput(const std::string& path, int frames, const std::function<FrameInput(int)>& at) {
+  std::ofstream out(path);
+  out << "Atari800 event recording, version: 1\n1\n";
+  for (int frame = 0; frame < frames; ++frame) {
+    const FrameInput in = at(frame);
+    out << in.key << " 0 7 \n" << in.sticks << " \n255 \n1 \n1 \n1 \n1 \n0 \n";
+  }
+}
+
 // The emulator's input, frame by frame, for -playback: the joystick pushed
 // up and left at frame 100 (the window stays at the map's corner), the right
 // arrow (Control + *) at frame 150, the joystick down at frame 250, each for
 // three frames; then the joystick held right from frame 300 for six seconds,
 // far past the map's right edge. The window ends at column 20, row 1.
 void WritePlayback(const std::string& path) {
-  std::ofstream out(path);
-  out << "Atari800 event recording, version: 1\n1\n";
   const auto during = [](int frame, int first, int count) { return frame >= first && frame < first + count; };
-  for (int frame = 0; frame < 1500; ++frame) {
+  WriteInput(path, 1500, [&](int frame) {
     const int key = during(frame, 150, 3) ? 0x87 : -1;
     const int sticks = during(frame, 100, 3)   ? 0xFA
                        : during(frame, 250, 3) ? 0xFD
                        : during(frame, 300, 300) ? 0xF7
                                                  : 0xFF;
-    out << key << " 0 7 \n" << sticks << " \n255 \n1 \n1 \n1 \n1 \n0 \n";
-  }
+    return FrameInput{key, sticks};
+  });
+}
+
+// The Atari's key codes: letters and digits as the keyboard types them
+// (upper case at start), and the few signs of a BASIC line, with Shift
+// (0x40) where they need it.
+int KeyCode(char c) {
+  static const std::map<char, int> codes = {
+      {'A', 0x3F}, {'B', 0x15}, {'C', 0x12}, {'D', 0x3A}, {'E', 0x2A}, {'F', 0x38}, {'G', 0x3D},
+      {'H', 0x39}, {'I', 0x0D}, {'J', 0x01}, {'K', 0x05}, {'L', 0x00}, {'M', 0x25}, {'N', 0x23},
+      {'O', 0x08}, {'P', 0x0A}, {'Q', 0x2F}, {'R', 0x28}, {'S', 0x3E}, {'T', 0x2D}, {'U', 0x0B},
+      {'V', 0x10}, {'W', 0x2E}, {'X', 0x16}, {'Y', 0x2B}, {'Z', 0x17}, {'0', 0x32}, {'1', 0x1F},
+      {'2', 0x1E}, {'3', 0x1A}, {'4', 0x18}, {'5', 0x1D}, {'6', 0x1B}, {'7', 0x33}, {'8', 0x35},
+      {'9', 0x30}, {' ', 0x21}, {'\n', 0x0C}, {',', 0x20}, {'.', 0x22}, {'=', 0x0F},
+      {'"', 0x40 | 0x1E}, {':', 0x40 | 0x02}, {'#', 0x40 | 0x1A}};
+  const auto it = codes.find(c);
+  return it == codes.end() ? -1 : it->second;
+}
+
+// Input that types lines, each from its frame on, a key held three frames
+// and let go for three; it lasts until frame last.
+void WriteTyping(const std::string& path, const std::vector<std::pair<int, std::string>>& lines,
+                 int last) {
+  std::map<int, int> keys;
+  for (const auto& [first, text] : lines)
+    for (std::size_t k = 0; k < text.size(); ++k)
+      for (int f = 0; f < 3; ++f) keys[first + 6 * int(k) + f] = KeyCode(text[k]);
+  WriteInput(path, last, [&](int frame) {
+    const auto it = keys.find(frame);
+    return FrameInput{it == keys.end() ? -1 : it->second, 0xFF};
+  });
 }
 
 class EmulatorTest : public ::testing::Test {
@@ -449,6 +497,50 @@ TEST_F(EmulatorTest, ArrowKeyAndJoystickScrollTheWindowWithinTheMap) {
   WritePlayback(dir_.File("input.txt"));
   ExpectShown(doc, false, EditorWindow(doc, false, 20, 1), {"-playback", dir_.File("input.txt")},
               "scrolled");
+}
+
+// Atari BASIC ENTERs the map's BASIC export with ATASCII line ends from a
+// host folder (H:) and READs back the map's bytes. The keyboard types the
+// ENTER, then one line that READs every value and writes it to H:. (The
+// emulator's -run of a listed program loads nothing under the AltirraOS the
+// test runs, so the keyboard does the typing.)
+TEST_F(EmulatorTest, AtariBasicEntersTheMapExportAndReadsBackItsBytes) {
+  const Document doc = TestDocument();
+  const uint8_t blank = DefaultBlankCode(doc.FontBank[1]).code;
+  const auto formats = MapFormats();
+  const auto basic = std::find_if(formats.begin(), formats.end(),
+                                  [](const MapFormat& f) { return std::string(f.cliName) == "basic"; });
+  ASSERT_NE(basic, formats.end());
+  const std::vector<uint8_t> text =
+      BuildMapFile(doc.ViewMap, *basic, blank, {kMapFirstLine, LineEnd::Atascii});
+  const fs::path host = dir_.Path() / "host";
+  fs::create_directories(host);
+  std::ofstream(host / "MAP.LST", std::ios::binary)
+      .write(reinterpret_cast<const char*>(text.data()), std::streamsize(text.size()));
+  WriteTyping(dir_.File("typing.txt"),
+              {{300, "ENTER \"H:MAP.LST\"\n"},
+               {900, "OPEN #1,8,0,\"H:OUT.DAT\":FOR I=1 TO " + std::to_string(kAtariMapBytes) +
+                         ":READ A:PUT #1,A:NEXT I:CLOSE #1\n"}},
+              5400);
+  const std::string log = dir_.File("basic.log");
+  Child emulator({emulator_, "-config", dir_.File("atari800.cfg"), "-xl", "-xl-rev", "altirra", "-basic",
+                  "-basic-rev", "altirra", "-nosound", "-H1", host.string(), "-hreadwrite", "-playback",
+                  dir_.File("typing.txt")},
+                 {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}, log);
+  ASSERT_TRUE(emulator.Started());
+  const std::array<uint8_t, kAtariMapBytes> expected = MapBytes(doc.ViewMap, blank);
+  const fs::path out = host / "OUT.DAT";
+  std::vector<uint8_t> read;
+  const auto deadline = std::chrono::steady_clock::now() + 150s;
+  while (read.size() < expected.size() && std::chrono::steady_clock::now() < deadline && emulator.Running()) {
+    std::this_thread::sleep_for(500ms);
+    if (fs::exists(out)) read = ReadBytes(out.string());
+  }
+  EXPECT_EQ(read, std::vector<uint8_t>(expected.begin(), expected.end()))
+      << read.size() << " bytes read back\nemulator:\n" << ReadText(log).substr(0, 2000);
+  if (read.size() != expected.size())
+    fs::copy_file(dir_.File("Xvfb_screen0"), fs::path(GLYPH_TEST_OUTPUT) / "emulator-basic.xwd",
+                  fs::copy_options::overwrite_existing);
 }
 
 }  // namespace
