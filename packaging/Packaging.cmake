@@ -74,6 +74,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its window-system plugin at run time, so no linked library names it.
 if(TARGET glyphbench)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+  # Run on Atari starts the emulator, from contrib; the rest works without it.
+  set(CPACK_DEBIAN_PACKAGE_SUGGESTS "atari800")
 endif()
 
 include(CPack)

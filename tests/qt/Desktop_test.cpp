@@ -278,6 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StartTexts, HelpAndVersionNameTheProgram) {
   EXPECT_EQ(StartHelpText().rfind("Usage: glyphbench [FILE...]\n", 0), 0u);
+  EXPECT_NE(StartHelpText().find("GLYPHBENCH_ATARI800"), std::string::npos);
   EXPECT_EQ(StartVersionText().rfind("glyphbench ", 0), 0u);
 }
 
