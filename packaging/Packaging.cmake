@@ -3,8 +3,15 @@
 include(GNUInstallDirs)
 
 if(TARGET glyphbench)
-  install(FILES ${CMAKE_CURRENT_LIST_DIR}/glyphbench.desktop
+  # The menu entry and the software centres' description share one id, the
+  # project's domain reversed.
+  set(GLYPHBENCH_APP_ID invalid.glyphbench.glyphbench)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/${GLYPHBENCH_APP_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/${GLYPHBENCH_APP_ID}.metainfo.xml.in
+                 ${CMAKE_BINARY_DIR}/${GLYPHBENCH_APP_ID}.metainfo.xml @ONLY)
+  install(FILES ${CMAKE_BINARY_DIR}/${GLYPHBENCH_APP_ID}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${CMAKE_CURRENT_LIST_DIR}/icons/glyphbench.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   foreach(size 32 48 64 128 256)
@@ -67,6 +74,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its window-system plugin at run time, so no linked library names it.
 if(TARGET glyphbench)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+  # Run on Atari starts the emulator, from contrib; the rest works without it.
+  set(CPACK_DEBIAN_PACKAGE_SUGGESTS "atari800")
 endif()
 
 include(CPack)

@@ -22,3 +22,10 @@ fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
+
+# Run on Atari (F9) needs atari800, from Debian's contrib section; without an
+# installed one, fetch it beside the build, where the editor looks last.
+# Failing to fetch it costs only F9.
+if ! command -v atari800 >/dev/null && [ ! -x /usr/games/atari800 ]; then
+  scripts/fetch-atari800.sh build/atari800 || echo "atari800 not fetched; F9 will say how to get it"
+fi

@@ -23,15 +23,25 @@ LSAN_OPTIONS=suppressions=$PWD/tests/lsan-system.supp:print_suppressions=0 \
 echo "== fuzzers"
 scripts/fuzz.sh "${FUZZ_SECONDS:-15}"
 
-echo "== package and lintian"
-# The Debian package as users get it, checked by Debian's own tool: any
-# error fails the run, warnings are shown.
-if ! command -v lintian >/dev/null; then
+echo "== package, lintian and the desktop's validators"
+# The Debian package as users get it, checked by Debian's own tool (any
+# error fails the run, warnings are shown), and its menu entry and software
+# centre description by the freedesktop validators, which fail on warnings too.
+tools=()
+command -v lintian >/dev/null || tools+=(lintian)
+command -v appstreamcli >/dev/null || tools+=(appstream)
+command -v desktop-file-validate >/dev/null || tools+=(desktop-file-utils)
+if [ ${#tools[@]} -gt 0 ]; then
   sudo_cmd=()
   [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update
-  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends lintian
+  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${tools[@]}"
 fi
 rm -f build/glyphbench_*.deb
 (cd build && cpack -G DEB >/dev/null)
 lintian --fail-on error --tag-display-limit 0 build/glyphbench_*.deb
+unpacked="$(mktemp -d)"
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x build/glyphbench_*.deb "$unpacked"
+desktop-file-validate "$unpacked"/usr/share/applications/*.desktop
+appstreamcli validate --no-net "$unpacked"/usr/share/metainfo/*.metainfo.xml

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/FileCommands.h"
+#include "app/Remembered.h"
 #include "app/Ui.h"
 #include "atari/AtariExecutable.h"
 
@@ -26,7 +27,77 @@ std::string WithExtension(const std::string& name, const std::string& extension)
   return extension.empty() || EndsWithNoCase(name, extension) ? name : name + extension;
 }
 
+namespace fs = std::filesystem;
+
+bool IsProgram(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  constexpr fs::perms anyExecute =
+      fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  return !ec && fs::is_regular_file(status) && (status.permissions() & anyExecute) != fs::perms::none;
+}
+
+// The program name in the folders of a PATH-like list, or "".
+std::string FindInFolders(const std::string& name, const std::string& folders) {
+  std::size_t start = 0;
+  while (start <= folders.size()) {
+    std::size_t end = folders.find(':', start);
+    if (end == std::string::npos) end = folders.size();
+    const std::string folder = folders.substr(start, end - start);
+    if (!folder.empty() && IsProgram(fs::path(folder) / name)) return (fs::path(folder) / name).string();
+    start = end + 1;
+  }
+  return {};
+}
+
+// build/atari800/usr/games/atari800 beside the build tree the executable is
+// in, however deep (build/src/qt, build/tests, ...).
+std::string FindInBuildTree(const std::string& executableFolder) {
+  if (executableFolder.empty()) return {};
+  std::error_code ec;
+  fs::path folder = fs::weakly_canonical(executableFolder, ec);
+  if (ec) folder = executableFolder;
+  for (int up = 0; up < 4 && !folder.empty(); ++up) {
+    for (const char* inside : {"atari800/usr/games/atari800", "atari800/usr/bin/atari800"})
+      if (IsProgram(folder / inside)) return (folder / inside).string();
+    if (folder == folder.parent_path()) break;
+    folder = folder.parent_path();
+  }
+  return {};
+}
+
 }  // namespace
+
+std::string FindEmulator(const std::string& chosen, const std::string& pathVariable,
+                         const std::string& executableFolder) {
+  if (!chosen.empty()) {
+    if (chosen.find('/') == std::string::npos) return FindInFolders(chosen, pathVariable);
+    if (!IsProgram(chosen)) return {};
+    std::error_code ec;
+    const fs::path whole = fs::absolute(chosen, ec);
+    return ec ? chosen : whole.lexically_normal().string();
+  }
+  std::string found = FindInFolders("atari800", pathVariable);
+  if (found.empty()) found = FindInFolders("atari800", "/usr/games");
+  if (found.empty()) found = FindInBuildTree(executableFolder);
+  return found;
+}
+
+std::string EmulatorMissingText(const std::string& chosen) {
+  std::string text = "The Atari emulator atari800 is not installed.\n\n";
+  if (!chosen.empty())
+    text += "GLYPHBENCH_ATARI800 names " + chosen + ", which is no program; unset it or name the "
+            "emulator's program.\n\n";
+  return text +
+         "On Debian it is the package atari800 in the contrib section: add contrib to the apt "
+         "sources, then install it:\n"
+         "    echo \"deb http://deb.debian.org/debian $(. /etc/os-release; echo "
+         "$VERSION_CODENAME) contrib\" | sudo tee /etc/apt/sources.list.d/contrib.list\n"
+         "    sudo apt update && sudo apt install atari800\n\n"
+         "Or fetch it into the build folder without installing it, from the source folder:\n"
+         "    scripts/fetch-atari800.sh build/atari800\n\n"
+         "Or set GLYPHBENCH_ATARI800 to the emulator's program.";
+}
 
 std::vector<uint8_t> CurrentAtariExecutable(const Editor& ed) {
   const int font = IsFontNumber(ed.session.CurrentFont) ? ed.session.CurrentFont : 1;
@@ -50,11 +121,8 @@ std::string EmulatorFolder() {
 
 void RunOnAtari(Editor& ed) {
   if (!ed.ui.EmulatorInstalled()) {
-    ed.ui.Message("Run on Atari",
-                  "The Atari emulator atari800 is not installed.\n\n"
-                  "On Debian it is the package atari800 in the contrib section: add contrib "
-                  "to the apt sources, then run\n    sudo apt install atari800",
-                  MessageButtons::Ok);
+    const char* chosen = std::getenv("GLYPHBENCH_ATARI800");
+    ed.ui.Message("Run on Atari", EmulatorMissingText(chosen ? chosen : ""), MessageButtons::Ok);
     return;
   }
   const std::filesystem::path folder = EmulatorFolder();
@@ -70,7 +138,7 @@ void RunOnAtari(Editor& ed) {
 
 void SaveAtariExecutable(Editor& ed) {
   const FileChoice choice =
-      ed.ui.SaveFileWithExtensions("Save Atari executable (.xex)",
+      AskSaveFile(ed, "Save Atari executable (.xex)",
                                    "Atari executable (*.xex)|*.xex|All files (*.*)|*", {".xex", ""});
   if (choice.name.empty()) return;
   const std::string path = WithExtension(choice.name, choice.filterIndex == 0 ? ".xex" : "");

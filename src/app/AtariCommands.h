@@ -6,6 +6,8 @@
 
 #include "app/Editor.h"
 
+constexpr int kRunOnAtariMenuId = 33;
+
 // The executable of the current font, colours, mode and view map, empty
 // cells as the font's blank code.
 std::vector<uint8_t> CurrentAtariExecutable(const Editor& ed);
@@ -19,6 +21,18 @@ std::vector<std::string> EmulatorArguments(const std::string& configPath,
 // Where Run on Atari writes the executable and keeps the emulator's
 // configuration: a folder of the system's temporary folder.
 std::string EmulatorFolder();
+
+// The emulator's program: the one GLYPHBENCH_ATARI800 names (chosen: a path,
+// or a name looked up on the PATH), and when that is unset atari800 on the
+// PATH, in /usr/games, then the copy scripts/fetch-atari800.sh unpacks into
+// the build folder (build/atari800) that holds the executable's folder.
+// Empty when there is none.
+std::string FindEmulator(const std::string& chosen, const std::string& pathVariable,
+                         const std::string& executableFolder);
+
+// What F9 says where no emulator is found: the commands that install it or
+// fetch it, and a word on the variable when it names no program.
+std::string EmulatorMissingText(const std::string& chosen);
 
 // F9: writes the executable to the emulator's folder and starts the emulator
 // on it, a process apart; where it is not installed, says so and how to

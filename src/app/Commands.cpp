@@ -19,7 +19,7 @@ void LoadFont(Editor& ed) {
   ed.changes.Everything();
 }
 void SaveFont(Editor& ed) { SaveFile(ed, FileKind::Font); }
-void SaveRange(Editor& ed) { SaveFontRange(ed, 300, 200, 300, 50); }
+void SaveRange(Editor& ed) { SaveFontRange(ed, 300, 200, 380, 50); }
 
 void LoadOneSet(Editor& ed) { LoadFile(ed, FileKind::Set); }
 void SaveOneSet(Editor& ed) { SaveFile(ed, FileKind::Set); }

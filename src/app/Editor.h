@@ -7,6 +7,7 @@
 #include "app/Gadgets.h"
 #include "app/History.h"
 #include "app/Recovery.h"
+#include "app/Settings.h"
 #include "app/Strokes.h"
 #include "document/Document.h"
 #include "document/Session.h"
@@ -29,6 +30,10 @@ struct Editor {
   Document saved;
   bool modifiedShown = false;
   RecoveryFile recovery;
+  // What is remembered between runs: in memory until the front end gives
+  // the user's own settings.
+  MemorySettings memorySettings;
+  Settings* settings = &memorySettings;
   Stroke stroke;  // the drag that draws, if one is going on
   Changes changes;  // what the event being handled changed, to be painted
   // The view map's set preview: the map cell under its top-left cell, or

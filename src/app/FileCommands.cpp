@@ -1,5 +1,8 @@
 #include "app/FileCommands.h"
 
+#include <filesystem>
+
+#include "app/Remembered.h"
 #include "app/Repaint.h"
 #include "app/Ui.h"
 #include "app/Undo.h"
@@ -18,6 +21,9 @@ FilePart CurrentPart(const Session& session) {
 
 void ShowProject(Editor& ed, const std::string& path) {
   ed.session.ProjectPath = path;
+  std::error_code ec;
+  const std::filesystem::path whole = std::filesystem::absolute(path, ec);
+  RememberProject(*ed.settings, ec ? path : whole.lexically_normal().string());
   ed.ui.SetStatusText(2, "Project: " + FileNameOfPath(path));
   MarkSaved(ed);
 }
@@ -80,7 +86,7 @@ void OpenFilePath(Editor& ed, const std::string& path) {
 void LoadFile(Editor& ed, FileKind kind) {
   const FileKindInfo& info = InfoOf(kind);
   if (!info.decode || *info.loadTitle == '\0') return;
-  const FileChoice choice = ed.ui.OpenFile(info.loadTitle, info.filters);
+  const FileChoice choice = AskOpenFile(ed, info.loadTitle, info.filters);
   if (choice.name.empty()) return;
   const Result<FileHead> file = ReadInputFile(choice.name, info.size);
   if (!file.Ok()) {
@@ -88,6 +94,15 @@ void LoadFile(Editor& ed, FileKind kind) {
     return;
   }
   LoadBytes(ed, kind, choice.name, file->bytes);
+}
+
+bool OpenProjectFile(Editor& ed, const std::string& path) {
+  const Result<FileHead> file = ReadInputFile(path, InfoOf(FileKind::Project).size);
+  if (!file.Ok()) {
+    ReportUnopened(ed, path, file.WhyNot());
+    return false;
+  }
+  return LoadBytes(ed, FileKind::Project, path, file->bytes);
 }
 
 void OpenFiles(Editor& ed, const std::vector<std::string>& paths) {
@@ -104,7 +119,7 @@ bool SaveFile(Editor& ed, FileKind kind, const FilePart& part) {
   const FileKindInfo& info = InfoOf(kind);
   if (!info.encode) return false;
   const FileChoice choice =
-      ed.ui.SaveFileWithExtensions(info.saveTitle, info.filters, FilterExtensions(info));
+      AskSaveFile(ed, info.saveTitle, info.filters, FilterExtensions(info));
   if (choice.name.empty()) return false;
   const std::string path = SavedName(info, choice.name, choice.filterIndex);
   if (!SaveBytesOrReport(ed, path, info.encode(ed.doc, part))) return false;

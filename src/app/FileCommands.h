@@ -14,6 +14,10 @@ enum class SaveMode { Save, SaveAs };
 // shows it: the sets, the colours or the view map. A font or project load
 // paints no canvas but the swatches; its caller repaints them all.
 void LoadFile(Editor& ed, FileKind kind);
+// Reads and opens the project at path, as Open... would once it was chosen;
+// a file that cannot be read or is no project gets its message. True when
+// it was opened.
+bool OpenProjectFile(Editor& ed, const std::string& path);
 // Opens files handed over from outside the dialogs (the command line, a
 // drop): each is recognised by its content, then by its extension, and loaded
 // as its own dialog would load it (a font into the current font). A file that

@@ -4,6 +4,7 @@
 
 #include "app/Editor.h"
 #include "app/FileCommands.h"
+#include "app/Remembered.h"
 #include "app/Ui.h"
 #include "files/Codecs.h"
 #include "files/FileKinds.h"
@@ -38,7 +39,7 @@ void FontRangeDialog::SaveClicked() {
     return;
   }
   const FileKindInfo& info = InfoOf(FileKind::Range);
-  const FileChoice choice = ed_.ui.SaveFile(info.saveTitle, info.filters);
+  const FileChoice choice = AskSaveFile(ed_, info.saveTitle, info.filters, {});
   if (choice.name.empty()) return;
   // A range keeps the name exactly as entered: it is not a whole font.
   const Bytes rows = EncodeFontRange(ed_.doc.FontBank[ed_.session.CurrentFont], from_, to_);

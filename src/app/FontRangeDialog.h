@@ -16,8 +16,10 @@ class FontRangeDialog {
   static constexpr Place kToLabel{80, 10, 40, 20};
   static constexpr Place kToList{120, 10, 70, 20};
   static constexpr Place kSaveButton{220, 10, 70, 20};
+  static constexpr Place kCancelButton{300, 10, 70, 20};  // as the close box
   static constexpr const char* kToText = "TO";
   static constexpr const char* kSaveText = "Save FNT";
+  static constexpr const char* kCancelText = "Cancel";
 
   // The window's inner size and its offset from the main window's position.
   FontRangeDialog(Editor& ed, int offsetX, int offsetY, int width, int height);

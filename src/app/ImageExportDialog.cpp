@@ -2,6 +2,7 @@
 
 #include "app/Editor.h"
 #include "app/FileCommands.h"
+#include "app/Remembered.h"
 #include "app/Ui.h"
 #include "export/ImageEncoders.h"
 #include "files/BinaryFile.h"
@@ -53,7 +54,7 @@ void ImageExportDialog::SelectScale(int scaleIndex) {
 bool ImageExportDialog::SaveAs(ImageFormat format) {
   const SaveKind& kind = KindOf(format);
   const FileChoice choice =
-      ed_.ui.SaveFileWithExtensions(kind.title, kind.filters, {kind.extension, ""});
+      AskSaveFile(ed_, kind.title, kind.filters, {kind.extension, ""});
   if (choice.name.empty()) return false;
   open_ = false;
   // With "All files (*.*)" the name is used exactly as entered.

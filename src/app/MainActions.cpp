@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Keys.h"
+#include "app/Remembered.h"
 #include "app/Repaint.h"
 #include "app/Ui.h"
 #include "color/Colors.h"
@@ -59,6 +60,7 @@ void HandleKeyDown(Editor& ed, int key) {
     const bool drawing = ed.ui.IsChecked(Gadget::DrawOnSetCheck);
     ed.session.DrawOnSet = !drawing;
     ed.ui.SetChecked(Gadget::DrawOnSetCheck, !drawing);
+    RememberBoxes(ed);
   }
 }
 

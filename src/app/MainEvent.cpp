@@ -5,6 +5,7 @@
 #include "app/ImageExportDialog.h"
 #include "app/MainLayout.h"
 #include "app/PalettePicker.h"
+#include "app/Remembered.h"
 #include "app/Repaint.h"
 #include "app/TextExportDialog.h"
 #include "app/Undo.h"
@@ -38,7 +39,7 @@ const GadgetAction kGadgetActions[] = {
     {Gadget::SetCopy, CopySet},
     {Gadget::SetPaste, PasteSet},
     {Gadget::ViewEditorButton, [](Editor& ed) { if (!ed.session.ViewEditorOpen) OpenViewEditor(ed); }},
-    {Gadget::ExportImageButton, [](Editor& ed) { ExportImageDialog(ed, 100, 100, 570, 330); }},
+    {Gadget::ExportImageButton, [](Editor& ed) { ExportImageDialog(ed, 100, 100, 570, 360); }},
     {Gadget::SaveSetButton, SaveOneSet},
     {Gadget::SaveAllSetsButton, SaveAllSets},
     {Gadget::LoadSetButton, LoadOneSet},
@@ -71,9 +72,13 @@ const GadgetAction kGadgetActions[] = {
      [](Editor& ed) {
        ed.session.EditorGrid = ed.ui.IsChecked(Gadget::GridCheck);
        ed.changes.Whole(Canvas::SetCanvas);
+       RememberBoxes(ed);
      }},
     {Gadget::DrawOnSetCheck,
-     [](Editor& ed) { ed.session.DrawOnSet = ed.ui.IsChecked(Gadget::DrawOnSetCheck); }},
+     [](Editor& ed) {
+       ed.session.DrawOnSet = ed.ui.IsChecked(Gadget::DrawOnSetCheck);
+       RememberBoxes(ed);
+     }},
     {Gadget::LoadFontButton, LoadFont},
     {Gadget::SaveFontButton, SaveFont},
     {Gadget::SaveRangeButton, SaveRange},
@@ -85,6 +90,10 @@ const GadgetAction kGadgetActions[] = {
 
 int MenuEvent(Editor& ed, int id) {
   if (id == kExitMenuId) return ConfirmExit(ed) ? 0 : 1;
+  if (id >= kRecentProjectMenuId && id < kRecentProjectMenuId + kRecentProjectCount) {
+    OpenRecentProject(ed, id - kRecentProjectMenuId);
+    return 1;
+  }
   if (const MenuItem* item = FindMenuItem(id); item && item->action) item->action(ed);
   return 1;
 }
@@ -124,4 +133,7 @@ int HandleMainEvent(Editor& ed, const Event& event) {
   return goOn;
 }
 
-void StartUp(Editor& ed) { RepaintAll(ed); }
+void StartUp(Editor& ed) {
+  RestoreBoxes(ed);
+  RepaintAll(ed);
+}

@@ -5,5 +5,6 @@
 // The main window's handler: returns 0 once the user confirmed "Exit ?", else 1.
 int HandleMainEvent(Editor& ed, const Event& event);
 
-// Start-up once the window exists: the swatches and the first full repaint.
+// Start-up once the window exists and has its settings: the boxes as they
+// were left, the swatches and the first full repaint.
 void StartUp(Editor& ed);

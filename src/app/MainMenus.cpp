@@ -1,6 +1,8 @@
 // The menu bar: every item's id, text, shortcut and action in one table.
+#include <iterator>
 #include <vector>
 
+#include "app/About.h"
 #include "app/AtariCommands.h"
 #include "app/MapExportDialog.h"
 #include "app/Commands.h"
@@ -15,15 +17,14 @@ using K = ShortcutModifier;
 
 constexpr MenuItem kSeparator{-1, ""};
 
-// About does nothing; Exit (id 4) answers the event loop and is
-// handled apart.
+// Exit (id 4) answers the event loop and is handled apart.
 const MenuItem kProject[] = {
-    {0, "Open...", 0, kNoModifier, OpenProject},
-    {1, "Save\tF5", kKeyF5, kNoModifier, SaveProjectHere},
-    {2, "Save As...", 0, kNoModifier, SaveProjectAs},
+    {0, "Open...\tCtrl+O", 0, kNoModifier, OpenProject},
+    {1, "Save\tF5, Ctrl+S", kKeyF5, kNoModifier, SaveProjectHere},
+    {2, "Save As...\tCtrl+Shift+S", 0, kNoModifier, SaveProjectAs},
     kSeparator,
-    {3, "About"},
-    {kExitMenuId, "Exit"},
+    {3, "About", 0, kNoModifier, ShowAbout},
+    {kExitMenuId, "Exit\tCtrl+Q"},
 };
 const MenuItem kFont[] = {
     {5, "Load Font", 0, kNoModifier, LoadFont},
@@ -39,7 +40,7 @@ const MenuItem kFont[] = {
 };
 const MenuItem kChar[] = {
     {kUndoMenuId, "Undo\tCtrl+Z", kKeyZ, K::kCtrl, Undo},
-    {kRedoMenuId, "Redo\tCtrl+Y", kKeyY, K::kCtrl, Redo},
+    {kRedoMenuId, "Redo\tCtrl+Y, Ctrl+Shift+Z", kKeyY, K::kCtrl, Redo},
     kSeparator,
     {13, "Rotate\tR", kKeyR, kNoModifier, CharCommand<CharOp::Rotate>},
     {14, "H Mirror\tH", kKeyH, kNoModifier, CharCommand<CharOp::HMirror>},
@@ -67,11 +68,21 @@ const MenuItem kSet[] = {
     {32, "Clear", 0, kNoModifier, ClearSet},
 };
 const MenuItem kAtari[] = {
-    {33, "Run on Atari\tF9", kKeyF9, kNoModifier, RunOnAtari},
+    {kRunOnAtariMenuId, "Run on Atari\tF9", kKeyF9, kNoModifier, RunOnAtari},
     {34, "Save Atari executable...", 0, kNoModifier, SaveAtariExecutable},
     {35, "Export view map...", 0, kNoModifier, ExportViewMap},
     {37, "Import picture as screen...", 0, kNoModifier, ImportPictureAsScreen},
 };
+// The desktop's usual keys, besides the items' own: the menu texts name them
+// after the item's key, and they follow the items' shortcuts in the list.
+const Shortcut kDesktopShortcuts[] = {
+    {kKeyO, K::kCtrl, 0},
+    {kKeyS, K::kCtrl, 1},
+    {kKeyS, K::kCtrl | K::kShift, 2},
+    {kKeyQ, K::kCtrl, kExitMenuId},
+    {kKeyZ, K::kCtrl | K::kShift, kRedoMenuId},
+};
+
 const MenuSpec kMenus[] = {{"Project", kProject}, {"Font", kFont},   {"Char", kChar},
                            {"Set", kSet},         {"Atari", kAtari}};
 
@@ -93,6 +104,7 @@ std::span<const Shortcut> MainShortcuts() {
     for (const MenuSpec& menu : kMenus)
       for (const MenuItem& item : menu.items)
         if (item.key != 0) list.push_back({item.key, item.modifiers, item.id});
+    list.insert(list.end(), std::begin(kDesktopShortcuts), std::end(kDesktopShortcuts));
     return list;
   }();
   return shortcuts;

@@ -4,6 +4,7 @@
 
 #include "app/Editor.h"
 #include "app/FileCommands.h"
+#include "app/Remembered.h"
 #include "app/Ui.h"
 #include "atari/AtariExecutable.h"
 #include "atari/MapExport.h"
@@ -52,7 +53,7 @@ bool MapExportDialog::Export() {
     filters += (filters.empty() ? "" : "|") + std::string(f.caption) + " (*" + ext + ")|*" + ext;
     extensions.push_back(ext);
   }
-  const FileChoice choice = ed_.ui.SaveFileWithExtensions(kTitle, filters, extensions);
+  const FileChoice choice = AskSaveFile(ed_, kTitle, filters, extensions);
   if (choice.name.empty()) return false;
   const int last = int(formats.size()) - 1;
   const MapFormat& format = formats[std::size_t(std::clamp(choice.filterIndex, 0, last))];

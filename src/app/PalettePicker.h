@@ -21,7 +21,9 @@ constexpr PalettePlace kPalettePreview{180, 10, 60, 260};
 constexpr PalettePlace kPalettePickedField{180, 280, 60, 20};
 constexpr PalettePlace kPaletteOkButton{140, 310, 100, 20};
 constexpr PalettePlace kPaletteHoverField{10, 310, 60, 20};
+constexpr PalettePlace kPaletteCancelButton{76, 310, 58, 20};  // as the close box
 constexpr const char* kPaletteOkText = "OK";
+constexpr const char* kPaletteCancelText = "Cancel";
 
 // "14, $E": the colour number in decimal and in hexadecimal without leading zeros.
 std::string ShortValueText(int number);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/Remembered.h"
 #include "app/Repaint.h"
 #include "app/Ui.h"
 #include "files/BinaryFile.h"
@@ -17,7 +18,7 @@ constexpr char kTitle[] = "Import picture";
 // Asks for a picture and reads it; nothing when the dialog was cancelled, and
 // a message when the file is no picture that can be read.
 std::optional<PixelBuffer> AskPicture(Editor& ed, const std::string& title) {
-  const FileChoice choice = ed.ui.OpenFile(title, kPictureFilters);
+  const FileChoice choice = AskOpenFile(ed, title, kPictureFilters);
   if (choice.name.empty()) return std::nullopt;
   const Result<FileHead> file = ReadInputFile(choice.name, kMaxPictureFileSize + 1);
   Result<PixelBuffer> picture = file.Ok() ? ReadPicture(file->bytes) : Fail(file.WhyNot());

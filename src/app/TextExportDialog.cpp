@@ -2,6 +2,7 @@
 
 #include "app/Editor.h"
 #include "app/FileCommands.h"
+#include "app/Remembered.h"
 #include "app/Ui.h"
 #include "files/BinaryFile.h"
 
@@ -22,7 +23,7 @@ void TextExportDialog::SelectLineEnd(int index) {
 
 bool TextExportDialog::Save(const std::vector<std::string>& previewLines) {
   const FileChoice choice =
-      ed_.ui.SaveFileWithExtensions(kSaveTitle, kSaveFilters, {".txt", ".txt"});
+      AskSaveFile(ed_, kSaveTitle, kSaveFilters, {".txt", ".txt"});
   if (choice.name.empty()) return false;
   // The filter plays no part: a text export always ends in .txt.
   const LineEnd end = OffersLineEnds() ? LineEndChoices()[std::size_t(lineEnd_)].end : LineEnd::CrLf;

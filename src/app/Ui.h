@@ -73,6 +73,13 @@ class Ui {
     return SaveFile(title, filters);
   }
 
+  // The next file dialog opens in folder (when not empty) with name offered
+  // (for a save, when not empty). A Ui without a place to start ignores it.
+  virtual void StartFileDialogAt(const std::string& folder, const std::string& name) {
+    (void)folder;
+    (void)name;
+  }
+
   // Modal dialogs: each runs until its logic says it is closed.
   virtual void RunPalettePicker(PalettePicker& picker) = 0;
   virtual void RunFontRangeDialog(FontRangeDialog& dialog) = 0;
@@ -83,6 +90,9 @@ class Ui {
   // The modeless view editor window.
   virtual void OpenViewWindow() = 0;
   virtual void SetViewOnTop(bool onTop) = 0;
+
+  // The toolkit's name and version at run time, for About; empty without one.
+  virtual std::string ToolkitVersion() { return {}; }
 
   // The Atari emulator (atari800), a program apart: true when it can be
   // found. A Ui without one has none.

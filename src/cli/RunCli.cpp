@@ -114,6 +114,12 @@ Options:
 
 Exit status: 0 success, 1 failed conversion or (info) a damaged or foreign
 file, 2 wrong arguments. Messages go to standard error.
+
+Environment:
+  GLYPHBENCH_ATARI800  the Atari emulator that the editor's Run on Atari (F9)
+                       starts on such an executable; when unset, atari800 on
+                       the PATH, in /usr/games, or fetched into the build
+                       folder by scripts/fetch-atari800.sh
 )";
   return help;
 }

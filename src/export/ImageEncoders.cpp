@@ -97,3 +97,8 @@ std::vector<uint8_t> EncodePng(const PixelBuffer& picture) {
   if (!WritePng(picture, row, out)) return {};
   return out;
 }
+
+std::string PngLibraryVersion() {
+  const char* version = png_get_libpng_ver(nullptr);
+  return version ? version : "";
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Picture files of a PixelBuffer, exactly its size, pixel for pixel.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "pixels/PixelBuffer.h"
@@ -11,3 +12,6 @@ std::vector<uint8_t> EncodeBmp(const PixelBuffer& picture);
 
 // An 8-bit RGB PNG. Empty when the picture is empty or cannot be encoded.
 std::vector<uint8_t> EncodePng(const PixelBuffer& picture);
+
+// The version of the libpng the program runs with, not the one it was built with.
+std::string PngLibraryVersion();

@@ -1,6 +1,7 @@
 #include "CaptionFit.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
@@ -99,4 +100,12 @@ void FitCaption(QWidget* w) {
 
 void FitCaptions(QWidget* parent) {
   for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) FitCaption(w);
+}
+
+int TitleWidth(const QString& title) {
+  // An icon and three buttons of about 28 pixels, and a margin either side.
+  constexpr int kTitleBarExtra = 4 * 28 + 2 * 12;
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  return QFontMetrics(bold).horizontalAdvance(title) + kTitleBarExtra;
 }

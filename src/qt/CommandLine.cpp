@@ -38,7 +38,13 @@ std::string StartHelpText() {
          "map (.ved), recognised by its content, then by its extension.\n"
          "\n"
          "  -h, --help     show this help and exit\n"
-         "      --version  show the version and exit\n";
+         "      --version  show the version and exit\n"
+         "\n"
+         "Environment:\n"
+         "  GLYPHBENCH_ATARI800  the Atari emulator that Run on Atari (F9) starts;\n"
+         "                       when unset, atari800 on the PATH, in /usr/games, or\n"
+         "                       fetched into the build folder by\n"
+         "                       scripts/fetch-atari800.sh\n";
 }
 
 std::string StartVersionText() { return "glyphbench " GLYPHBENCH_VERSION "\n"; }

@@ -1,22 +1,20 @@
 // Starting the Atari emulator for Run on Atari: a process of its own, with no
 // tie to the editor's terminal, that the editor never waits for.
-#include <QFileInfo>
+#include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QStringList>
 
 #include "QtUi.h"
+#include "app/AtariCommands.h"
 
 QString QtUi::EmulatorProgram() {
-  const QString chosen = qEnvironmentVariable("GLYPHBENCH_ATARI800");
-  if (!chosen.isEmpty()) {
-    const QFileInfo file(chosen);
-    if (file.isFile() && file.isExecutable()) return file.absoluteFilePath();
-    return QStandardPaths::findExecutable(chosen);
-  }
-  const QString onPath = QStandardPaths::findExecutable("atari800");
-  if (!onPath.isEmpty()) return onPath;
-  return QStandardPaths::findExecutable("atari800", {"/usr/games"});
+  const QByteArray chosen = qgetenv("GLYPHBENCH_ATARI800");
+  const QByteArray path = qgetenv("PATH");
+  const QString here = QCoreApplication::applicationDirPath();
+  return QFile::decodeName(
+      FindEmulator(chosen.toStdString(), path.toStdString(), QFile::encodeName(here).toStdString())
+          .c_str());
 }
 
 bool QtUi::EmulatorInstalled() { return !EmulatorProgram().isEmpty(); }

@@ -61,6 +61,10 @@ void RunFontRangeWindow(QWidget* mainWindow, FontRangeDialog& logic) {
   auto* save = new QPushButton(QString::fromUtf8(FontRangeDialog::kSaveText), &dialog);
   PlaceAt(save, FontRangeDialog::kSaveButton, "rangeSave");
   save->setAutoDefault(false);
+  auto* cancel = new QPushButton(QString::fromUtf8(FontRangeDialog::kCancelText), &dialog);
+  PlaceAt(cancel, FontRangeDialog::kCancelButton, "rangeCancel");
+  cancel->setAutoDefault(false);
+  QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
 
   QObject::connect(from, &QComboBox::currentIndexChanged, &dialog,
                    [&](int index) { logic.SelectFrom(index); });

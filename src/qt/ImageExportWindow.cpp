@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 
 #include "CanvasWidget.h"
 #include "CaptionFit.h"
@@ -30,6 +31,21 @@ void RunImageExportWindow(QWidget* mainWindow, ImageExportDialog& logic) {
       PlaceGadget(new QLabel(Q(logic.SizeLabel()), &dialog), "imageSizeLabel", 260, 23, 130, 20);
   auto* savePng = PlaceGadget(new QPushButton("Save PNG", &dialog), "imageSavePng", 490, 20, 70, 20);
   auto* scroll = PlaceGadget(new QScrollArea(&dialog), "imageScroll", 10, 50, 550, 280);
+  // The largest preview keeps its whole height with the horizontal scroll
+  // bar below it, whatever the style's bar and frame take: the area, and the
+  // dialog with it, grow when they would not leave room.
+  const int needed = ExportImageHeight(kImageScaleCount - 1) +
+                     2 * scroll->frameWidth() +
+                     scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+  if (needed > scroll->height()) {
+    const int more = needed - scroll->height();
+    scroll->resize(scroll->width(), needed);
+    dialog.setFixedSize(dialog.width(), dialog.height() + more);
+  }
+  auto* cancel = PlaceGadget(new QPushButton("Cancel", &dialog), "imageCancel", 490,
+                             scroll->geometry().bottom() + 7, 70, 20);
+  cancel->setAutoDefault(false);
+  QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
   scroll->horizontalScrollBar()->setSingleStep(1);
   scroll->verticalScrollBar()->setSingleStep(1);
   auto* canvas = new CanvasWidget(&logic.Preview());

@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -19,10 +20,13 @@
 #include "FileDrop.h"
 #include "GadgetFactory.h"
 #include "KeyTranslation.h"
+#include "QtSettings.h"
 #include "QtUi.h"
+#include "app/AtariCommands.h"
 #include "app/FileCommands.h"
 #include "app/MainEvent.h"
 #include "app/MainLayout.h"
+#include "app/Remembered.h"
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent),
@@ -42,6 +46,7 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow() {
   qApp->removeEventFilter(this);
+  editor_->settings = &editor_->memorySettings;
   // The gadgets outlive this object's members by a little; let none of them
   // reach the handler any more.
   for (QWidget* gadget : gadgets_)
@@ -117,7 +122,32 @@ void MainWindow::BuildMenus() {
       connect(action, &QAction::triggered, this, [this, id] { Dispatch(Event::Menu(id)); });
       menuActions_[id] = action;
     }
+    if (&menuEntry == &MainMenus().front()) BuildRecentProjects(menu);
   }
+}
+
+// After the Project menu's own items, filled from the settings each time the
+// menu opens.
+void MainWindow::BuildRecentProjects(QMenu* project) {
+  project->addSeparator();
+  QMenu* recent = project->addMenu(QStringLiteral("Recent projects"));
+  recent->setObjectName(QStringLiteral("recentProjects"));
+  connect(project, &QMenu::aboutToShow, this, [this, recent] {
+    recent->clear();
+    const std::vector<std::string> paths = RecentProjects(*editor_->settings);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+      QString text = QFile::decodeName(paths[i].c_str());
+      QAction* action = recent->addAction(text.replace(u'&', QStringLiteral("&&")));
+      const int id = kRecentProjectMenuId + int(i);
+      connect(action, &QAction::triggered, this, [this, id] { Dispatch(Event::Menu(id)); });
+    }
+    recent->setEnabled(!paths.empty());
+  });
+}
+
+void MainWindow::StartSettings() {
+  settings_ = std::make_unique<QtSettings>();
+  editor_->settings = settings_.get();
 }
 
 QWidget* MainWindow::GadgetWidget(Gadget g) const {
@@ -220,13 +250,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 bool MainWindow::ForwardKey(QObject* watched, QEvent* event) {
   // A key event travels from the focus widget up through its parents; take
-  // it once, at the first widget it reaches, and only in this window.
+  // it once, at the first widget it reaches; of other windows only F9.
   if (finished_ || !watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
-  QWidget* focus = QApplication::focusWidget();
-  if (widget->window() != this || widget != (focus ? focus : this)) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   const int code = VirtualKeyOf(*key);
+  if (widget->window() != this) return RunOnAtariFromElsewhere(*key, code);
+  QWidget* focus = QApplication::focusWidget();
+  if (widget != (focus ? focus : this)) return false;
   if (event->type() == QEvent::KeyRelease) {
     // Auto-repeat sends a release before each repeated press; the key is
     // still held, so only the real release counts.
@@ -240,4 +271,17 @@ bool MainWindow::ForwardKey(QObject* watched, QEvent* event) {
   }
   Dispatch(Event::KeyDown(code));
   return false;
+}
+
+// Run on Atari belongs to every window of the editor: the view editor, the
+// dialogs and the file dialogs too. The first widget of another window that
+// the key reaches takes it, so it runs once.
+bool MainWindow::RunOnAtariFromElsewhere(const QKeyEvent& key, int code) {
+  if (key.type() != QEvent::KeyPress || key.isAutoRepeat()) return false;
+  if (ShortcutMenuId(code, ShortcutModifiersOf(key.modifiers())) != kRunOnAtariMenuId) return false;
+  // Within a dialog the handler is still busy with the event that opened it;
+  // the run only reads the document, so it may go ahead beside it.
+  if (dispatching_) RunOnAtari(*editor_);
+  else Dispatch(Event::Menu(kRunOnAtariMenuId));
+  return true;
 }

@@ -13,7 +13,10 @@
 #include "app/Events.h"
 
 class QAction;
+class QKeyEvent;
 class QLabel;
+class QMenu;
+class QtSettings;
 class QTimer;
 class CanvasWidget;
 class QtUi;
@@ -44,6 +47,10 @@ class MainWindow : public QMainWindow {
   // program ends. Returns its answer.
   int Dispatch(const Event& event);
 
+  // Remembers between runs in the user's settings file; in memory until
+  // called, so that tests leave no files behind. Before StartUp.
+  void StartSettings();
+
   // Writes the unsaved work to folder now and then (see Recovery.h); off
   // until called, so that tests leave no files behind.
   void StartRecovery(const std::string& folder);
@@ -63,7 +70,9 @@ class MainWindow : public QMainWindow {
   void ConnectGadget(const GadgetSpec& row, QWidget* widget);
   void BuildStatusBar();
   void BuildMenus();
+  void BuildRecentProjects(QMenu* project);
   bool ForwardKey(QObject* watched, QEvent* event);
+  bool RunOnAtariFromElsewhere(const QKeyEvent& key, int code);
   void CentreOnScreen();
 
   std::array<QWidget*, kMainGadgetCount + 1> gadgets_{};
@@ -72,6 +81,7 @@ class MainWindow : public QMainWindow {
   std::map<int, QAction*> menuActions_;
   std::unique_ptr<QtUi> ui_;
   std::unique_ptr<::Editor> editor_;
+  std::unique_ptr<QtSettings> settings_;
   bool finished_ = false;
   bool inCloseEvent_ = false;
   bool dispatching_ = false;

@@ -34,6 +34,7 @@ struct PickerGadgets {
   QLabel* picked;
   QPushButton* ok;
   QLabel* hover;
+  QPushButton* cancel;
 };
 
 PickerGadgets BuildGadgets(QDialog& dialog, const PalettePicker& picker) {
@@ -48,6 +49,11 @@ PickerGadgets BuildGadgets(QDialog& dialog, const PalettePicker& picker) {
   g.ok->setObjectName("paletteOk");
   g.ok->setGeometry(kPaletteOkButton.x, kPaletteOkButton.y, kPaletteOkButton.w, kPaletteOkButton.h);
   g.hover = MakeField(dialog, kPaletteHoverField, "paletteHover");
+  g.cancel = new QPushButton(QString::fromUtf8(kPaletteCancelText), &dialog);
+  g.cancel->setObjectName("paletteCancel");
+  const PalettePlace& c = kPaletteCancelButton;
+  g.cancel->setGeometry(c.x, c.y, c.w, c.h);
+  g.cancel->setAutoDefault(false);
   return g;
 }
 
@@ -79,6 +85,8 @@ void RunPalettePickerWindow(QWidget* mainWindow, PalettePicker& picker) {
     picker.Ok();
     dialog.accept();
   });
+
+  QObject::connect(gadgets.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
 
   FitCaptions(&dialog);
   RunModal(dialog, mainWindow, kPaletteOffsetX, kPaletteOffsetY);  // the close box rejects

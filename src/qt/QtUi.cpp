@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QStringList>
 
 #include "CanvasWidget.h"
+#include "CaptionFit.h"
 #include "Dialogs.h"
 #include "MainWindow.h"
 #include "ViewEditorWindow.h"
@@ -139,6 +141,12 @@ MessageResult QtUi::Message(const std::string& title, const std::string& text,
   // The first button is the default one, except where it would throw work
   // away: a Yes/No box keeps Qt's choice.
   if (buttons != MessageButtons::YesNo) box.setDefaultButton(static_cast<QPushButton*>(made[0]));
+  // A box sized for a short text would have the window manager cut its
+  // title ("Defau… ont…"): a spacer across the layout keeps it wide enough.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(TitleWidth(box.windowTitle()), 0, QSizePolicy::Minimum,
+                                  QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
   box.exec();
   for (size_t i = 0; i < made.size(); ++i)
     if (box.clickedButton() == made[i]) return wanted[i].result;
@@ -221,8 +229,17 @@ QString QtUi::ShownFilter(const QString& nameFilter) {
   return m.hasMatch() ? m.captured(1).trimmed() : nameFilter;
 }
 
+void QtUi::StartFileDialogAt(const std::string& folder, const std::string& name) {
+  startFolder_ = folder;
+  startName_ = name;
+}
+
 FileChoice QtUi::AskFile(bool save, const std::string& title, const std::string& filters,
                          const std::vector<std::string>& extensions) {
+  const QString folder = QFile::decodeName(startFolder_.c_str());
+  const QString name = QFile::decodeName(startName_.c_str());
+  startFolder_.clear();
+  startName_.clear();
   if (fileDialogHook) return fileDialogHook(save, title, filters);
   const QString nameFilters = QtNameFilters(filters);
   const QStringList filterList = nameFilters.split(QStringLiteral(";;"));
@@ -233,6 +250,9 @@ FileChoice QtUi::AskFile(bool save, const std::string& title, const std::string&
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!filterList.isEmpty()) dialog.selectNameFilter(filterList.first());
   dialog.setDefaultSuffix(dialog.Extension().mid(1));
+  // A folder that has gone since is passed over: the dialog opens where it would.
+  if (!folder.isEmpty() && QFileInfo(folder).isDir()) dialog.setDirectory(folder);
+  if (save && !name.isEmpty()) dialog.selectFile(name);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   FileChoice choice;
   choice.name = QFile::encodeName(dialog.selectedFiles().first()).toStdString();
@@ -275,6 +295,8 @@ void QtUi::OpenViewWindow() {
   view_ = new ViewEditorWindow(Parent(), *editor_);
   view_->show();
 }
+
+std::string QtUi::ToolkitVersion() { return std::string("Qt ") + qVersion(); }
 
 void QtUi::SetViewOnTop(bool onTop) {
   if (ViewEditorWindow* view = OpenView()) view->SetOnTop(onTop);

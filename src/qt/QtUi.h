@@ -38,6 +38,8 @@ class QtUi : public Ui {
   FileChoice SaveFileWithExtensions(const std::string& title, const std::string& filters,
                                     const std::vector<std::string>& extensions) override;
 
+  void StartFileDialogAt(const std::string& folder, const std::string& name) override;
+
   void RunPalettePicker(PalettePicker& picker) override;
   void RunFontRangeDialog(FontRangeDialog& dialog) override;
   void RunTextExportDialog(TextExportDialog& dialog) override;
@@ -49,10 +51,11 @@ class QtUi : public Ui {
   // A gadget of this editor's view editor window, or nullptr while it is closed.
   QWidget* ViewGadget(Gadget g) const;
 
+  std::string ToolkitVersion() override;
   bool EmulatorInstalled() override;
   bool StartEmulator(const std::vector<std::string>& arguments) override;
-  // The emulator's program: GLYPHBENCH_ATARI800 when set, else atari800 on
-  // the PATH or in /usr/games, where Debian puts it; empty when none is found.
+  // The emulator's program, as FindEmulator looks for it from this
+  // executable's folder; empty when none is found.
   static QString EmulatorProgram();
 
   // Test hooks. While set, they answer instead of a dialog being shown, so
@@ -83,6 +86,8 @@ class QtUi : public Ui {
                      const std::vector<std::string>& extensions = {});
 
   MainWindow* window_;
+  // Where the next file dialog starts; used once.
+  std::string startFolder_, startName_;
   Editor* editor_ = nullptr;
   // One view editor at a time; Qt clears this when the window is deleted.
   QPointer<ViewEditorWindow> view_;

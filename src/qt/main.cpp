@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   MainWindow window;
+  window.StartSettings();
   window.show();
   StartUp(window.Editor());
   window.StartRecovery(RecoveryFolderFromEnvironment());

@@ -77,9 +77,49 @@ TEST_F(AtariMenuTest, WithoutTheEmulatorOnlyAMessageSaysHowToInstallIt) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].text.find("atari800"), std::string::npos);
     EXPECT_NE(ui.messages[0].text.find("contrib"), std::string::npos);
+    // The exact commands that install it, or fetch it beside the build.
+    for (const char* command : {"sudo apt install atari800", "scripts/fetch-atari800.sh build/atari800",
+                                "/etc/apt/sources.list.d/contrib.list", "GLYPHBENCH_ATARI800"})
+      EXPECT_NE(ui.messages[0].text.find(command), std::string::npos) << command;
     EXPECT_TRUE(ui.emulatorRuns.empty());
     EXPECT_TRUE(std::filesystem::is_empty(tmp_.Path())) << "nothing written";
     EXPECT_TRUE(Snapshot(editor_) == before);
+  }
+}
+
+// The emulator is found where the variable says, else on the PATH, else in
+// the copy fetched into the build folder beside the editor's executable.
+TEST(FindEmulator, LooksWhereTheVariableSaysThenOnThePathThenBesideTheBuild) {
+  const TempDir dir;
+  const auto program = [&](const std::string& relative, bool executable = true) {
+    const std::filesystem::path file = dir.Path() / relative;
+    std::filesystem::create_directories(file.parent_path());
+    WriteBytes(file.string(), {'#', '!'});
+    std::filesystem::permissions(file, executable ? std::filesystem::perms::owner_all
+                                                  : std::filesystem::perms::owner_read);
+    return file.string();
+  };
+  const std::string mine = program("mine/emu");
+  const std::string onPath = program("bin/atari800");
+  program("plain/atari800", false);
+  const std::string fetched = program("build/atari800/usr/games/atari800");
+  std::filesystem::create_directories(dir.Path() / "build/src/qt");
+  const std::string exeFolder = (dir.Path() / "build/src/qt").string();
+  const std::string bin = (dir.Path() / "bin").string(), plain = (dir.Path() / "plain").string();
+  const std::string nowhere = (dir.Path() / "none").string();
+
+  const struct { const char* why; std::string chosen, path, found; } cases[] = {
+      {"a path chosen", mine, bin, mine},
+      {"a name chosen, on the PATH", "atari800", plain + ":" + bin, onPath},
+      {"a choice that names no program finds none", mine + "-gone", bin, ""},
+      {"on the PATH before the build folder", "", nowhere + "::" + bin, onPath},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FindEmulator(c.chosen, c.path, exeFolder), c.found) << c.why;
+  // Beside the build tree only where the system has none of its own.
+  if (!std::filesystem::exists("/usr/games/atari800")) {
+    EXPECT_EQ(FindEmulator("", plain, exeFolder), fetched) << "not executable: skipped";
+    EXPECT_EQ(FindEmulator("", plain, (dir.Path() / "build/tests").string()), fetched);
+    EXPECT_EQ(FindEmulator("", plain, nowhere), "");
   }
 }
 

@@ -387,7 +387,7 @@ TEST_F(MainEventTest, ModalDialogsOpenAtTheirOffsetsAndSizes) {
   Send(Event::Press(Gadget::ExportTextButton));
   Send(Event::Press(Gadget::ExportImageButton));
   const std::vector<std::array<int, 4>> expected = {
-      {300, 200, 300, 50}, {200, 10, 420, 580}, {100, 100, 570, 330}};
+      {300, 200, 380, 50}, {200, 10, 420, 580}, {100, 100, 570, 360}};
   EXPECT_EQ(seen, expected);
 }
 
@@ -419,8 +419,8 @@ TEST_P(IgnoredEventTest, ChangesAndShowsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    AboutUndoRedoAndTheRest, IgnoredEventTest,
-    ::testing::Values(Event::Menu(3), Event::Menu(11), Event::Menu(12), Event::Menu(999),
+    UndoRedoAndTheRest, IgnoredEventTest,
+    ::testing::Values(Event::Menu(11), Event::Menu(12), Event::Menu(999),
                       Event::Menu(-1), Event::Press(Gadget::None),
                       Event::Press(Gadget::CharPreview), Event::Press(Gadget::FontNumber),
                       Event::Press(Gadget::ColorFrame), Event::Press(Gadget::ShiftLabel),

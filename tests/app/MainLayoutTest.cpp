@@ -70,4 +70,27 @@ TEST(MainLayout, EveryShortcutReachesItsMenuItem) {
         EXPECT_FALSE(s.key == other.key && s.modifiers == other.modifiers) << "menu " << s.menuId;
 }
 
+// The desktop's keys besides the items' own: each chooses its item and the
+// item's text names it after its own key.
+TEST(MainLayout, TheDesktopsKeysChooseTheirItemsAndShowInThem) {
+  const struct { int key; unsigned modifiers; int menuId; const char* shown; } desktop[] = {
+      {kKeyO, kCtrl, 0, "Ctrl+O"},           {kKeyS, kCtrl, 1, "Ctrl+S"},
+      {kKeyS, kCtrl | kShift, 2, "Ctrl+Shift+S"}, {kKeyQ, kCtrl, 4, "Ctrl+Q"},
+      {kKeyZ, kCtrl | kShift, 12, "Ctrl+Shift+Z"},
+  };
+  for (const auto& d : desktop) {
+    SCOPED_TRACE(d.shown);
+    int chosen = -1;
+    for (const Shortcut& s : MainShortcuts())
+      if (s.key == d.key && s.modifiers == d.modifiers) chosen = s.menuId;
+    EXPECT_EQ(chosen, d.menuId);
+    const std::string text = FindMenuItem(d.menuId)->text;
+    const std::size_t tab = text.find('\t');
+    ASSERT_NE(tab, std::string::npos);
+    EXPECT_NE(text.find(d.shown, tab), std::string::npos) << text;
+  }
+  EXPECT_STREQ(FindMenuItem(1)->text, "Save\tF5, Ctrl+S");
+  EXPECT_STREQ(FindMenuItem(12)->text, "Redo\tCtrl+Y, Ctrl+Shift+Z");
+}
+
 }  // namespace

@@ -113,7 +113,7 @@ TEST(HelpAndVersion, GoToStandardOutputWithStatusZero) {
     EXPECT_EQ(run.out.rfind("Usage: glyphbench-cli COMMAND", 0), 0u);
     for (const char* part : {"text INPUT --format", "image INPUT", "extract PROJECT.proj", "info FILE",
                              "asm-dec, asm-hex, action-dec, action-hex, basic or madpascal",
-                             "--font N (1 to 10)", "Exit status",
+                             "--font N (1 to 10)", "Exit status", "GLYPHBENCH_ATARI800",
                              "xex INPUT [--font N] [--gfx] [--colors FILE.col] [--blank N] -o OUT.xex",
                              "map INPUT --format FORMAT [--blank N] [--eol atascii|crlf] [--line N]"})
       EXPECT_NE(run.out.find(part), std::string::npos) << part;

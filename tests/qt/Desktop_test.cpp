@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -249,6 +250,33 @@ TEST_F(DesktopTest, TheFilterChosenInTheDialogDecidesTheName) {
   EXPECT_EQ(ReadFile(dir.File("scene.ved")).size(), InfoOf(FileKind::View).size);
 }
 
+// The real dialogs start where the last one of their kind of file ended: in
+// its folder, a save dialog with the name given last.
+TEST_F(DesktopTest, AFileDialogStartsInTheLastFolderOfItsKindWithTheLastName) {
+  std::filesystem::create_directories(dir.Path() / "fonts");
+  const QString fonts = QString::fromStdString((dir.Path() / "fonts").string());
+  ASSERT_TRUE(PressAndScriptDialog(*window, Gadget::SaveFontButton, "Save font (.fnt)", [&](QDialog* d) {
+    auto* dialog = qobject_cast<QFileDialog*>(d);
+    ASSERT_NE(dialog, nullptr);
+    dialog->setDirectory(fonts);
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText("art");
+    QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+  }));
+  ASSERT_EQ(ReadFile((dir.Path() / "fonts" / "art.fnt").string()).size(), InfoOf(FileKind::Font).size);
+  const struct { Gadget opener; const char* title; const char* name; } next[] = {
+      {Gadget::SaveFontButton, "Save font (.fnt)", "art.fnt"},
+      {Gadget::LoadFontButton, "Load font (.fnt)", ""},
+  };
+  for (const auto& n : next) {
+    ASSERT_TRUE(PressAndScriptDialog(*window, n.opener, n.title, [&](QDialog* d) {
+      auto* dialog = qobject_cast<QFileDialog*>(d);
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(fonts).canonicalPath()) << n.title;
+      EXPECT_EQ(dialog->findChild<QLineEdit*>("fileNameEdit")->text().toStdString(), n.name);
+    }));
+  }
+}
+
 struct ArgumentsCase {
   std::vector<std::string> args;
   StartRequest::Action action;
@@ -278,6 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StartTexts, HelpAndVersionNameTheProgram) {
   EXPECT_EQ(StartHelpText().rfind("Usage: glyphbench [FILE...]\n", 0), 0u);
+  EXPECT_NE(StartHelpText().find("GLYPHBENCH_ATARI800"), std::string::npos);
   EXPECT_EQ(StartVersionText().rfind("glyphbench ", 0), 0u);
 }
 

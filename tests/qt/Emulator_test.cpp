@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <sstream>
 
 #include "MainWindow.h"
+#include "QtTestKit.h"
 #include "QtUi.h"
 #include "app/AtariCommands.h"
 #include "app/MainEvent.h"
@@ -103,6 +105,34 @@ TEST_F(EmulatorRunTest, F9StartsTheEmulatorAndNeverWaitsForIt) {
   QApplication::processEvents();
   EXPECT_TRUE(window->isVisible());
   EXPECT_TRUE(messages.empty());
+}
+
+// F9 is not the main window's alone: the view editor and a dialog open over
+// the main window start the emulator too, once a press.
+TEST_F(EmulatorRunTest, F9WorksInTheViewEditorAndInDialogs) {
+  const std::string fake = scripts.File("atari800");
+  std::ofstream(fake) << "#!/bin/sh\necho run >> " << scripts.File("runs") << "\n";
+  std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
+  setenv("GLYPHBENCH_ATARI800", fake.c_str(), 1);
+  const auto runs = [&] {
+    QTest::qWait(300);
+    const std::string text = ReadText(scripts.File("runs"));
+    return std::count(text.begin(), text.end(), '\n');
+  };
+
+  QTest::mouseClick(window->GadgetWidget(Gadget::ViewEditorButton), Qt::LeftButton);
+  QWidget* map = window->ViewEditorGadget(Gadget::ViewMapCanvas);
+  ASSERT_NE(map, nullptr);
+  QTest::keyClick(map->window(), Qt::Key_F9);
+  ASSERT_TRUE(WaitForFile(scripts.File("runs")));
+  EXPECT_EQ(runs(), 1);
+
+  ASSERT_TRUE(PressAndScriptDialog(*window, Gadget::LumPick, "ATARI palette... ", [](QDialog* d) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == d ? focus : d, Qt::Key_F9);
+  }));
+  EXPECT_EQ(runs(), 2);
+  EXPECT_TRUE(messages.empty()) << messages[0];
 }
 
 TEST_F(EmulatorRunTest, WithoutTheEmulatorAMessageSaysHowToInstallIt) {

@@ -76,7 +76,7 @@ class FontRangeWindowTest : public ::testing::Test {
 TEST_F(FontRangeWindowTest, ShowsTwoListsOfAllCharactersBesideTheirOffset) {
   PressSaveRange([&](QDialog* dialog) {
     EXPECT_EQ(dialog->pos(), window_->pos() + QPoint(300, 200));
-    EXPECT_EQ(dialog->size(), QSize(300, 50));
+    EXPECT_EQ(dialog->size(), QSize(380, 50));
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
     EXPECT_EQ(QApplication::activeModalWidget(), dialog);
 

@@ -77,7 +77,7 @@ class ImageExportWindowTest : public ::testing::Test {
 TEST_F(ImageExportWindowTest, OpensAtX1WithItsGadgets) {
   OpenAndRun([&](QDialog* dialog) {
     EXPECT_FALSE(window_->isEnabled());
-    EXPECT_EQ(dialog->size(), QSize(570, 330));
+    EXPECT_EQ(dialog->size(), QSize(570, 360));
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
     EXPECT_EQ(dialog->pos(), window_->pos() + QPoint(100, 100));
     struct Place {
@@ -178,6 +178,25 @@ TEST_F(ImageExportWindowTest, CancelledSaveDialogKeepsItOpen) {
     EXPECT_EQ(OpenExport(), nullptr);
   });
   EXPECT_TRUE(std::filesystem::is_empty(dir_.Path()));
+}
+
+// At every scale the preview shows its whole height in the dialog: a
+// preview wider than the dialog scrolls sideways only.
+TEST_F(ImageExportWindowTest, ThePreviewsWholeHeightShowsAtEveryScale) {
+  OpenAndRun([&](QDialog* dialog) {
+    auto* scales = Child<QComboBox>(dialog, "imageScale");
+    auto* scroll = Child<QScrollArea>(dialog, "imageScroll");
+    auto* canvas = Child<CanvasWidget>(dialog, "imagePreview");
+    EXPECT_TRUE(dialog->rect().contains(scroll->geometry()));
+    for (int i = 0; i < kImageScaleCount; ++i) {
+      SCOPED_TRACE(i);
+      if (i > 0) QTest::keyClick(scales, Qt::Key_Down);
+      QApplication::processEvents();
+      EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+      EXPECT_GE(scroll->viewport()->height(), canvas->height());
+      EXPECT_EQ(scroll->horizontalScrollBar()->isVisible(), canvas->width() > scroll->viewport()->width());
+    }
+  });
 }
 
 TEST_F(ImageExportWindowTest, EveryOpeningStartsAtX1) {

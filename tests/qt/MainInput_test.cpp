@@ -307,6 +307,40 @@ TEST_F(MainInputTest, ShortcutsWorkWhicheverGadgetHasTheFocus) {
   EXPECT_EQ(LabelText(Gadget::SetNumber).toStdString(), "2");
 }
 
+// The desktop's keys reach the project's commands: Ctrl+O and Ctrl+Shift+S
+// ask for a file, Ctrl+S writes the project to its file, Ctrl+Q asks "Exit ?".
+TEST_F(MainInputTest, TheDesktopsKeysOpenSaveAndExit) {
+  std::vector<std::string> asked;
+  QtUi::fileDialogHook = [&](bool save, const std::string& title, const std::string&) {
+    asked.push_back((save ? "save " : "open ") + title);
+    return FileChoice{};
+  };
+  QtUi::messageHook = [&](const std::string& title, const std::string& text, MessageButtons b) {
+    asked.push_back(title + " " + text);
+    return SafeAnswer(b);
+  };
+  TempDir dir;
+  TheSession().ProjectPath = (dir.Path() / "work.proj").string();
+  const struct { Qt::Key key; Qt::KeyboardModifiers mods; const char* asks; } keys[] = {
+      {Qt::Key_O, Qt::ControlModifier, "open Load project (.proj)"},
+      {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, "save Save project (.proj)"},
+      {Qt::Key_S, Qt::ControlModifier, nullptr},
+      {Qt::Key_Q, Qt::ControlModifier, "Exit... Exit ?"},
+  };
+  for (const auto& k : keys) {
+    asked.clear();
+    QTest::keyClick(KeyTarget(), k.key, k.mods);
+    if (k.asks) {
+      EXPECT_EQ(asked, std::vector<std::string>{k.asks});
+    } else {
+      EXPECT_TRUE(asked.empty());
+      EXPECT_TRUE(std::filesystem::exists(dir.Path() / "work.proj"));
+    }
+  }
+  EXPECT_TRUE(window->isVisible()) << "No to \"Exit ?\" keeps the editor";
+  QtUi::fileDialogHook = nullptr;
+}
+
 TEST_F(MainInputTest, CopyAndPasteKeysCarryACharacter) {
   ClickStrip(10);
   SetGlyph(1, 10, Lopsided());

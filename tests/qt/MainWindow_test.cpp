@@ -236,7 +236,14 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsIdsAndShortcutTexts) {
     ASSERT_NE(menu, nullptr);
     const auto& want = MainMenus()[m].items;
     const QList<QAction*> got = menu->actions();
-    ASSERT_EQ(got.size(), qsizetype(want.size()));
+    // Project ends with its recent projects, after a separator.
+    const qsizetype after = m == 0 ? 2 : 0;
+    ASSERT_EQ(got.size(), qsizetype(want.size()) + after);
+    if (after) {
+      EXPECT_TRUE(got[got.size() - 2]->isSeparator());
+      ASSERT_NE(got.last()->menu(), nullptr);
+      EXPECT_EQ(got.last()->text().toStdString(), "Recent projects");
+    }
     for (std::size_t i = 0; i < want.size(); ++i) {
       EXPECT_EQ(got[i]->isSeparator(), want[i].id < 0);
       if (want[i].id < 0) continue;
@@ -247,7 +254,7 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsIdsAndShortcutTexts) {
     }
   }
   // The parts the user reads, straight from the window.
-  EXPECT_EQ(window->MenuAction(1)->text().toStdString(), "Save\tF5");
+  EXPECT_EQ(window->MenuAction(1)->text().toStdString(), "Save\tF5, Ctrl+S");
   EXPECT_EQ(window->MenuAction(16)->text().toStdString(), "Shift left\tShift+Left");
   EXPECT_EQ(window->MenuAction(24)->text().toStdString(), "Next\tPageDown");
   EXPECT_EQ(window->MenuAction(33)->text().toStdString(), "Run on Atari\tF9");
@@ -289,9 +296,18 @@ TEST_F(MainWindowTest, EveryCaptionIsReadWhole) {
   view->window()->close();
 }
 
+// The modal dialogs: the gadget that opens each, its title and its Cancel button.
 struct DialogCaptionCase {
   Gadget opener;
   const char* title;
+  const char* cancel;
+};
+
+const DialogCaptionCase kDialogs[] = {
+    {Gadget::ExportTextButton, "Export font as...", "exportCancel"},
+    {Gadget::ExportImageButton, "Export font to image PNG, BMP...", "imageCancel"},
+    {Gadget::SaveRangeButton, "Save font range ...", "rangeCancel"},
+    {Gadget::LumPick, "ATARI palette... ", "paletteCancel"},
 };
 
 class DialogCaptionTest : public MainWindowTest,
@@ -299,15 +315,44 @@ class DialogCaptionTest : public MainWindowTest,
 
 TEST_P(DialogCaptionTest, EveryCaptionIsReadWhole) {
   ASSERT_TRUE(PressAndScriptDialog(*window, GetParam().opener, GetParam().title,
-                                   [](QDialog* dialog) { EXPECT_TRUE(CaptionsReadWhole(dialog)); }));
+                                   [](QDialog* dialog) {
+                                     EXPECT_TRUE(CaptionsReadWhole(dialog));
+                                     EXPECT_TRUE(TitleReadWhole(dialog));
+                                   }));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dialogs, DialogCaptionTest,
-    ::testing::Values(DialogCaptionCase{Gadget::ExportTextButton, "Export font as..."},
-                      DialogCaptionCase{Gadget::ExportImageButton, "Export font to image PNG, BMP..."},
-                      DialogCaptionCase{Gadget::SaveRangeButton, "Save font range ..."},
-                      DialogCaptionCase{Gadget::LumPick, "ATARI palette... "}));
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogCaptionTest, ::testing::ValuesIn(kDialogs));
+
+// Every dialog that can be left without a change shows a Cancel button that
+// leaves it so, as the close box and Escape do.
+class DialogCancelTest : public MainWindowTest,
+                         public ::testing::WithParamInterface<DialogCaptionCase> {};
+
+TEST_P(DialogCancelTest, CancelClosesTheDialogAndChangesNothing) {
+  const DialogCaptionCase& c = GetParam();
+  int fileDialogs = 0;
+  QtUi::fileDialogHook = [&](bool, const std::string&, const std::string&) {
+    ++fileDialogs;
+    return FileChoice{};
+  };
+  const Document before = window->Editor().doc;
+  ASSERT_TRUE(PressAndScriptDialog(*window, c.opener, c.title, [&](QDialog* dialog) {
+    auto* cancel = dialog->findChild<QPushButton*>(c.cancel);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), "Cancel");
+    EXPECT_TRUE(cancel->isVisible());
+    EXPECT_TRUE(dialog->rect().contains(cancel->geometry()));
+    if (auto* palette = dialog->findChild<CanvasWidget*>("paletteCanvas"))
+      QTest::mouseClick(palette, Qt::LeftButton, {}, QPoint(72, 152));  // a pick, then thrown away
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_EQ(VisibleDialog(c.title), nullptr);
+  }));
+  EXPECT_TRUE(window->Editor().doc == before);
+  EXPECT_EQ(fileDialogs, 0);
+  EXPECT_TRUE(window->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogCancelTest, ::testing::ValuesIn(kDialogs));
 
 TEST_F(MainWindowTest, StatusBarHasThreeFieldsWithTheirStartTexts) {
   const int widths[] = {100, 500, 350};

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <png.h>
+#include <vector>
 #include <string>
 
 #include "MainWindow.h"
@@ -79,5 +81,48 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyAnswerCase{"KeepOnEscape", MB::KeepDiscard, Qt::Key_Escape, MR::Keep},
                       KeyAnswerCase{"NoOnEscape", MB::YesNo, Qt::Key_Escape, MR::No}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every box the program shows is wide enough for its title, however short
+// its text: "Default font..." must not read "Defau… ont…".
+class MessageTitleTest : public MessageBoxTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MessageTitleTest, TheTitleIsReadWhole) {
+  bool shown = false;
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QDialog* box = VisibleDialog(GetParam());
+    if (!box || QApplication::activeModalWidget() != box) return;
+    poll.stop();
+    shown = true;
+    EXPECT_TRUE(TitleReadWhole(box));
+    box->done(0);
+  });
+  poll.start();
+  window->Editor().ui.Message(GetParam(), "Ok ?", MessageButtons::YesNo);
+  EXPECT_TRUE(shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, MessageTitleTest,
+                         ::testing::Values("Default font...", "Exit...", "Error!", "Run on Atari",
+                                           "Unsaved changes", "About Glyphbench"));
+
+// Project > About names the program, its licence and what it runs with: the
+// toolkit and libpng found at run time.
+TEST_F(MessageBoxTest, AboutNamesTheProgramItsLicenceAndItsLibraries) {
+  std::vector<std::string> shown;
+  QtUi::messageHook = [&](const std::string& title, const std::string& text, MessageButtons b) {
+    shown.push_back(title + "\n" + text);
+    EXPECT_EQ(b, MessageButtons::Ok);
+    return SafeAnswer(b);
+  };
+  window->MenuAction(3)->trigger();
+  QtUi::messageHook = nullptr;
+  ASSERT_EQ(shown.size(), 1u);
+  for (const std::string& part :
+       {std::string("About Glyphbench\nGlyphbench "), std::string("MIT License"),
+        std::string("Qt ") + qVersion(), std::string("libpng ") + png_get_libpng_ver(nullptr)})
+    EXPECT_NE(shown[0].find(part), std::string::npos) << part << " in\n" << shown[0];
+}
 
 }  // namespace

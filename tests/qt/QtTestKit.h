@@ -155,3 +155,15 @@ inline ::testing::AssertionResult CaptionsReadWhole(QWidget* parent) {
   if (ok) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << result.str();
 }
+
+// The window is wide enough for the window manager to show its whole title:
+// the title in bold, an icon and three title bar buttons of 24 pixels beside
+// it, and a margin either side.
+inline ::testing::AssertionResult TitleReadWhole(const QWidget* window) {
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  const int needed = QFontMetrics(bold).horizontalAdvance(window->windowTitle()) + 4 * 24 + 2 * 8;
+  if (window->width() >= needed) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "\"" << window->windowTitle().toStdString() << "\" needs "
+                                       << needed << " pixels, the window is " << window->width();
+}

@@ -73,6 +73,14 @@ TEST_F(UndoWindowTest, CtrlZAndCtrlYWorkInBothWindowsOnOneHistory) {
   EXPECT_EQ(Doc().FontBank[1][50], before);
   QTest::keyClick(viewWindow, Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(Doc().FontBank[1][50], inverted);
+  // The desktop's redo key, in both windows.
+  QTest::keyClick(viewWindow, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(viewWindow, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Doc().FontBank[1][50], inverted);
+  window_->activateWindow();
+  QTest::keyClick(window_.get(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(window_.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Doc().FontBank[1][50], inverted);
   QTest::keyClick(viewWindow, Qt::Key_I);
   EXPECT_EQ(Doc().FontBank[1][50], inverted) << "the view editor has no other shortcuts";
 }

@@ -38,12 +38,16 @@ FileChoice NextChoice(std::deque<FileChoice>& answers) {
 }  // namespace
 
 FileChoice ScriptedUi::OpenFile(const std::string& title, const std::string& filters) {
-  fileDialogs.push_back({false, title, filters});
+  fileDialogs.push_back({false, title, filters, startFolder_, startName_});
+  startFolder_.clear();
+  startName_.clear();
   return NextChoice(fileAnswers);
 }
 
 FileChoice ScriptedUi::SaveFile(const std::string& title, const std::string& filters) {
-  fileDialogs.push_back({true, title, filters});
+  fileDialogs.push_back({true, title, filters, startFolder_, startName_});
+  startFolder_.clear();
+  startName_.clear();
   return NextChoice(fileAnswers);
 }
 

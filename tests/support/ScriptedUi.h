@@ -23,6 +23,7 @@ class ScriptedUi : public Ui {
   struct FileCall {
     bool save;
     std::string title, filters;
+    std::string folder = {}, name = {};  // where the dialog started
   };
 
   // Scripts.
@@ -61,6 +62,10 @@ class ScriptedUi : public Ui {
                         MessageButtons buttons) override;
   FileChoice OpenFile(const std::string& title, const std::string& filters) override;
   FileChoice SaveFile(const std::string& title, const std::string& filters) override;
+  void StartFileDialogAt(const std::string& folder, const std::string& name) override {
+    startFolder_ = folder;
+    startName_ = name;
+  }
   void RunPalettePicker(PalettePicker& picker) override;
   void RunFontRangeDialog(FontRangeDialog& dialog) override;
   void RunTextExportDialog(TextExportDialog& dialog) override;
@@ -79,6 +84,9 @@ class ScriptedUi : public Ui {
     emulatorRuns.push_back(arguments);
     return emulatorStarts;
   }
+
+ private:
+  std::string startFolder_, startName_;
 };
 
 // An editor right after start-up, with the swatches and canvases painted and
