@@ -4,6 +4,7 @@
 #include "app/FileCommands.h"
 #include "app/ImageExportDialog.h"
 #include "app/MainLayout.h"
+#include "app/MapEditor.h"
 #include "app/PalettePicker.h"
 #include "app/Repaint.h"
 #include "app/TextExportDialog.h"
@@ -38,6 +39,7 @@ const GadgetAction kGadgetActions[] = {
     {Gadget::SetCopy, CopySet},
     {Gadget::SetPaste, PasteSet},
     {Gadget::ViewEditorButton, [](Editor& ed) { if (!ed.session.ViewEditorOpen) OpenViewEditor(ed); }},
+    {Gadget::MapEditorButton, OpenMapEditor},
     {Gadget::ExportImageButton, [](Editor& ed) { ExportImageDialog(ed, 100, 100, 570, 330); }},
     {Gadget::SaveSetButton, SaveOneSet},
     {Gadget::SaveAllSetsButton, SaveAllSets},

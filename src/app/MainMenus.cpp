@@ -5,6 +5,7 @@
 #include "app/MapExportDialog.h"
 #include "app/Commands.h"
 #include "app/Keys.h"
+#include "app/MapEditor.h"
 #include "app/MainLayout.h"
 #include "app/PictureCommands.h"
 #include "app/Undo.h"
@@ -71,6 +72,7 @@ const MenuItem kAtari[] = {
     {34, "Save Atari executable...", 0, kNoModifier, SaveAtariExecutable},
     {35, "Export view map...", 0, kNoModifier, ExportViewMap},
     {37, "Import picture as screen...", 0, kNoModifier, ImportPictureAsScreen},
+    {38, "Map editor...", 0, kNoModifier, OpenMapEditor},
 };
 const MenuSpec kMenus[] = {{"Project", kProject}, {"Font", kFont},   {"Char", kChar},
                            {"Set", kSet},         {"Atari", kAtari}};
