@@ -94,16 +94,24 @@ void OpenMap(Editor& ed) {
   if (!ConfirmMapDiscard(ed)) return;
   const FileKindInfo& info = InfoOf(FileKind::Map);
   const FileChoice choice = ed.ui.OpenFile(info.loadTitle, info.filters);
-  if (choice.name.empty()) return;
-  const Result<FileHead> file = ReadInputFile(choice.name, info.size);
-  if (!file.Ok()) return ReportUnopened(ed, choice.name, file.WhyNot());
+  if (!choice.name.empty()) OpenMapFile(ed, choice.name);
+}
+
+bool OpenMapFile(Editor& ed, const std::string& path) {
+  const FileKindInfo& info = InfoOf(FileKind::Map);
+  const Result<FileHead> file = ReadInputFile(path, info.size);
+  if (!file.Ok()) {
+    ReportUnopened(ed, path, file.WhyNot());
+    return false;
+  }
   Result<AtariMap> map = DecodeAtariMap(file->bytes);
   if (!map.Ok()) {
     ed.ui.Message(info.errorTitle, map.WhyNot(), MessageButtons::Ok);
-    return;
+    return false;
   }
-  ReplaceMap(ed, std::move(*map), choice.name);
+  ReplaceMap(ed, std::move(*map), path);
   ed.history.MarkMapSaved();
+  return true;
 }
 
 bool SaveMap(Editor& ed, SaveMode mode) {

@@ -6,6 +6,9 @@
 void NewMap(Editor& ed);
 void ResizeMap(Editor& ed);
 void OpenMap(Editor& ed);
+// Opens the map file at path without asking first; false (with the reason
+// shown) when it cannot be read.
+bool OpenMapFile(Editor& ed, const std::string& path);
 void SaveMapHere(Editor& ed);
 void SaveMapAs(Editor& ed);
 // Save asks for a name only for a map that has none. True when written.
