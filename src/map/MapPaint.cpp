@@ -1,6 +1,7 @@
 #include "map/MapPaint.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "color/AtariPalette.h"
@@ -104,21 +105,35 @@ void PaintRow(const AtariMap& map, const Document& doc, const MapPaintOptions& o
       s = {kBlankGlyph.rows.data(), 2};
     }
   }
-  scratch.resize(std::size_t(c1 - c0) * kCell);
+  const std::size_t width = std::size_t(c1 - c0) * kCell;
+  // Two rows: the one being built, and the grid's line along the cells' tops.
+  scratch.resize(2 * width);
+  Pixel* const line = scratch.data() + width;
+  const bool grid = o.grid && onMap;
+  if (grid)
+    for (std::size_t i = 0; i < sources.size(); ++i)
+      std::fill_n(line + i * kCell, kCell, sources[i].kind == 2 ? kMapOutside : kMapGridColor);
   const int left = (c0 - o.firstColumn) * kCell, top = (r - o.firstRow) * kCell;
   const int from = clip.x0 - left, count = clip.x1 - clip.x0;
   for (int gy = 0; gy < 8; ++gy) {
     const int y0 = std::max(top + gy * Zoom, clip.y0), y1 = std::min(top + (gy + 1) * Zoom, clip.y1);
     if (y0 >= y1) continue;
-    Pixel* out = scratch.data();
+    // Straight into the buffer where the row is not cut at either side.
+    const bool direct = from == 0 && std::size_t(count) == width && !(grid && y0 == top);
+    Pixel* const built = direct ? buf.Row(y0) + clip.x0 : scratch.data();
+    Pixel* out = built;
     for (const CellSource& s : sources) {
       const uint8_t bits = s.rows[gy];
       std::memcpy(out, halves.half[s.kind][bits >> 4], sizeof(Pixel) * kHalf);
       std::memcpy(out + kHalf, halves.half[s.kind][bits & 15], sizeof(Pixel) * kHalf);
+      // The grid's line down the cell's left edge.
+      if (grid && s.kind != 2) out[0] = kMapGridColor;
       out += kCell;
     }
-    for (int y = y0; y < y1; ++y)
-      std::memcpy(buf.Row(y) + clip.x0, scratch.data() + from, sizeof(Pixel) * std::size_t(count));
+    for (int y = direct ? y0 + 1 : y0; y < y1; ++y) {
+      const Pixel* row = grid && y == top ? line : built;
+      std::memcpy(buf.Row(y) + clip.x0, row + from, sizeof(Pixel) * std::size_t(count));
+    }
   }
 }
 
@@ -154,19 +169,6 @@ void PaintAtariMapCells(const AtariMap& map, const Document& doc, const MapPaint
     kPaintRow[o.zoom - 1](map, doc, o, r, c0, c1, rowClip, buf, scratch, sources);
   }
 
-  if (o.grid) {
-    // The left and top line of every cell on the map.
-    const CellRect onMap = Intersect(cells, WholeMap(map));
-    for (int r = onMap.row; r < onMap.row + onMap.rows; ++r) {
-      const int top = (r - o.firstRow) * size;
-      const int left = (onMap.column - o.firstColumn) * size;
-      FillIn(buf, clip, {left, top, left + onMap.columns * size, top + 1}, kMapGridColor);
-      for (int c = onMap.column; c < onMap.column + onMap.columns; ++c) {
-        const int x = (c - o.firstColumn) * size;
-        FillIn(buf, clip, {x, top, x + 1, top + size}, kMapGridColor);
-      }
-    }
-  }
   if (o.frame)
     OutlineIn(buf, clip, {o.frameColumn, o.frameRow, kAtariWindowColumns, kAtariWindowRows}, o,
               kMapFrameColor);
@@ -182,4 +184,35 @@ void PaintAtariMap(const AtariMap& map, const Document& doc, const MapPaintOptio
                    PixelBuffer& buf) {
   PaintAtariMapCells(map, doc, options,
                      {options.firstColumn, options.firstRow, buf.Width() + 1, buf.Height() + 1}, buf);
+}
+
+void ScrollAtariMapPicture(const AtariMap& map, const Document& doc, const MapPaintOptions& before,
+                           const MapPaintOptions& after, PixelBuffer& buf) {
+  MapPaintOptions moved = before;
+  moved.firstColumn = after.firstColumn;
+  moved.firstRow = after.firstRow;
+  const int size = 8 * std::clamp(after.zoom, kMapZoomMin, kMapZoomMax);
+  const long long dx = (0LL + before.firstColumn - after.firstColumn) * size;
+  const long long dy = (0LL + before.firstRow - after.firstRow) * size;
+  const int w = buf.Width(), h = buf.Height();
+  if (!(moved == after) || std::llabs(dx) >= w || std::llabs(dy) >= h) {
+    PaintAtariMap(map, doc, after, buf);
+    return;
+  }
+  if (dx == 0 && dy == 0) return;
+  // Rows in the order that reads each before it is overwritten.
+  const int sx = int(dx), sy = int(dy);
+  const std::size_t kept = sizeof(Pixel) * std::size_t(w - std::abs(sx));
+  for (int i = 0; i < h - std::abs(sy); ++i) {
+    const int y = sy > 0 ? h - 1 - i : i;
+    std::memmove(buf.Row(y) + std::max(sx, 0), buf.Row(y - sy) + std::max(-sx, 0), kept);
+  }
+  constexpr int kAll = kAtariMapMaxSide * 4;
+  const int columns = sx / size, rows = sy / size;
+  if (columns > 0) PaintAtariMapCells(map, doc, after, {after.firstColumn, after.firstRow, columns, kAll}, buf);
+  if (columns < 0)
+    PaintAtariMapCells(map, doc, after, {after.firstColumn + (w + sx) / size, after.firstRow, kAll, kAll}, buf);
+  if (rows > 0) PaintAtariMapCells(map, doc, after, {after.firstColumn, after.firstRow, kAll, rows}, buf);
+  if (rows < 0)
+    PaintAtariMapCells(map, doc, after, {after.firstColumn, after.firstRow + (h + sy) / size, kAll, kAll}, buf);
 }

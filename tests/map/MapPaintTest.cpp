@@ -170,3 +170,37 @@ TEST(RepaintedCells, AreWhatAFullRepaintShows) {
 }
 
 }  // namespace
+
+namespace {
+
+// Scrolls one way and another, by a cell, by several, past the map's edges
+// and by more than the window, each compared with a full repaint.
+TEST(ScrolledPicture, IsWhatAFullRepaintShows) {
+  std::mt19937 random(13);
+  const Document doc = RandomDocument(random);
+  const AtariMap map = RandomMap(random, 60, 40);
+  for (int zoom : {1, 2, 3}) {
+    MapPaintOptions o{.zoom = zoom, .firstColumn = 10, .firstRow = 10, .grid = true, .frame = true,
+                      .frameColumn = 12, .frameRow = 11, .selection = {14, 12, 3, 2}};
+    PixelBuffer shown(203, 131), full(203, 131);
+    PaintAtariMap(map, doc, o, shown);
+    const int moves[][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {3, -2}, {-4, 5}, {-30, 0}, {0, -30}, {40, 0}, {1, 1}};
+    for (const auto& move : moves) {
+      const MapPaintOptions before = o;
+      o.firstColumn += move[0];
+      o.firstRow += move[1];
+      ScrollAtariMapPicture(map, doc, before, o, shown);
+      PaintAtariMap(map, doc, o, full);
+      ASSERT_TRUE(SamePixels(shown, full)) << "zoom " << zoom << " by " << move[0] << ", " << move[1];
+    }
+    // Another mark as well: nothing of the old picture can stay.
+    const MapPaintOptions before = o;
+    o.grid = false;
+    ++o.firstColumn;
+    ScrollAtariMapPicture(map, doc, before, o, shown);
+    PaintAtariMap(map, doc, o, full);
+    EXPECT_TRUE(SamePixels(shown, full)) << "zoom " << zoom;
+  }
+}
+
+}  // namespace
