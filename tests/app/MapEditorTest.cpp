@@ -183,7 +183,9 @@ TEST_F(MapEditorTest, TheRowPanelSetsTheSelectedRowsAndColoursThroughThePicker) 
     EXPECT_EQ(row.font, selected ? 3 : 1) << r;
     EXPECT_EQ(row.mode, selected ? RowMode::Multicolor : RowMode::HiRes) << r;
     EXPECT_EQ(row.ownColors, selected) << r;
-    if (selected) EXPECT_EQ(row.registers[kColpf2], 34) << r;
+    if (selected) {
+      EXPECT_EQ(row.registers[kColpf2], 34) << r;
+    }
   }
   EXPECT_EQ(editor.doc, before) << "the document's colours stay";
   editor.Map(Event::Menu(kUndoMenuId));

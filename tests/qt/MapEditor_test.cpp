@@ -15,6 +15,7 @@
 #include "QtUi.h"
 #include "app/MainEvent.h"
 #include "app/MapEditor.h"
+#include "app/Undo.h"
 #include "support/TempDir.h"
 
 namespace {
