@@ -1,11 +1,12 @@
-// The Atari executable: its segments byte for byte, and the viewer's bytes
-// against its source.
+// The Atari executable: its segments byte for byte, and the viewers' bytes
+// against their sources.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "AtariTools.h"
 #include "atari/AtariExecutable.h"
+#include "atari/MapViewerProgram.h"
 #include "atari/ViewerProgram.h"
 #include "support/TempDir.h"
 
@@ -155,20 +156,27 @@ TEST(AtariExecutable, AFontAloneShowsAll128CharactersInTheFirstScreen) {
   EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), kCharCount);
 }
 
-TEST(ViewerSource, ReassemblesToTheEmbeddedBytes) {
+TEST(ViewerSource, EachProgramReassemblesToItsEmbeddedBytes) {
   if (!HaveTool("ca65") || !HaveTool("ld65"))
-    GTEST_SKIP() << "ca65/ld65 not installed (Debian package cc65): viewer source not checked";
+    GTEST_SKIP() << "ca65/ld65 not installed (Debian package cc65): viewer sources not checked";
+  struct Case {
+    std::string name;
+    const Bytes& embedded;
+  };
+  const Case cases[] = {{"viewer", ViewerProgram()}, {"mapviewer", MapViewerProgram()}};
   TempDir dir;
   const std::string source = GLYPH_ATARI_SOURCE;
-  std::string output;
-  const std::string command = "ca65 " + Quoted(source + "/viewer.s") + " -o " +
-                              Quoted(dir.File("viewer.o")) + " && ld65 -C " +
-                              Quoted(source + "/viewer.cfg") + " " + Quoted(dir.File("viewer.o")) +
-                              " -o " + Quoted(dir.File("viewer.bin"));
-  ASSERT_EQ(RunCommand(command, output), 0) << output;
-  const std::vector<unsigned char> assembled = ReadBytes(dir.File("viewer.bin"));
-  EXPECT_EQ(Bytes(assembled.begin(), assembled.end()), ViewerProgram())
-      << "atari/viewer.s and src/atari/ViewerProgram.cpp differ: run atari/embed.sh";
+  for (const Case& c : cases) {
+    std::string output;
+    const std::string object = dir.File(c.name + ".o"), binary = dir.File(c.name + ".bin");
+    const std::string command = "ca65 " + Quoted(source + "/" + c.name + ".s") + " -o " + Quoted(object) +
+                                " && ld65 -C " + Quoted(source + "/viewer.cfg") + " " + Quoted(object) +
+                                " -o " + Quoted(binary);
+    ASSERT_EQ(RunCommand(command, output), 0) << output;
+    const std::vector<unsigned char> assembled = ReadBytes(binary);
+    EXPECT_EQ(Bytes(assembled.begin(), assembled.end()), c.embedded)
+        << "atari/" << c.name << ".s and its bytes in src/atari differ: run atari/embed.sh";
+  }
 }
 
 }  // namespace
