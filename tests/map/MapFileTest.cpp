@@ -100,6 +100,8 @@ const RefusedCase kRefused[] = {
      "row 1 has flags 129; only bit 0 (the row's own colours) may be set"},
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
 class RefusedMapFile : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedMapFile, SaysWhy) {

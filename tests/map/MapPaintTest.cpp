@@ -35,6 +35,8 @@ const RuleCase kRules[] = {
     {"MulticolourBit7", RowMode::Multicolor, 0x81, {0x10, 0x10, 0x20, 0x20, 0x36, 0x36, 0x5A, 0x5A}},
 };
 
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+
 class PaintedCell : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(PaintedCell, FollowsTheAtarisRules) {
@@ -129,6 +131,8 @@ const WindowCase kWindows[] = {
     {"Zoom8", 9, 5, 400, 200, {.zoom = 8, .grid = true, .frame = true, .frameColumn = 1, .frameRow = 1}},
     {"FarCornerOfTheLargestMap", 1024, 1024, 130, 90, {.zoom = 2, .firstColumn = 1020, .firstRow = 1019}},
 };
+
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 
 class PaintedWindow : public ::testing::TestWithParam<WindowCase> {};
 
