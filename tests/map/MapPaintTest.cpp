@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "MapTestKit.h"
 #include "color/AtariPalette.h"
 #include "map/MapPaint.h"
 #include "map/MapRegisters.h"
@@ -73,26 +74,6 @@ TEST(PaintedMap, TakesTheDocumentsColoursWhereTheRowHasNone) {
   PaintAtariMap(map, doc, MapPaintOptions{.zoom = 1}, buf);
   EXPECT_EQ(buf.Row(0)[0], AtariColorOfNumber(0x94));
   EXPECT_EQ(buf.Row(0)[3], AtariColorOfNumber(0x9C));
-}
-
-Document RandomDocument(std::mt19937& random) {
-  Document doc;
-  for (int f = 1; f <= kFontCount; ++f)
-    for (Glyph& g : doc.FontBank[f])
-      for (uint8_t& row : g.rows) row = uint8_t(random());
-  for (int k = kLum; k <= kPf3; ++k) doc.colors.ColorRegisters[k] = int32_t(random() % 256);
-  return doc;
-}
-
-AtariMap RandomMap(std::mt19937& random, int width, int height) {
-  AtariMap map = AtariMap::Blank(width, height);
-  for (MapRow& row : map.rows) {
-    row = MapRow{uint8_t(1 + random() % kFontCount), random() % 2 ? RowMode::HiRes : RowMode::Multicolor,
-                 random() % 2 == 0, {}};
-    for (uint8_t& r : row.registers) r = uint8_t(random());
-  }
-  for (uint8_t& cell : map.cells) cell = uint8_t(random());
-  return map;
 }
 
 ::testing::AssertionResult SamePixels(const PixelBuffer& a, const PixelBuffer& b) {
