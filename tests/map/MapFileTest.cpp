@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "MapTestKit.h"
 #include "files/Codecs.h"
 #include "files/FileKinds.h"
 #include "files/FileLayout.h"
@@ -26,24 +27,11 @@ const Bytes kSmallMapBytes = {'G', 'B', 'M', 'P', 1, 0, 3, 0, 2, 0,
 
 TEST(MapFile, GoldenBytes) { EXPECT_EQ(EncodeAtariMap(SmallMap()), kSmallMapBytes); }
 
-AtariMap RandomMap(int width, int height, unsigned seed) {
-  std::mt19937 random(seed);
-  AtariMap map = AtariMap::Blank(width, height);
-  for (MapRow& row : map.rows) {
-    row.font = uint8_t(1 + random() % kFontCount);
-    row.mode = random() % 2 ? RowMode::HiRes : RowMode::Multicolor;
-    row.ownColors = random() % 2;
-    for (uint8_t& r : row.registers) r = uint8_t(random());
-  }
-  for (uint8_t& cell : map.cells) cell = uint8_t(random());
-  return map;
-}
-
 TEST(MapFile, ComesBackAsItWasAtEverySize) {
   const struct { int width, height; } sizes[] = {{1, 1}, {40, 24}, {1024, 1}, {1, 1024}, {1024, 1024}};
-  unsigned seed = 1;
+  std::mt19937 random(1);
   for (const auto& size : sizes) {
-    const AtariMap map = RandomMap(size.width, size.height, seed++);
+    const AtariMap map = RandomMap(random, size.width, size.height);
     const Bytes bytes = EncodeAtariMap(map);
     EXPECT_EQ(bytes.size(), AtariMapFileSize(size.width, size.height));
     const Result<AtariMap> back = DecodeAtariMap(bytes);
@@ -99,6 +87,8 @@ const RefusedCase kRefused[] = {
     {"Flags129", With(kSmallMapBytes, 20, {129}),
      "row 1 has flags 129; only bit 0 (the row's own colours) may be set"},
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusedMapFile : public ::testing::TestWithParam<RefusedCase> {};
 

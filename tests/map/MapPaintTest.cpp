@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "MapTestKit.h"
 #include "color/AtariPalette.h"
 #include "map/MapPaint.h"
 #include "map/MapRegisters.h"
@@ -34,6 +35,8 @@ const RuleCase kRules[] = {
     {"Multicolour", RowMode::Multicolor, 1, {0x10, 0x10, 0x20, 0x20, 0x36, 0x36, 0x48, 0x48}},
     {"MulticolourBit7", RowMode::Multicolor, 0x81, {0x10, 0x10, 0x20, 0x20, 0x36, 0x36, 0x5A, 0x5A}},
 };
+
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
 
 class PaintedCell : public ::testing::TestWithParam<RuleCase> {};
 
@@ -73,26 +76,6 @@ TEST(PaintedMap, TakesTheDocumentsColoursWhereTheRowHasNone) {
   EXPECT_EQ(buf.Row(0)[3], AtariColorOfNumber(0x9C));
 }
 
-Document RandomDocument(std::mt19937& random) {
-  Document doc;
-  for (int f = 1; f <= kFontCount; ++f)
-    for (Glyph& g : doc.FontBank[f])
-      for (uint8_t& row : g.rows) row = uint8_t(random());
-  for (int k = kLum; k <= kPf3; ++k) doc.colors.ColorRegisters[k] = int32_t(random() % 256);
-  return doc;
-}
-
-AtariMap RandomMap(std::mt19937& random, int width, int height) {
-  AtariMap map = AtariMap::Blank(width, height);
-  for (MapRow& row : map.rows) {
-    row = MapRow{uint8_t(1 + random() % kFontCount), random() % 2 ? RowMode::HiRes : RowMode::Multicolor,
-                 random() % 2 == 0, {}};
-    for (uint8_t& r : row.registers) r = uint8_t(random());
-  }
-  for (uint8_t& cell : map.cells) cell = uint8_t(random());
-  return map;
-}
-
 ::testing::AssertionResult SamePixels(const PixelBuffer& a, const PixelBuffer& b) {
   for (int y = 0; y < a.Height(); ++y)
     for (int x = 0; x < a.Width(); ++x)
@@ -129,6 +112,8 @@ const WindowCase kWindows[] = {
     {"Zoom8", 9, 5, 400, 200, {.zoom = 8, .grid = true, .frame = true, .frameColumn = 1, .frameRow = 1}},
     {"FarCornerOfTheLargestMap", 1024, 1024, 130, 90, {.zoom = 2, .firstColumn = 1020, .firstRow = 1019}},
 };
+
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 
 class PaintedWindow : public ::testing::TestWithParam<WindowCase> {};
 
