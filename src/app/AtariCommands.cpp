@@ -48,24 +48,30 @@ std::string EmulatorFolder() {
   return (base / (std::string("glyphbench-atari-") + (user && *user ? user : "user"))).string();
 }
 
-void RunOnAtari(Editor& ed) {
-  if (!ed.ui.EmulatorInstalled()) {
-    ed.ui.Message("Run on Atari",
-                  "The Atari emulator atari800 is not installed.\n\n"
-                  "On Debian it is the package atari800 in the contrib section: add contrib "
-                  "to the apt sources, then run\n    sudo apt install atari800",
-                  MessageButtons::Ok);
-    return;
-  }
+bool EmulatorReady(Editor& ed) {
+  if (ed.ui.EmulatorInstalled()) return true;
+  ed.ui.Message("Run on Atari",
+                "The Atari emulator atari800 is not installed.\n\n"
+                "On Debian it is the package atari800 in the contrib section: add contrib "
+                "to the apt sources, then run\n    sudo apt install atari800",
+                MessageButtons::Ok);
+  return false;
+}
+
+void StartOnAtari(Editor& ed, const std::vector<uint8_t>& executable, const std::string& name) {
   const std::filesystem::path folder = EmulatorFolder();
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  const std::string program = (folder / "view.xex").string();
+  const std::string program = (folder / name).string();
   // A replaced file leaves an emulator still running the last one undisturbed.
-  if (!SaveBytesOrReport(ed, program, CurrentAtariExecutable(ed))) return;
+  if (!SaveBytesOrReport(ed, program, executable)) return;
   if (!ed.ui.StartEmulator(EmulatorArguments((folder / "atari800.cfg").string(), program)))
     ed.ui.Message("Error!", "The Atari emulator atari800 could not be started.",
                   MessageButtons::Ok);
+}
+
+void RunOnAtari(Editor& ed) {
+  if (EmulatorReady(ed)) StartOnAtari(ed, CurrentAtariExecutable(ed), "view.xex");
 }
 
 void SaveAtariExecutable(Editor& ed) {

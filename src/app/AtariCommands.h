@@ -24,4 +24,8 @@ std::string EmulatorFolder();
 // on it, a process apart; where it is not installed, says so and how to
 // install it, and does nothing else.
 void RunOnAtari(Editor& ed);
+// Where the emulator is not installed, says so and how to install it: false.
+bool EmulatorReady(Editor& ed);
+// Writes executable to the emulator's folder as name and starts the emulator on it.
+void StartOnAtari(Editor& ed, const std::vector<uint8_t>& executable, const std::string& name);
 void SaveAtariExecutable(Editor& ed);

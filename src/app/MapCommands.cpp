@@ -6,6 +6,7 @@
 #include "app/Unsaved.h"
 #include "files/BinaryFile.h"
 #include "app/AtariCommands.h"
+#include "atari/MapExecutable.h"
 #include "map/MapRegisters.h"
 
 namespace {
@@ -145,6 +146,13 @@ void ImportViewMap(Editor& ed) {
   ReplaceMap(ed, std::move(*map), "");
 }
 
-// TODO(map executable): builds and runs the map's own Atari executable once
-// it exists; until then the Atari shows the view map as the main window's F9 does.
-void RunMapOnAtari(Editor& ed) { RunOnAtari(ed); }
+// F9 of the map window: the map on the Atari, its window at the map's top left.
+void RunMapOnAtari(Editor& ed) {
+  if (!EmulatorReady(ed)) return;
+  const Result<std::vector<uint8_t>> executable = BuildMapExecutable(ed.doc, ed.mapEditor.map);
+  if (!executable.Ok()) {
+    ed.ui.Message("Run on Atari", executable.WhyNot(), MessageButtons::Ok);
+    return;
+  }
+  StartOnAtari(ed, *executable, "map.xex");
+}

@@ -11,6 +11,7 @@
 #include "app/Recovery.h"
 #include "app/Undo.h"
 #include "app/Unsaved.h"
+#include "atari/MapExecutable.h"
 #include "color/PalettePicture.h"
 #include "files/Codecs.h"
 #include "support/ScriptedUi.h"
@@ -321,6 +322,22 @@ TEST_F(MapEditorTest, RecoveryKeepsAnUnsavedMapAndBringsItBackModified) {
   EXPECT_EQ(next.ed.mapEditor.map, Map());
   EXPECT_TRUE(next.ed.history.MapModified());
   EXPECT_TRUE(next.ed.mapEditor.path.empty());
+}
+
+TEST_F(MapEditorTest, F9RunsTheMapOnTheAtariOrSaysWhyNot) {
+  Click(5, 5);
+  Menu(kRunMapMenuId);
+  ASSERT_EQ(ui.messages.size(), 1u) << "no emulator";
+  EXPECT_TRUE(ui.emulatorRuns.empty());
+  ui.emulatorInstalled = true;
+  Menu(kRunMapMenuId);
+  ASSERT_EQ(ui.emulatorRuns.size(), 1u);
+  const std::string program = ui.emulatorRuns[0].back();
+  EXPECT_EQ(std::filesystem::path(program).filename(), "map.xex");
+  const Result<std::vector<uint8_t>> expected = BuildMapExecutable(editor.doc, Map());
+  ASSERT_TRUE(expected.Ok());
+  EXPECT_EQ(ReadBytes(program), std::vector<unsigned char>(expected->begin(), expected->end()));
+  EXPECT_EQ(MapShortcutMenuId(kKeyF9, kNoModifier), kRunMapMenuId);
 }
 
 // A step of the map costs what it changed, and a history of whole-map changes
