@@ -50,6 +50,7 @@ void Step(Editor& ed,
   if (!where) return;
   GoTo(ed, *where);
   ed.changes.Everything();
+  ++ed.mapEditor.changes;  // recovery writes the map as it now is
   MapShown(ed);
   ShowHistory(ed);
 }

@@ -12,6 +12,7 @@
 
 #include "MainWindow.h"
 #include "MapEditorWindow.h"
+#include "QtTestKit.h"
 #include "QtUi.h"
 #include "app/MainEvent.h"
 #include "app/MapEditor.h"
@@ -32,19 +33,13 @@ QList<MapEditorWindow*> MapWindows() {
 // The centre of a cell at the start zoom, 2: 16 pixels a cell.
 int Centre(int index) { return 16 * index + 8; }
 
-class MapEditorWindowTest : public ::testing::Test {
+class MapEditorWindowTest : public ShownMainWindowTest {
  protected:
-  void SetUp() override {
-    window_ = std::make_unique<MainWindow>();
-    window_->show();
-    StartUp(window_->Editor());
-  }
   void TearDown() override {
     QtUi::fileDialogHook = nullptr;
     QtUi::messageHook = nullptr;
     QtUi::mapSizeHook = nullptr;
-    window_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ShownMainWindowTest::TearDown();
   }
 
   MapEditorWindow* Open() {
@@ -58,7 +53,6 @@ class MapEditorWindowTest : public ::testing::Test {
   }
   AtariMap& Map() const { return window_->Editor().mapEditor.map; }
 
-  std::unique_ptr<MainWindow> window_;
   TempDir dir_;
 };
 
