@@ -43,6 +43,8 @@ struct MapPaintOptions {
   // their rows' modes and colours, and outlined. None when null.
   const MapBlock* floating = nullptr;
   int floatingColumn = 0, floatingRow = 0;
+
+  bool operator==(const MapPaintOptions&) const = default;
 };
 
 // The cell at (x, y) of the buffer (it may lie off the map).
@@ -63,3 +65,10 @@ void PaintAtariMapCells(const AtariMap& map, const Document& doc, const MapPaint
 // from the rules above. The fast painter is held to it.
 void PaintAtariMapLiterally(const AtariMap& map, const Document& doc,
                             const MapPaintOptions& options, PixelBuffer& buf);
+
+// The buffer shows the map as painted with before; makes it show it with
+// after. Where only the first cell differs, the pixels still shown move and
+// only the cells that come into view are painted, so a scroll by a cell costs
+// about one copy of the buffer; anything else paints the whole buffer.
+void ScrollAtariMapPicture(const AtariMap& map, const Document& doc, const MapPaintOptions& before,
+                           const MapPaintOptions& after, PixelBuffer& buf);
