@@ -63,7 +63,7 @@ start:  lda #0
         sta SDLSTL+1
         ldy #<vbi
         ldx #>vbi
-        lda #7
+        lda #6
         jsr SETVBV
         lda #$C0                ; display-list and vertical blank interrupts
         sta NMIEN
@@ -219,12 +219,13 @@ toline0:lda record+3
 
 record: .res RECORD
 
-; Each frame starts with the first line's interrupt routine.
+; Each frame starts with the first line's interrupt routine. The immediate
+; vertical blank runs every frame, even the odd one the deferred part skips.
 vbi:    lda #<first
         sta VDSLST
         lda #>first
         sta VDSLST+1
-        jmp XITVBV
+        jmp SYSVBV
 
 ; The first line's routine runs in the last blank scan line above it, which
 ; shows only COLBK: all but COLBK can change at once.
@@ -255,7 +256,7 @@ fchb    = * - 1
 ; operands. Three values wait in A, X and Y for the end of the line above;
 ; the four stores after it fall in the horizontal blank.
 lines:
-        .repeat HEIGHT-1, i
+        .repeat HEIGHT-1
         sta sava
         stx savx
         sty savy

@@ -8,6 +8,7 @@
 #include "app/FileCommands.h"
 #include "app/Ui.h"
 #include "atari/AtariExecutable.h"
+#include "atari/MapExecutable.h"
 
 namespace {
 
@@ -24,6 +25,31 @@ bool EndsWithNoCase(const std::string& text, const std::string& tail) {
 // name lacks it ("" leaves the name as typed).
 std::string WithExtension(const std::string& name, const std::string& extension) {
   return extension.empty() || EndsWithNoCase(name, extension) ? name : name + extension;
+}
+
+// True when the emulator is installed; else says so and how to install it.
+bool EmulatorReady(Editor& ed) {
+  if (ed.ui.EmulatorInstalled()) return true;
+  ed.ui.Message("Run on Atari",
+                "The Atari emulator atari800 is not installed.\n\n"
+                "On Debian it is the package atari800 in the contrib section: add contrib "
+                "to the apt sources, then run\n    sudo apt install atari800",
+                MessageButtons::Ok);
+  return false;
+}
+
+// Writes the program to the emulator's folder as name and starts the
+// emulator on it.
+void RunProgram(Editor& ed, const std::vector<uint8_t>& program, const std::string& name) {
+  const std::filesystem::path folder = EmulatorFolder();
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const std::string path = (folder / name).string();
+  // A replaced file leaves an emulator still running the last one undisturbed.
+  if (!SaveBytesOrReport(ed, path, program)) return;
+  if (!ed.ui.StartEmulator(EmulatorArguments((folder / "atari800.cfg").string(), path)))
+    ed.ui.Message("Error!", "The Atari emulator atari800 could not be started.",
+                  MessageButtons::Ok);
 }
 
 }  // namespace
@@ -48,30 +74,17 @@ std::string EmulatorFolder() {
   return (base / (std::string("glyphbench-atari-") + (user && *user ? user : "user"))).string();
 }
 
-bool EmulatorReady(Editor& ed) {
-  if (ed.ui.EmulatorInstalled()) return true;
-  ed.ui.Message("Run on Atari",
-                "The Atari emulator atari800 is not installed.\n\n"
-                "On Debian it is the package atari800 in the contrib section: add contrib "
-                "to the apt sources, then run\n    sudo apt install atari800",
-                MessageButtons::Ok);
-  return false;
-}
-
-void StartOnAtari(Editor& ed, const std::vector<uint8_t>& executable, const std::string& name) {
-  const std::filesystem::path folder = EmulatorFolder();
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  const std::string program = (folder / name).string();
-  // A replaced file leaves an emulator still running the last one undisturbed.
-  if (!SaveBytesOrReport(ed, program, executable)) return;
-  if (!ed.ui.StartEmulator(EmulatorArguments((folder / "atari800.cfg").string(), program)))
-    ed.ui.Message("Error!", "The Atari emulator atari800 could not be started.",
-                  MessageButtons::Ok);
-}
-
 void RunOnAtari(Editor& ed) {
-  if (EmulatorReady(ed)) StartOnAtari(ed, CurrentAtariExecutable(ed), "view.xex");
+  if (EmulatorReady(ed)) RunProgram(ed, CurrentAtariExecutable(ed), "view.xex");
+}
+
+void RunMapOnAtari(Editor& ed, const AtariMap& map, int column, int row) {
+  if (!EmulatorReady(ed)) return;
+  const Result<std::vector<uint8_t>> program = BuildMapExecutable(ed.doc, map, column, row);
+  if (!program.Ok())
+    ed.ui.Message("Run on Atari", program.WhyNot(), MessageButtons::Ok);
+  else
+    RunProgram(ed, *program, "map.xex");
 }
 
 void SaveAtariExecutable(Editor& ed) {

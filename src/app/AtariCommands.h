@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Editor.h"
+#include "document/AtariMap.h"
 
 // The executable of the current font, colours, mode and view map, empty
 // cells as the font's blank code.
@@ -24,8 +25,10 @@ std::string EmulatorFolder();
 // on it, a process apart; where it is not installed, says so and how to
 // install it, and does nothing else.
 void RunOnAtari(Editor& ed);
-// Where the emulator is not installed, says so and how to install it: false.
-bool EmulatorReady(Editor& ed);
-// Writes executable to the emulator's folder as name and starts the emulator on it.
-void StartOnAtari(Editor& ed, const std::vector<uint8_t>& executable, const std::string& name);
 void SaveAtariExecutable(Editor& ed);
+
+// F9 of the map window: the same for the map's executable (map.xex), its
+// window's top-left cell at (column, row) or as near as the map allows; a map
+// too big for the Atari's memory is refused with the reason, and nothing is
+// written or started.
+void RunMapOnAtari(Editor& ed, const AtariMap& map, int column = 0, int row = 0);

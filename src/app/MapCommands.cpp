@@ -6,7 +6,6 @@
 #include "app/Unsaved.h"
 #include "files/BinaryFile.h"
 #include "app/AtariCommands.h"
-#include "atari/MapExecutable.h"
 #include "map/MapRegisters.h"
 
 namespace {
@@ -147,12 +146,4 @@ void ImportViewMap(Editor& ed) {
 }
 
 // F9 of the map window: the map on the Atari, its window at the map's top left.
-void RunMapOnAtari(Editor& ed) {
-  if (!EmulatorReady(ed)) return;
-  const Result<std::vector<uint8_t>> executable = BuildMapExecutable(ed.doc, ed.mapEditor.map);
-  if (!executable.Ok()) {
-    ed.ui.Message("Run on Atari", executable.WhyNot(), MessageButtons::Ok);
-    return;
-  }
-  StartOnAtari(ed, *executable, "map.xex");
-}
+void RunOpenMapOnAtari(Editor& ed) { RunMapOnAtari(ed, ed.mapEditor.map); }

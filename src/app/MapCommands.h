@@ -14,7 +14,7 @@ void SaveMapAs(Editor& ed);
 // Save asks for a name only for a map that has none. True when written.
 bool SaveMap(Editor& ed, SaveMode mode);
 void ImportViewMap(Editor& ed);
-void RunMapOnAtari(Editor& ed);
+void RunOpenMapOnAtari(Editor& ed);
 
 // The open map becomes m (one step of the history), shown from its top left.
 void ReplaceMap(Editor& ed, AtariMap m, const std::string& path);

@@ -53,7 +53,7 @@ const MenuItem kView[] = {
      }},
 };
 const MenuItem kRun[] = {
-    {kRunMapMenuId, "Run on Atari\tF9", kKeyF9, kNoModifier, RunMapOnAtari},
+    {kRunMapMenuId, "Run on Atari\tF9", kKeyF9, kNoModifier, RunOpenMapOnAtari},
 };
 const MenuSpec kMenus[] = {{"File", kFile}, {"Edit", kEdit}, {"View", kView}, {"Atari", kRun}};
 

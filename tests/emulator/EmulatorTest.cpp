@@ -25,10 +25,8 @@
 #include "atari/AtariExecutable.h"
 #include "atari/MapExecutable.h"
 #include "atari/ViewerProgram.h"
-#include "color/AtariPalette.h"
 #include "export/ImageEncoders.h"
 #include "map/MapPaint.h"
-#include "map/MapRegisters.h"
 #include "support/TempDir.h"
 #include "view/ViewMapPaint.h"
 
@@ -501,26 +499,10 @@ AtariMap WindowOf(const AtariMap& map, int left, int top) {
 
 // What the map editor paints of that window at zoom 1.
 PixelBuffer MapEditorWindow(const Document& doc, const AtariMap& map, int left, int top) {
-  const AtariMap window = WindowOf(map, left, top);
   PixelBuffer canvas(8 * kAtariWindowColumns, 8 * kAtariWindowRows);
-  for (int r = 0; r < kAtariWindowRows; ++r) {
-    const MapRow& row = window.rows[r];
-    const RowRegisters reg = EffectiveRegisters(row, doc.colors);
-    for (int c = 0; c < kAtariWindowColumns; ++c) {
-      const uint8_t code = window.At(c, r);
-      const Glyph& glyph = doc.FontBank[row.font][code & 0x7F];
-      for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) {
-          int number;
-          if (row.mode == RowMode::HiRes)
-            number = glyph.At(x, y) != bool(code & 0x80) ? HiResSetColorNumber(reg[kColpf1], reg[kColpf2])
-                                                        : reg[kColpf2];
-          else
-            number = reg[std::array{kColbk, kColpf0, kColpf1, code & 0x80 ? kColpf3 : kColpf2}[glyph.Pair(x, y)]];
-          canvas.SetPixel(8 * c + x, 8 * r + y, AtariColorOfNumber(number));
-        }
-    }
-  }
+  MapPaintOptions options;
+  options.zoom = 1;
+  PaintAtariMap(WindowOf(map, left, top), doc, options, canvas);
   return canvas;
 }
 
