@@ -73,6 +73,8 @@ void PaintAtariMapLiterally(const AtariMap& map, const Document& doc,
 // The buffer shows the map as painted with before; makes it show it with
 // after. Where only the first cell differs, the pixels still shown move and
 // only the cells that come into view are painted, so a scroll by a cell costs
-// about one copy of the buffer; anything else paints the whole buffer.
+// about one copy of the buffer; anything else paints the whole buffer. The
+// floating block is compared by its address: one changed in place needs its
+// cells repainted.
 void ScrollAtariMapPicture(const AtariMap& map, const Document& doc, const MapPaintOptions& before,
                            const MapPaintOptions& after, PixelBuffer& buf);
