@@ -14,9 +14,9 @@
 ; and raises an interrupt that sets the registers of the line below it.
 ;
 ; Between two text lines there is time for four stores only: CHBASE and the
-; first three pairs. The editor orders the pairs so that those are the ones
-; the two rows show differently; the last two follow while the line's first
-; scan line is drawn.
+; first three pairs. The editor puts first the colours the row's first scan
+; line shows with a value other than the row above left; the last two pairs
+; follow while that scan line is drawn.
 
         .setcpu "6502"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 
 #include "atari/AtariExecutable.h"
@@ -22,19 +23,39 @@ void PutWordAt(std::vector<uint8_t>& bytes, int offset, unsigned word) {
 // GTIA's colour registers by their address's low byte.
 constexpr uint8_t kRegisterAddress[kMapRegisterCount] = {0x1A, 0x16, 0x17, 0x18, 0x19};
 
-// A hi-res row shows COLBK (in the border), COLPF1 and COLPF2 only.
-bool Shows(RowMode mode, int reg) {
-  return mode == RowMode::Multicolor || reg == kColbk || reg == kColpf1 || reg == kColpf2;
+using ShownRegisters = std::array<bool, kMapRegisterCount>;
+
+// The colour registers the first scan line of a row shows: COLBK in the
+// border, on a hi-res row COLPF1 and COLPF2, on a multicolour row those the
+// top pixel pairs of its characters select (code 0 beyond a narrow map).
+ShownRegisters FirstScanLineShows(const Font& font, RowMode mode, std::span<const uint8_t> cells,
+                                  bool padded) {
+  ShownRegisters shown{};
+  shown[kColbk] = true;
+  if (mode == RowMode::HiRes) {
+    shown[kColpf1] = shown[kColpf2] = true;
+    return shown;
+  }
+  const auto add = [&](uint8_t code) {
+    for (int x = 0; x < 8; x += 2) {
+      const int pair = font[code & 0x7F].Pair(x, 0);
+      shown[pair == 0 ? kColbk : pair == 1 ? kColpf0 : pair == 2 ? kColpf1 : code & 0x80 ? kColpf3 : kColpf2] = true;
+    }
+  };
+  for (uint8_t code : cells) add(code);
+  if (padded) add(0);
+  return shown;
 }
 
 // The five pairs of a line's record, in the order its interrupt stores them:
-// first the registers the line shows with a value other than the line above
-// left there (those most often seen first), then the others.
+// first the registers the line's first scan line shows with a value other
+// than the line above left there (those most often seen first), then the
+// others, which may change while that scan line is drawn.
 std::array<int, kMapRegisterCount> StoreOrder(const RowRegisters& above, const RowRegisters& line,
-                                              RowMode mode) {
+                                              const ShownRegisters& shown) {
   std::array<int, kMapRegisterCount> order = {kColbk, kColpf2, kColpf1, kColpf0, kColpf3};
   std::stable_partition(order.begin(), order.end(),
-                        [&](int reg) { return Shows(mode, reg) && above[reg] != line[reg]; });
+                        [&](int reg) { return shown[reg] && above[reg] != line[reg]; });
   return order;
 }
 
@@ -98,8 +119,13 @@ Result<std::vector<uint8_t>> BuildMapExecutable(const Document& doc, const Atari
     record[2] = uint8_t(style.mode);
     record[3] = uint8_t(fontAt[style.font] >> 8);
     const RowRegisters& above = written[line > 0 ? line - 1 : line];
+    const std::span<const uint8_t> rowCells =
+        line < map.height ? std::span(map.cells).subspan(std::size_t(line) * map.width, map.width)
+                          : std::span<const uint8_t>();
+    const ShownRegisters shown = FirstScanLineShows(doc.FontBank[style.font], style.mode, rowCells,
+                                                    line >= map.height || map.width < kAtariWindowColumns);
     uint8_t* pair = record + kMapViewerPairsOffset;
-    for (int reg : StoreOrder(above, written[line], style.mode)) {
+    for (int reg : StoreOrder(above, written[line], shown)) {
       *pair++ = kRegisterAddress[reg];
       *pair++ = written[line][reg];
     }

@@ -61,6 +61,10 @@ void PaintAtariMap(const AtariMap& map, const Document& doc, const MapPaintOptio
 void PaintAtariMapCells(const AtariMap& map, const Document& doc, const MapPaintOptions& options,
                         const CellRect& area, PixelBuffer& buf);
 
+// The Atari colour number of hi-res pixel (x, y), each 0..7, of a cell
+// showing code in row: the rules above for one pixel.
+int MapPixelColorNumber(const MapRow& row, const Document& doc, uint8_t code, int x, int y);
+
 // The same picture, the slow and obvious way: each screen pixel on its own,
 // from the rules above. The fast painter is held to it.
 void PaintAtariMapLiterally(const AtariMap& map, const Document& doc,
@@ -69,6 +73,8 @@ void PaintAtariMapLiterally(const AtariMap& map, const Document& doc,
 // The buffer shows the map as painted with before; makes it show it with
 // after. Where only the first cell differs, the pixels still shown move and
 // only the cells that come into view are painted, so a scroll by a cell costs
-// about one copy of the buffer; anything else paints the whole buffer.
+// about one copy of the buffer; anything else paints the whole buffer. The
+// floating block is compared by its address: one changed in place needs its
+// cells repainted.
 void ScrollAtariMapPicture(const AtariMap& map, const Document& doc, const MapPaintOptions& before,
                            const MapPaintOptions& after, PixelBuffer& buf);

@@ -18,24 +18,23 @@ bool OnOutline(int x, int y, const CellRect& cells, const MapPaintOptions& o) {
   return inside && (x == x0 || x == x1 || y == y0 || y == y1);
 }
 
-// The Atari colour number of hi-res pixel (px, py) of a cell showing code in row.
-int ColorNumber(const Document& doc, const MapRow& row, uint8_t code, int px, int py) {
-  const RowRegisters regs = EffectiveRegisters(row, doc.colors);
-  const Glyph& glyph = doc.FontBank[row.font <= kFontCount ? row.font : 0][code & 0x7F];
+}  // namespace
+
+int MapPixelColorNumber(const MapRow& r, const Document& doc, uint8_t code, int x, int y) {
+  const RowRegisters regs = EffectiveRegisters(r, doc.colors);
+  const Glyph& glyph = doc.FontBank[r.font <= kFontCount ? r.font : 0][code & 0x7F];
   const bool bit7 = code & 0x80;
-  if (row.mode == RowMode::HiRes) {
-    const bool set = glyph.At(px, py) != bit7;
+  if (r.mode == RowMode::HiRes) {
+    const bool set = glyph.At(x, y) != bit7;
     return set ? HiResSetColorNumber(regs[kColpf1], regs[kColpf2]) : regs[kColpf2];
   }
-  switch (glyph.Pair(px, py)) {
+  switch (glyph.Pair(x, y)) {
     case 0: return regs[kColbk];
     case 1: return regs[kColpf0];
     case 2: return regs[kColpf1];
     default: return bit7 ? regs[kColpf3] : regs[kColpf2];
   }
 }
-
-}  // namespace
 
 void PaintAtariMapLiterally(const AtariMap& map, const Document& doc,
                             const MapPaintOptions& options, PixelBuffer& buf) {
@@ -55,7 +54,7 @@ void PaintAtariMapLiterally(const AtariMap& map, const Document& doc,
         const uint8_t code = floating.Holds(c, r)
                                  ? o.floating->At(c - o.floatingColumn, r - o.floatingRow)
                                  : map.At(c, r);
-        p = AtariColorOfNumber(ColorNumber(doc, map.rows[r], code, inX / o.zoom, inY / o.zoom));
+        p = AtariColorOfNumber(MapPixelColorNumber(map.rows[r], doc, code, inX / o.zoom, inY / o.zoom));
         if (o.grid && (inX == 0 || inY == 0)) p = kMapGridColor;
       }
       if (o.frame && OnOutline(x, y, {o.frameColumn, o.frameRow, kAtariWindowColumns, kAtariWindowRows}, o))

@@ -474,12 +474,13 @@ AtariMap MixedMap(int width, int height) {
     const int kind = r % 6;
     row.mode = kind == 1 || kind == 2 || kind == 5 ? RowMode::Multicolor : RowMode::HiRes;
     row.ownColors = kind >= 1 && kind <= 3;
-    // Colour numbers as atari800 tells them apart: even luminances only.
+    // Colour numbers that both palettes tell apart: even luminances (the
+    // Atari ignores bit 0), none 0 (hues 10 and 12 look alike there).
     for (int i = 0; i < kMapRegisterCount; ++i)
-      row.registers[i] = uint8_t((16 * (3 * r + 5 * i + 1) + 2 * (r + 3 * i)) & 0xFE);
+      row.registers[i] = uint8_t(((16 * (3 * r + 5 * i + 1) + 2 * (r + 3 * i)) & 0xFE) | 0x02);
     if (kind == 2) {
       row.registers = map.rows[r - 1].registers;
-      for (int i : {kColbk, kColpf1, kColpf2}) row.registers[i] = uint8_t(row.registers[i] + 0x32);
+      for (int i : {kColbk, kColpf1, kColpf2}) row.registers[i] = uint8_t(row.registers[i] + 0x30);
     }
   }
   return map;
@@ -526,6 +527,23 @@ TEST_F(EmulatorTest, TheAtariShowsAMapAsTheMapEditorPaintsIt) {
     const int top = std::clamp(c.row, 0, std::max(0, c.height - 24));
     ExpectShown(*xex, MapEditorWindow(doc, map, left, top), 1, {}, c.label);
   }
+}
+
+// Between two lines of text there is time to change CHBASE and three
+// colours: enough for multicolour rows whose colours all differ from row to
+// row when the top pixels of their characters use only COLBK and COLPF0.
+TEST_F(EmulatorTest, RowsOfAllNewColoursShowWhenTheirTopPixelsUseFewOfThem) {
+  Document doc = MapDocument();
+  for (int font = 1; font <= 3; ++font)
+    for (Glyph& glyph : doc.FontBank[font]) glyph.rows[0] &= 0x55;
+  AtariMap map = MixedMap(50, 30);
+  for (MapRow& row : map.rows) {
+    row.mode = RowMode::Multicolor;
+    row.ownColors = true;
+  }
+  const Result<std::vector<uint8_t>> xex = BuildMapExecutable(doc, map);
+  ASSERT_TRUE(xex.Ok()) << xex.WhyNot();
+  ExpectShown(*xex, MapEditorWindow(doc, map, 0, 0), 1, {}, "map-all-new-colours");
 }
 
 TEST_F(EmulatorTest, ArrowKeysAndJoystickScrollAMapToItsEdges) {
