@@ -8,14 +8,7 @@
 
         .setcpu "6502"
 
-RTCLOK2 = $14           ; counts frames
-ATRACT  = $4D           ; colour cycling after minutes without a key
-SDMCTL  = $022F
-SDLSTL  = $0230
-STICK0  = $0278
-COLOR0  = $02C4         ; COLOR0..COLOR4 follow in order
-CHBAS   = $02F4
-CH      = $02FC         ; last key code, $FF for none
+        .include "os.inc"
 
 ; Where the executable's other segments put the font and the map. The font
 ; sits on a 1 KB boundary; the map's 2400 bytes lie inside one 4 KB block, so
@@ -79,43 +72,7 @@ start:  lda #0
         lda #$22                ; normal playfield, display list on
         sta SDMCTL
 
-frame:  lda RTCLOK2
-@wait:  cmp RTCLOK2
-        beq @wait
-        lda #0
-        sta ATRACT
-
-        ldx CH                  ; a key scrolls once per press
-        cpx #$FF
-        beq stick
-        lda #$FF
-        sta CH
-        txa
-        and #$7F                ; the arrows with or without Control
-        ldx #3
-@key:   cmp keys,x
-        beq @found
-        dex
-        bpl @key
-        bmi frame
-@found: lda bits,x
-        jsr move
-        jmp frame
-
-stick:  lda STICK0              ; held, it scrolls every eighth frame
-        eor #$0F
-        and #$0F
-        bne @held
-        sta delay
-        beq frame
-@held:  ldx delay
-        beq @go
-        dec delay
-        jmp frame
-@go:    ldx #8
-        stx delay
-        jsr move
-        jmp frame
+        .include "input.inc"
 
 ; Moves the window one cell in each direction set in A: bit 0 up, 1 down,
 ; 2 left, 3 right, as the joystick reports them; never past the map's edges.
@@ -178,7 +135,3 @@ next:   lda ptr
         bcc @done
         inc ptr+1
 @done:  rts
-
-; Key codes of - = + * (up, down, left, right) and their joystick bits.
-keys:   .byte $0E, $0F, $06, $07
-bits:   .byte $01, $02, $04, $08

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Editor.h"
+#include "app/History.h"
 #include "app/Repaint.h"
 #include "app/Ui.h"
 #include "app/Undo.h"
@@ -56,8 +57,25 @@ void BM_RepaintWithSwatches(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
+// A stroke of one cell on a 1024 x 1024 map made a step and taken back: the
+// cost of what changed, however large the map.
+void BM_RecordOneCellOfALargeMap(benchmark::State& state) {
+  History history;
+  Document doc;
+  AtariMap map = AtariMap::Blank(kAtariMapMaxSide, kAtariMapMaxSide);
+  history.Reset(doc);
+  for (auto _ : state) {
+    history.TouchMapRows(map, 600, 600);
+    map.At(300, 600) ^= 1;
+    history.Record(doc, map, {});
+    history.Undo(doc, map);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
 }  // namespace
 
+BENCHMARK(BM_RecordOneCellOfALargeMap);
 BENCHMARK_CAPTURE(BM_UndoRedo, OneGlyph, kOneGlyph);
 BENCHMARK_CAPTURE(BM_UndoRedo, AllSets, kAllSets);
 BENCHMARK_CAPTURE(BM_UndoRedo, WholeMap, kWholeMap);

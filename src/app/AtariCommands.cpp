@@ -9,6 +9,7 @@
 #include "app/Remembered.h"
 #include "app/Ui.h"
 #include "atari/AtariExecutable.h"
+#include "atari/MapExecutable.h"
 
 namespace {
 
@@ -66,6 +67,28 @@ std::string FindInBuildTree(const std::string& executableFolder) {
   return {};
 }
 
+// True when the emulator is installed; else says so and how to install it.
+bool EmulatorReady(Editor& ed) {
+  if (ed.ui.EmulatorInstalled()) return true;
+  const char* chosen = std::getenv("GLYPHBENCH_ATARI800");
+  ed.ui.Message("Run on Atari", EmulatorMissingText(chosen ? chosen : ""), MessageButtons::Ok);
+  return false;
+}
+
+// Writes the program to the emulator's folder as name and starts the
+// emulator on it.
+void RunProgram(Editor& ed, const std::vector<uint8_t>& program, const std::string& name) {
+  const std::filesystem::path folder = EmulatorFolder();
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const std::string path = (folder / name).string();
+  // A replaced file leaves an emulator still running the last one undisturbed.
+  if (!SaveBytesOrReport(ed, path, program)) return;
+  if (!ed.ui.StartEmulator(EmulatorArguments((folder / "atari800.cfg").string(), path)))
+    ed.ui.Message("Error!", "The Atari emulator atari800 could not be started.",
+                  MessageButtons::Ok);
+}
+
 }  // namespace
 
 std::string FindEmulator(const std::string& chosen, const std::string& pathVariable,
@@ -120,20 +143,16 @@ std::string EmulatorFolder() {
 }
 
 void RunOnAtari(Editor& ed) {
-  if (!ed.ui.EmulatorInstalled()) {
-    const char* chosen = std::getenv("GLYPHBENCH_ATARI800");
-    ed.ui.Message("Run on Atari", EmulatorMissingText(chosen ? chosen : ""), MessageButtons::Ok);
-    return;
-  }
-  const std::filesystem::path folder = EmulatorFolder();
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  const std::string program = (folder / "view.xex").string();
-  // A replaced file leaves an emulator still running the last one undisturbed.
-  if (!SaveBytesOrReport(ed, program, CurrentAtariExecutable(ed))) return;
-  if (!ed.ui.StartEmulator(EmulatorArguments((folder / "atari800.cfg").string(), program)))
-    ed.ui.Message("Error!", "The Atari emulator atari800 could not be started.",
-                  MessageButtons::Ok);
+  if (EmulatorReady(ed)) RunProgram(ed, CurrentAtariExecutable(ed), "view.xex");
+}
+
+void RunMapOnAtari(Editor& ed, const AtariMap& map, int column, int row) {
+  if (!EmulatorReady(ed)) return;
+  const Result<std::vector<uint8_t>> program = BuildMapExecutable(ed.doc, map, column, row);
+  if (!program.Ok())
+    ed.ui.Message("Run on Atari", program.WhyNot(), MessageButtons::Ok);
+  else
+    RunProgram(ed, *program, "map.xex");
 }
 
 void SaveAtariExecutable(Editor& ed) {

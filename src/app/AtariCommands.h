@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Editor.h"
+#include "document/AtariMap.h"
 
 constexpr int kRunOnAtariMenuId = 33;
 
@@ -39,3 +40,9 @@ std::string EmulatorMissingText(const std::string& chosen);
 // install it, and does nothing else.
 void RunOnAtari(Editor& ed);
 void SaveAtariExecutable(Editor& ed);
+
+// F9 of the map window: the same for the map's executable (map.xex), its
+// window's top-left cell at (column, row) or as near as the map allows; a map
+// too big for the Atari's memory is refused with the reason, and nothing is
+// written or started.
+void RunMapOnAtari(Editor& ed, const AtariMap& map, int column = 0, int row = 0);

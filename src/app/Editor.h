@@ -6,6 +6,7 @@
 #include "app/Changes.h"
 #include "app/Gadgets.h"
 #include "app/History.h"
+#include "app/MapState.h"
 #include "app/Recovery.h"
 #include "app/Settings.h"
 #include "app/Strokes.h"
@@ -39,6 +40,7 @@ struct Editor {
   // The view map's set preview: the map cell under its top-left cell, or
   // column -1 for none.
   int previewColumn = -1, previewRow = 0;
+  MapEditorState mapEditor;
 
   PixelBuffer& CanvasBuffer(Canvas c) { return canvases[static_cast<int>(c)]; }
 };

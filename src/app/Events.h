@@ -18,6 +18,8 @@ struct Event {
   int x = 0, y = 0;      // canvas: drawing-area coordinates; Resize: inner width, height
   int buttons = 0;
   int key = 0;
+  int modifiers = 0;     // ShortcutModifier bits held (kShift, kCtrl)
+  int delta = 0;         // Wheel: notches turned, away from the user positive; a gadget's new value
 
   static Event Close() { return {EventKind::CloseRequest}; }
   static Event Menu(int id) { Event e{EventKind::Menu}; e.menuId = id; return e; }
@@ -27,6 +29,12 @@ struct Event {
     e.gadget = g; e.type = t; e.x = x; e.y = y; e.buttons = buttons;
     return e;
   }
+  static Event Wheel(Gadget g, int x, int y, int notches, int modifiers) {
+    Event e = Mouse(g, CanvasEventType::Wheel, x, y, 0);
+    e.delta = notches; e.modifiers = modifiers;
+    return e;
+  }
+  static Event Value(Gadget g, int value) { Event e = Press(g); e.delta = value; return e; }
   static Event KeyDown(int key) { Event e{EventKind::KeyDown}; e.key = key; return e; }
   static Event KeyUp(int key = 0) { Event e{EventKind::KeyUp}; e.key = key; return e; }
   static Event Resized(int w, int h) { Event e{EventKind::Resize}; e.x = w; e.y = h; return e; }

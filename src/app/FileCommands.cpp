@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "app/Remembered.h"
+#include "app/MapCommands.h"
+#include "app/MapEditor.h"
 #include "app/Repaint.h"
 #include "app/Ui.h"
 #include "app/Undo.h"
@@ -78,6 +80,11 @@ void OpenFilePath(Editor& ed, const std::string& path) {
   const FileKindInfo& info = InfoOf(kind);
   if (bytes.size() > info.size) bytes.resize(info.size);
   if (kind == FileKind::Project && !ConfirmDiscard(ed)) return;
+  // A map is no part of the document: it opens in the map editor.
+  if (kind == FileKind::Map) {
+    if (ConfirmMapDiscard(ed) && OpenMapFile(ed, path)) OpenMapEditor(ed);
+    return;
+  }
   LoadBytes(ed, kind, path, bytes);
 }
 

@@ -21,6 +21,9 @@ enum class Gadget : int {
   // The view editor window.
   ViewMapCanvas = 100, ViewSaveButton, ViewLoadButton, ViewClearButton,
   ViewGridCheck, ViewSetDrawCheck, ViewOnTopCheck, ViewAtariColorsCheck,
+  // The map editor window: the map's view, its scroll bars and the row panel.
+  MapCanvas = 200, MapHScroll, MapVScroll, MapRowFont, MapRowMode, MapRowOwnColors,
+  MapColbk, MapColpf0, MapColpf1, MapColpf2, MapColpf3, MapStampSetCheck, MapInverseCheck,
 };
 
 constexpr int kMainGadgetCount = 80;

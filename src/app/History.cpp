@@ -1,5 +1,6 @@
 #include "app/History.h"
 
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 
@@ -71,17 +72,113 @@ void Diff(const uint8_t* now, uint8_t* then, std::size_t size, std::size_t base,
   }
 }
 
+// A map row's properties as the history counts its bytes.
+constexpr std::size_t kRowBytes = 8;
+
+uint8_t& RowByte(MapRow& row, std::size_t i) {
+  switch (i) {
+    case 0: return row.font;
+    case 1: return reinterpret_cast<uint8_t&>(row.mode);
+    case 2: return reinterpret_cast<uint8_t&>(row.ownColors);
+    default: return row.registers[i - 3];
+  }
+}
+
+// Row r as bytes: its properties, then its cells.
+std::vector<uint8_t> RowBytes(const AtariMap& map, int r) {
+  std::vector<uint8_t> bytes(kRowBytes + std::size_t(map.width));
+  MapRow row = map.rows[r];
+  for (std::size_t i = 0; i < kRowBytes; ++i) bytes[i] = RowByte(row, i);
+  std::copy_n(map.cells.begin() + std::ptrdiff_t(r) * map.width, map.width, bytes.begin() + kRowBytes);
+  return bytes;
+}
+
+// Appends the runs that turn row r from before to what map holds; offsets
+// count the rows' properties first, then the cells.
+void DiffRow(const AtariMap& map, int r, std::vector<uint8_t>& before, std::vector<uint8_t>& runs) {
+  const std::vector<uint8_t> now = RowBytes(map, r);
+  Diff(now.data(), before.data(), kRowBytes, kRowBytes * r, runs);
+  Diff(now.data() + kRowBytes, before.data() + kRowBytes, std::size_t(map.width),
+       kRowBytes * map.height + std::size_t(r) * map.width, runs);
+}
+
+template <class Xor>
+void ForEachRun(const std::vector<uint8_t>& runs, Xor xorAt) {
+  const uint8_t* p = runs.data();
+  const uint8_t* end = p + runs.size();
+  while (p < end) {
+    const std::size_t offset = GetU32(p), length = GetU32(p + 4);
+    p += 8;
+    for (std::size_t i = 0; i < length; ++i) xorAt(offset + i, p[i]);
+    p += length;
+  }
+}
+
+void ApplyDocRuns(const std::vector<uint8_t>& runs, Document& doc) {
+  std::vector<Region> regions;
+  ForEachRegion(doc, [&](Region r) { regions.push_back(r); });
+  ForEachRun(runs, [&](std::size_t offset, uint8_t bits) {
+    for (const Region& r : regions) {
+      if (offset < r.size) {
+        r.bytes[offset] ^= bits;
+        return;
+      }
+      offset -= r.size;
+    }
+  });
+}
+
+void ApplyMapRuns(const std::vector<uint8_t>& runs, AtariMap& map) {
+  const std::size_t properties = kRowBytes * map.height;
+  ForEachRun(runs, [&](std::size_t offset, uint8_t bits) {
+    if (offset < properties)
+      RowByte(map.rows[offset / kRowBytes], offset % kRowBytes) ^= bits;
+    else
+      map.cells[offset - properties] ^= bits;
+  });
+}
+
 }  // namespace
 
+std::size_t History::Step::Bytes() const {
+  return runs.size() + mapRuns.size() +
+         (otherMap ? otherMap->cells.size() + kRowBytes * otherMap->rows.size() : 0);
+}
+
 void History::Reset(const Document& doc) {
+  const bool mapModified = MapModified() || touchedMap_ || !touchedRows_.empty();
   steps_.clear();
   done_ = 0;
   bytes_ = 0;
   ++starts_;
   last_ = doc;
+  touchedRows_.clear();
+  touchedMap_.reset();
+  mapSavedAt_ = 0;
+  mapMarkLost_ = mapModified;
 }
 
-bool History::Record(const Document& doc, const Place& where) {
+void History::TouchMapRows(const AtariMap& map, int first, int last) {
+  if (touchedMap_) return;
+  for (int r = std::max(first, 0); r <= std::min(last, map.height - 1); ++r)
+    if (!touchedRows_.count(r)) touchedRows_.emplace(r, RowBytes(map, r));
+}
+
+void History::TouchWholeMap(const AtariMap& map) {
+  if (touchedMap_) return;
+  // Rows already touched hold what they were before; the map holds the rest.
+  touchedMap_ = map;
+  for (auto& [r, before] : touchedRows_) {
+    touchedMap_->rows[r] = map.rows[r];
+    MapRow& row = touchedMap_->rows[r];
+    for (std::size_t i = 0; i < kRowBytes; ++i) RowByte(row, i) = before[i];
+    std::copy(before.begin() + kRowBytes, before.end(),
+              touchedMap_->cells.begin() + std::ptrdiff_t(r) * map.width);
+  }
+  touchedRows_.clear();
+}
+
+bool History::Record(const Document& doc, const AtariMap& map, const Place& where) {
   Step step;
   std::vector<Region> theirs;
   ForEachRegion(doc, [&](Region r) { theirs.push_back(r); });
@@ -90,55 +187,79 @@ bool History::Record(const Document& doc, const Place& where) {
     Diff(theirs[k++].bytes, mine.bytes, mine.size, base, step.runs);
     base += mine.size;
   });
-  if (step.runs.empty()) return false;
-  // A new change drops the steps that were undone.
+  if (touchedMap_ && (touchedMap_->width != map.width || touchedMap_->height != map.height)) {
+    step.otherMap = std::move(*touchedMap_);
+  } else if (touchedMap_) {
+    for (int r = 0; r < map.height; ++r) {
+      std::vector<uint8_t> before = RowBytes(*touchedMap_, r);
+      DiffRow(map, r, before, step.mapRuns);
+    }
+  } else {
+    for (auto& [r, before] : touchedRows_) DiffRow(map, r, before, step.mapRuns);
+  }
+  touchedMap_.reset();
+  touchedRows_.clear();
+  step.touchesMap = step.otherMap || !step.mapRuns.empty();
+  if (step.runs.empty() && !step.touchesMap) return false;
+  // A new change drops the steps that were undone, and with them the way
+  // back to a saved map that lies among them.
+  if (mapSavedAt_ > done_) {
+    for (std::size_t i = done_; i < mapSavedAt_; ++i) mapMarkLost_ |= steps_[i].touchesMap;
+    mapSavedAt_ = done_;
+  }
   while (steps_.size() > done_) {
-    bytes_ -= steps_.back().runs.size();
+    bytes_ -= steps_.back().Bytes();
     steps_.pop_back();
   }
   step.runs.shrink_to_fit();
+  step.mapRuns.shrink_to_fit();
   step.where = where;
-  bytes_ += step.runs.size();
+  bytes_ += step.Bytes();
   steps_.push_back(std::move(step));
-  if (steps_.size() > kMaxSteps) {
-    bytes_ -= steps_.front().runs.size();
-    steps_.pop_front();
-  }
   done_ = steps_.size();
+  while (steps_.size() > kMaxSteps || (bytes_ > kMaxBytes && steps_.size() > 1)) DropFront();
   return true;
 }
 
-void History::Apply(const Step& step, Document& doc) {
-  std::vector<Region> regions;
-  ForEachRegion(doc, [&](Region r) { regions.push_back(r); });
-  const uint8_t* p = step.runs.data();
-  const uint8_t* end = p + step.runs.size();
-  while (p < end) {
-    std::size_t offset = GetU32(p), length = GetU32(p + 4);
-    p += 8;
-    for (const Region& r : regions) {
-      if (offset < r.size) {
-        for (std::size_t i = 0; i < length; ++i) r.bytes[offset + i] ^= p[i];
-        break;
-      }
-      offset -= r.size;
-    }
-    p += length;
-  }
+void History::DropFront() {
+  const Step& first = steps_.front();
+  if (mapSavedAt_ > 0) --mapSavedAt_;
+  else mapMarkLost_ |= first.touchesMap;
+  bytes_ -= first.Bytes();
+  steps_.pop_front();
+  --done_;
 }
 
-std::optional<History::Place> History::Undo(Document& doc) {
+void History::Apply(Step& step, Document& doc, AtariMap& map) {
+  ApplyDocRuns(step.runs, doc);
+  if (step.otherMap) std::swap(map, *step.otherMap);
+  ApplyMapRuns(step.mapRuns, map);
+}
+
+std::optional<History::Place> History::Undo(Document& doc, AtariMap& map) {
   if (!CanUndo()) return std::nullopt;
-  const Step& step = steps_[--done_];
-  Apply(step, doc);
-  Apply(step, last_);
+  Step& step = steps_[--done_];
+  Apply(step, doc, map);
+  ApplyDocRuns(step.runs, last_);
   return step.where;
 }
 
-std::optional<History::Place> History::Redo(Document& doc) {
+std::optional<History::Place> History::Redo(Document& doc, AtariMap& map) {
   if (!CanRedo()) return std::nullopt;
-  const Step& step = steps_[done_++];
-  Apply(step, doc);
-  Apply(step, last_);
+  Step& step = steps_[done_++];
+  Apply(step, doc, map);
+  ApplyDocRuns(step.runs, last_);
   return step.where;
+}
+
+void History::MarkMapSaved() {
+  mapSavedAt_ = done_;
+  mapMarkLost_ = false;
+}
+
+bool History::MapModified() const {
+  if (mapMarkLost_) return true;
+  for (std::size_t i = std::min(mapSavedAt_, done_); i < std::max(mapSavedAt_, done_); ++i)
+    if (steps_[i].touchesMap) return true;
+  return false;
 }

@@ -4,6 +4,7 @@
 #include "app/FileCommands.h"
 #include "app/ImageExportDialog.h"
 #include "app/MainLayout.h"
+#include "app/MapEditor.h"
 #include "app/PalettePicker.h"
 #include "app/Remembered.h"
 #include "app/Repaint.h"
@@ -39,6 +40,7 @@ const GadgetAction kGadgetActions[] = {
     {Gadget::SetCopy, CopySet},
     {Gadget::SetPaste, PasteSet},
     {Gadget::ViewEditorButton, [](Editor& ed) { if (!ed.session.ViewEditorOpen) OpenViewEditor(ed); }},
+    {Gadget::MapEditorButton, OpenMapEditor},
     {Gadget::ExportImageButton, [](Editor& ed) { ExportImageDialog(ed, 100, 100, 570, 360); }},
     {Gadget::SaveSetButton, SaveOneSet},
     {Gadget::SaveAllSetsButton, SaveAllSets},

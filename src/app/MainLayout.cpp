@@ -77,7 +77,7 @@ constexpr GadgetSpec kGadgets[] = {
     {G::Pf3Swatch, K::Canvas, 870, 340, 30, 20, "", kSunken, "Get color - PF3", kNoColor},
     {G::LoadColorsButton, K::Button, 740, 380, 80, 20, "Load Colors", 0, nullptr, kNoColor},
     {G::SaveColorsButton, K::Button, 840, 380, 80, 20, "Save Colors", 0, nullptr, kNoColor},
-    {G::MapEditorButton, K::Button, 800, 560, 120, 30, "MAP EDITOR", kDisabled, nullptr, kNoColor},
+    {G::MapEditorButton, K::Button, 800, 560, 120, 30, "MAP EDITOR", 0, nullptr, kNoColor},
     {G::NormalOption, K::OptionButton, 140, 420, 70, 20, "Normal", kSelected | kFirstOfGroup, nullptr, kNoColor},
     {G::MaskOption, K::OptionButton, 210, 420, 60, 20, "Mask", 0, nullptr, kNoColor},
     {G::DualFontOption, K::OptionButton, 270, 420, 80, 20, "Dual font", kDisabled, nullptr, kNoColor},

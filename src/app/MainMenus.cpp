@@ -7,6 +7,7 @@
 #include "app/MapExportDialog.h"
 #include "app/Commands.h"
 #include "app/Keys.h"
+#include "app/MapEditor.h"
 #include "app/MainLayout.h"
 #include "app/PictureCommands.h"
 #include "app/Undo.h"
@@ -72,6 +73,7 @@ const MenuItem kAtari[] = {
     {34, "Save Atari executable...", 0, kNoModifier, SaveAtariExecutable},
     {35, "Export view map...", 0, kNoModifier, ExportViewMap},
     {37, "Import picture as screen...", 0, kNoModifier, ImportPictureAsScreen},
+    {38, "Map editor...", 0, kNoModifier, OpenMapEditor},
 };
 // The desktop's usual keys, besides the items' own: the menu texts name them
 // after the item's key, and they follow the items' shortcuts in the list.

@@ -6,6 +6,7 @@
 #include "app/Events.h"
 #include "app/Repaint.h"
 #include "app/Ui.h"
+#include "color/AtariPalette.h"
 #include "color/PalettePicture.h"
 
 std::string ShortValueText(int number) {
@@ -26,6 +27,12 @@ PalettePicker::PalettePicker(Editor& ed, int colorIndex)
   hoverText_ = pickedText_ = ShortValueText(ed.doc.colors.ColorRegisters[colorIndex]);
 }
 
+PalettePicker::PalettePicker(Editor& ed, int start, std::function<void(int number)> apply)
+    : ed_(ed), colorIndex_(0), preview_(AtariColorOfNumber(start)), apply_(std::move(apply)) {
+  DrawPalettePicture(picture_);
+  hoverText_ = pickedText_ = ShortValueText(start);
+}
+
 void PalettePicker::CanvasEvent(int x, int y, int buttons) {
   if (x < 0 || y < 0) return;  // div would round toward zero into column 0
   const int column = x / kPaletteCellPitch, row = y / kPaletteCellPitch;
@@ -42,6 +49,11 @@ void PalettePicker::CanvasEvent(int x, int y, int buttons) {
 }
 
 void PalettePicker::Ok() {
+  if (apply_) {
+    if (picked_) apply_(pickedNumber_);
+    closed_ = true;
+    return;
+  }
   if (picked_) {
     ed_.doc.colors.ColorRegisters[colorIndex_] = pickedNumber_;
     ed_.doc.colors.DisplayColors[colorIndex_] = ColorRefOfPixel(preview_);

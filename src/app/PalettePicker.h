@@ -1,6 +1,7 @@
 #pragma once
 // The modal Atari palette picker: the user picks one of the 128 colours for
 // one of the six colour indexes; "OK" applies it, the close box discards it.
+#include <functional>
 #include <string>
 
 #include "pixels/PixelBuffer.h"
@@ -34,6 +35,9 @@ class PalettePicker {
  public:
   // Opens on the current register and display colour of colour index 1..6.
   PalettePicker(Editor& ed, int colorIndex);
+  // Opens on colour number start; "OK" hands a pick to apply instead of
+  // setting a colour of the document.
+  PalettePicker(Editor& ed, int start, std::function<void(int number)> apply);
 
   int ColorIndex() const { return colorIndex_; }
   const PixelBuffer& Picture() const { return picture_; }
@@ -64,6 +68,7 @@ class PalettePicker {
   bool picked_ = false;
   int pickedNumber_ = 0;
   bool closed_ = false;
+  std::function<void(int)> apply_;
 };
 
 // Builds a picker for colour index 1..6 and runs it through the Ui until it closes.

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <random>
 
 #include "app/Editor.h"
@@ -21,6 +22,7 @@
 #include "app/Unsaved.h"
 #include "files/BinaryFile.h"
 #include "files/Codecs.h"
+#include "files/FileKinds.h"
 #include "files/FileLayout.h"
 
 namespace fs = std::filesystem;
@@ -33,6 +35,8 @@ constexpr char kLockSuffix[] = ".lock";
 constexpr char kDamagedSuffix[] = ".damaged";
 // After the project bytes: this mark, then the current font and set.
 constexpr uint32_t kSessionMark = Signature("GBRS");
+// After those: this mark, then the map file of the unsaved map.
+constexpr uint32_t kMapMark = Signature("GBRM");
 
 // The process id, the start time and a random part: no other editor, living
 // or dead, in this or another container, has the same name.
@@ -77,16 +81,18 @@ std::string TimeText(int64_t seconds) {
 struct Recovered {
   Document doc;
   int font = 0, set = 0;
+  std::optional<AtariMap> map;
 };
 
 // A recovery file is whole or not used at all: a cut or damaged one would
 // come back as blank fonts and black colours.
 Result<Recovered> ReadRecovery(const std::string& path) {
   const std::size_t whole = kProjectFileSize + 12;
-  const Result<FileHead> file = ReadInputFile(path, whole + 1);
+  const Result<FileHead> file = ReadInputFile(path, whole + 4 + InfoOf(FileKind::Map).size + 1);
   if (!file.Ok()) return Fail(file.WhyNot());
   const std::vector<uint8_t>& bytes = file->bytes;
-  if (bytes.size() != whole) return Fail("it is cut short or too long");
+  if (bytes.size() < whole || file->size > bytes.size())
+    return Fail("it is cut short or too long");
   Result<Document> doc = DecodeProject(bytes);
   if (!doc.Ok()) return Fail(doc.WhyNot());
   ByteReader tail(std::span<const uint8_t>(bytes).subspan(kProjectFileSize));
@@ -96,6 +102,12 @@ Result<Recovered> ReadRecovery(const std::string& path) {
   r.font = int(tail.I32());
   r.set = int(tail.I32());
   if (!marked || !IsFontNumber(r.font) || !IsSetNumber(r.set)) return Fail("its end is damaged");
+  if (bytes.size() == whole) return r;
+  ByteReader mapTail(std::span<const uint8_t>(bytes).subspan(whole));
+  if (bytes.size() < whole + 4 || mapTail.U32() != kMapMark) return Fail("its end is damaged");
+  Result<AtariMap> map = DecodeAtariMap(std::span<const uint8_t>(bytes).subspan(whole + 4));
+  if (!map.Ok()) return Fail("its map is damaged: " + map.WhyNot());
+  r.map = std::move(*map);
   return r;
 }
 
@@ -175,14 +187,20 @@ void RecoveryFile::Finish() {
   if (writer_.joinable()) writer_.join();
 }
 
-std::vector<uint8_t> EncodeRecovery(const Document& doc, int currentFont, int currentSet) {
+std::vector<uint8_t> EncodeRecovery(const Document& doc, int currentFont, int currentSet,
+                                    const AtariMap* map) {
   std::vector<uint8_t> bytes = EncodeProject(doc);
   ByteWriter tail;
   tail.U32(kSessionMark);
   tail.U32(uint32_t(currentFont));
   tail.U32(uint32_t(currentSet));
+  if (map) tail.U32(kMapMark);
   const std::vector<uint8_t> more = tail.Take();
   bytes.insert(bytes.end(), more.begin(), more.end());
+  if (map) {
+    const std::vector<uint8_t> mapBytes = EncodeAtariMap(*map);
+    bytes.insert(bytes.end(), mapBytes.begin(), mapBytes.end());
+  }
   return bytes;
 }
 
@@ -200,12 +218,19 @@ void RecoveryTick(Editor& ed, Clock::time_point now) {
     ed.ui.SetStatusText(0, ed.modifiedShown ? "Modified" : "");
   }
   if (!IsModified(ed)) return;
-  if (file.hasWritten && (file.written == ed.doc || now - file.writtenAt < kRecoveryInterval))
-    return;
+  const bool same = file.written == ed.doc && file.writtenMapChanges == ed.mapEditor.changes;
+  if (file.hasWritten && (same || now - file.writtenAt < kRecoveryInterval)) return;
+  WriteRecoveryNow(ed, now);
+}
+
+void WriteRecoveryNow(Editor& ed, Clock::time_point now) {
+  RecoveryFile& file = ed.recovery;
   file.written = ed.doc;
+  file.writtenMapChanges = ed.mapEditor.changes;
   file.hasWritten = true;
   file.writtenAt = now;
-  file.Write(EncodeRecovery(ed.doc, ed.session.CurrentFont, ed.session.CurrentSet));
+  const AtariMap* map = ed.history.MapModified() ? &ed.mapEditor.map : nullptr;
+  file.Write(EncodeRecovery(ed.doc, ed.session.CurrentFont, ed.session.CurrentSet, map));
 }
 
 void RemoveRecovery(Editor& ed) {
@@ -252,6 +277,15 @@ void Adopt(Editor& ed, const Recovered& r) {
   ed.ui.SetText(Gadget::FontNumber, std::to_string(ed.session.CurrentFont));
   ed.ui.SetText(Gadget::SetNumber, std::to_string(ed.session.CurrentSet));
   StartHistory(ed);
+  if (r.map) {
+    ed.mapEditor.map = *r.map;
+    ed.mapEditor.path.clear();
+    ed.mapEditor.selection = {};
+    ed.mapEditor.firstColumn = ed.mapEditor.firstRow = 0;
+    ++ed.mapEditor.changes;
+    ed.history.MarkMapUnsaved();
+    MapShown(ed);
+  }
   ShowModified(ed);
   RepaintAll(ed);
 }
@@ -273,10 +307,7 @@ void OfferRecovery(Editor& ed) {
     if (answer != MessageResult::Recover) continue;
     Adopt(ed, *read);
     // Its work now lives here, and goes into this editor's own file first.
-    ed.recovery.written = ed.doc;
-    ed.recovery.hasWritten = true;
-    ed.recovery.writtenAt = Clock::now();
-    ed.recovery.Write(EncodeRecovery(ed.doc, ed.session.CurrentFont, ed.session.CurrentSet));
+    WriteRecoveryNow(ed, Clock::now());
     if (ed.recovery.Failure().empty()) Unlink(left.path);
     return;
   }

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "document/AtariMap.h"
 #include "document/Document.h"
 
 struct Editor;
@@ -51,6 +52,7 @@ class RecoveryFile {
 
   // What was last handed to Write, and when.
   Document written;
+  unsigned long writtenMapChanges = 0;  // the map's change count then
   bool hasWritten = false;
   Clock::time_point writtenAt{};
   bool failureShown = false;  // "Recovery not saved: ..." is in the status bar
@@ -69,12 +71,16 @@ class RecoveryFile {
 // was last written and the last write is kRecoveryInterval old. The window's
 // timer calls this every second or so.
 void RecoveryTick(Editor& ed, Clock::time_point now);
+// Writes it now, whatever the time.
+void WriteRecoveryNow(Editor& ed, Clock::time_point now);
 // Removes this process's recovery file (the work is saved, or thrown away on purpose).
 void RemoveRecovery(Editor& ed);
 
 // The bytes of a recovery file: the project file of the document, then the
-// current font and set.
-std::vector<uint8_t> EncodeRecovery(const Document& doc, int currentFont, int currentSet);
+// current font and set, then, when there is one, a mark and the map file of
+// an unsaved map (files written before maps existed end before it).
+std::vector<uint8_t> EncodeRecovery(const Document& doc, int currentFont, int currentSet,
+                                    const AtariMap* map = nullptr);
 
 // A recovery file another editor left behind when it ended without cleaning up.
 struct LeftRecovery {
@@ -86,7 +92,8 @@ struct LeftRecovery {
 std::vector<LeftRecovery> FindLeftRecoveries(const std::string& folder);
 
 // At start-up: offers each left-behind file in a "Recover work" box. Recover
-// loads it as an unsaved, modified document without a project path (the left
+// loads it as an unsaved, modified document without a project path (and its
+// map, if it has one, as an unsaved map without a path) (the left
 // file goes once this editor's own holds the work); Discard removes it; Later
 // (and Escape) keeps it for the next start. A file that is cut short or
 // damaged is never loaded: the box offers to keep it, renamed with

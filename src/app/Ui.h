@@ -93,6 +93,18 @@ class Ui {
 
   // The toolkit's name and version at run time, for About; empty without one.
   virtual std::string ToolkitVersion() { return {}; }
+  // The modeless map editor window. MapWindowChanged: what it shows changed
+  // (the map, the view, the marks, the row panel); it shows the editor's
+  // mapEditor anew. A Ui without the window has none of it.
+  virtual void OpenMapWindow() {}
+  virtual void MapWindowChanged() {}
+  virtual void SetMapStatus(const std::string& text) { (void)text; }
+  // Asks the size of a map in cells, starting from width x height; false
+  // when cancelled. The answer may be any numbers: the caller checks them.
+  virtual bool AskMapSize(const std::string& title, int& width, int& height) {
+    (void)title; (void)width; (void)height;
+    return false;
+  }
 
   // The Atari emulator (atari800), a program apart: true when it can be
   // found. A Ui without one has none.

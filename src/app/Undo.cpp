@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/MapState.h"
 #include "app/Repaint.h"
 #include "app/Ui.h"
 
@@ -16,6 +17,7 @@ bool DragGoesOn(const Event& e) {
     case Gadget::SetCanvas:
     case Gadget::SetThumb:
     case Gadget::ViewMapCanvas:
+    case Gadget::MapCanvas:
       return e.type == CanvasEventType::Press || e.type == CanvasEventType::Move ||
              e.type == CanvasEventType::Enter || e.type == CanvasEventType::Exit;
     default: return false;
@@ -25,7 +27,7 @@ bool DragGoesOn(const Event& e) {
 History::Place PlaceOf(const Session& s) { return {s.CurrentFont, s.CurrentSet, s.CurrentChar}; }
 
 void Commit(Editor& ed) {
-  if (ed.history.Record(ed.doc, PlaceOf(ed.session))) ShowHistory(ed);
+  if (ed.history.Record(ed.doc, ed.mapEditor.map, PlaceOf(ed.session))) ShowHistory(ed);
 }
 
 void GoTo(Editor& ed, const History::Place& where) {
@@ -41,12 +43,15 @@ void GoTo(Editor& ed, const History::Place& where) {
   if (where.ch != -1) s.CurrentChar = where.ch;
 }
 
-void Step(Editor& ed, std::optional<History::Place> (History::*step)(Document&)) {
+void Step(Editor& ed,
+          std::optional<History::Place> (History::*step)(Document&, AtariMap&)) {
   Commit(ed);  // a change not yet recorded is the first one to take back
-  const auto where = (ed.history.*step)(ed.doc);
+  const auto where = (ed.history.*step)(ed.doc, ed.mapEditor.map);
   if (!where) return;
   GoTo(ed, *where);
   ed.changes.Everything();
+  ++ed.mapEditor.changes;  // recovery writes the map as it now is
+  MapShown(ed);
   ShowHistory(ed);
 }
 
@@ -55,6 +60,8 @@ void Step(Editor& ed, std::optional<History::Place> (History::*step)(Document&))
 void RecordChanges(Editor& ed, const Event& event) {
   if (!DragGoesOn(event)) Commit(ed);
 }
+
+void CommitChanges(Editor& ed) { Commit(ed); }
 
 void Undo(Editor& ed) { Step(ed, &History::Undo); }
 void Redo(Editor& ed) { Step(ed, &History::Redo); }

@@ -10,6 +10,10 @@ constexpr int kUndoMenuId = 11, kRedoMenuId = 12;
 // becomes a step, unless it belongs to a drag still going on.
 void RecordChanges(Editor& ed, const Event& event);
 
+// Makes what changed so far a step now, as a command that ends in a mark
+// (a saved or opened map) needs before it sets it.
+void CommitChanges(Editor& ed);
+
 // Takes back or does again the last step, with the font, set and character
 // where it was made current again, and repaints. Nothing when there is none.
 void Undo(Editor& ed);

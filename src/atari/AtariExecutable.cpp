@@ -11,14 +11,25 @@ void PutWord(std::vector<uint8_t>& out, unsigned word) {
   out.push_back(uint8_t(word >> 8));
 }
 
-void PutSegment(std::vector<uint8_t>& out, uint16_t address, const uint8_t* bytes,
-                std::size_t count) {
+}  // namespace
+
+void PutLoadSegment(std::vector<uint8_t>& out, uint16_t address, std::span<const uint8_t> bytes) {
   PutWord(out, address);
-  PutWord(out, address + count - 1);
-  out.insert(out.end(), bytes, bytes + count);
+  PutWord(out, address + bytes.size() - 1);
+  out.insert(out.end(), bytes.begin(), bytes.end());
 }
 
-}  // namespace
+void PutRunAddress(std::vector<uint8_t>& out, uint16_t address) {
+  const uint8_t run[2] = {uint8_t(address & 0xFF), uint8_t(address >> 8)};
+  PutLoadSegment(out, kRunAddressVector, run);
+}
+
+std::array<uint8_t, kFontBytes> AtariFontBytes(const Font& font) {
+  std::array<uint8_t, kFontBytes> bytes;
+  for (int c = 0; c < kCharCount; ++c)
+    for (int y = 0; y < 8; ++y) bytes[8 * c + y] = font[c].rows[y];
+  return bytes;
+}
 
 std::array<uint8_t, kAtariMapBytes> MapBytes(const MapCells& map, uint8_t blank) {
   std::array<uint8_t, kAtariMapBytes> bytes{};
@@ -51,17 +62,12 @@ std::vector<uint8_t> BuildAtariExecutable(const Font& font, const MapCells& map,
   const std::array<uint8_t, 5> registers = ViewerColors(colors, gfx);
   std::copy(registers.begin(), registers.end(), program.begin() + kViewerColorsOffset);
 
-  uint8_t fontBytes[kFontBytes];
-  for (int c = 0; c < kCharCount; ++c)
-    for (int y = 0; y < 8; ++y) fontBytes[8 * c + y] = font[c].rows[y];
   const std::array<uint8_t, kAtariMapBytes> mapBytes = MapBytes(map, blank);
-  const uint8_t run[2] = {uint8_t((kViewerAddress + kViewerEntryOffset) & 0xFF),
-                          uint8_t((kViewerAddress + kViewerEntryOffset) >> 8)};
 
   std::vector<uint8_t> out = {0xFF, 0xFF};
-  PutSegment(out, kViewerAddress, program.data(), program.size());
-  PutSegment(out, kViewerFontAddress, fontBytes, sizeof fontBytes);
-  PutSegment(out, kViewerMapAddress, mapBytes.data(), mapBytes.size());
-  PutSegment(out, kRunAddressVector, run, sizeof run);
+  PutLoadSegment(out, kViewerAddress, program);
+  PutLoadSegment(out, kViewerFontAddress, AtariFontBytes(font));
+  PutLoadSegment(out, kViewerMapAddress, mapBytes);
+  PutRunAddress(out, kViewerAddress + kViewerEntryOffset);
   return out;
 }

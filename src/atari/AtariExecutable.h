@@ -4,11 +4,20 @@
 // $FFFF header.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "document/Document.h"
 
 constexpr int kAtariMapBytes = kMapColumns * kMapRows;
+
+// The pieces of any DOS executable: after the $FFFF header, segments of bytes
+// with the addresses they load to; the one at RUNAD says where to start.
+void PutLoadSegment(std::vector<uint8_t>& out, uint16_t address, std::span<const uint8_t> bytes);
+void PutRunAddress(std::vector<uint8_t>& out, uint16_t address);
+
+// A font as the Atari reads it: byte 8c + y is row y of character c.
+std::array<uint8_t, kFontBytes> AtariFontBytes(const Font& font);
 
 // The map as the Atari reads it: row by row, 60 bytes a row, each cell its
 // character code and an empty cell blank.

@@ -109,6 +109,7 @@ bool ArgWalker::TakesValue(const std::string& name) const {
          (name == "--format" && (cmd == CliCommand::Text || cmd == CliCommand::Map)) ||
          ((name == "--scale" || name == "--colors") && cmd == CliCommand::Image) ||
          (name == "--colors" && (cmd == CliCommand::Xex || cmd == CliCommand::Import)) ||
+         (name == "--project" && cmd == CliCommand::Xex) ||
          (name == "--blank" && (cmd == CliCommand::Map || cmd == CliCommand::Xex)) ||
          ((name == "--eol" || name == "--line") && (cmd == CliCommand::Text || cmd == CliCommand::Map));
 }
@@ -165,6 +166,8 @@ std::string ArgWalker::SetValue(const std::string& name, const std::string& valu
     if (!ParseNumber(value, 1, 4, r.scale)) return "scale must be 1 to 4, not '" + value + "'";
   } else if (name == "--colors") {
     r.colorsPath = value;
+  } else if (name == "--project") {
+    r.projectPath = value;
   }
   return "";
 }

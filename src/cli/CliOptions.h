@@ -14,6 +14,7 @@ struct CliRequest {
   int scale = 1;             // 1..4
   bool gfx = false;
   std::string colorsPath;    // empty: the default colours
+  std::string projectPath;   // xex of a map: the project of its fonts and colours; empty: none
   int font = 0;              // 1..10; 0: not given
   ExtractPart part = ExtractPart::None;
   int blank = -1;            // xex, map: the byte of an empty cell; -1: the font's blank code

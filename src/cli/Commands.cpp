@@ -5,6 +5,7 @@
 #include "cli/InputFile.h"
 #include "cli/LoadInputs.h"
 #include "atari/AtariExecutable.h"
+#include "atari/MapExecutable.h"
 #include "atari/MapExport.h"
 #include "export/ImageEncoders.h"
 #include "export/ImageExport.h"
@@ -103,6 +104,11 @@ int RunXexCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
   if (const int status = LoadScreenInput(r, input, err)) return status;
   if (!r.colorsPath.empty())
     if (const int status = LoadColorsInput(r.colorsPath, input, err)) return status;
+  if (input.map) {
+    const Result<std::vector<uint8_t>> xex = BuildMapExecutable(input.doc, *input.map);
+    if (!xex.Ok()) return Failure(err, r.input, xex.WhyNot());
+    return WriteOutput(r, *xex, out, err);
+  }
   return WriteOutput(r,
                      BuildAtariExecutable(input.doc.FontBank[input.font], input.doc.ViewMap,
                                           input.doc.colors, r.gfx,

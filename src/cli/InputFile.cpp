@@ -1,13 +1,13 @@
 #include "cli/InputFile.h"
 
 #include "files/BinaryFile.h"
-#include "files/FileLayout.h"
+#include "files/FileKinds.h"
 
 namespace {
 
-// More than the largest file kind, so "long" files show as long; a huge file
-// named by mistake is not read whole.
-constexpr std::size_t kReadLimit = 4 * kProjectFileSize;
+// More than the largest file kind (a map of 1024 x 1024), so "long" files
+// show as long; a huge file named by mistake is not read whole.
+const std::size_t kReadLimit = 2 * LargestFileSize();
 
 }  // namespace
 

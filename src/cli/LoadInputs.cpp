@@ -3,6 +3,7 @@
 #include "cli/CliMessages.h"
 #include "cli/InputFile.h"
 #include "atari/AtariExecutable.h"
+#include "files/Codecs.h"
 
 namespace {
 
@@ -65,8 +66,9 @@ int LoadFontInput(const CliRequest& request, LoadedInput& input, std::ostream& e
   }
 }
 
-int LoadProjectInput(const CliRequest& request, LoadedInput& input, std::ostream& err) {
-  const std::string& path = request.input;
+namespace {
+
+int LoadProjectFile(const std::string& path, LoadedInput& input, std::ostream& err) {
   InputFile file;
   if (const int status = Examine(path, file, err)) return status;
   if (file.kind != FileKind::Project) return WrongKind(path, file.kind, "a project (.proj)", err);
@@ -75,9 +77,33 @@ int LoadProjectInput(const CliRequest& request, LoadedInput& input, std::ostream
   return Decode(file, FilePart{}, input.doc, err);
 }
 
+// A map's rows choose their fonts, modes and colours; a project gives them.
+int LoadAtariMapInput(const CliRequest& request, const InputFile& file, LoadedInput& input,
+                      std::ostream& err) {
+  if (request.font || request.gfx || request.blank >= 0)
+    return UsageError(err, request.input + " is a map: its rows choose their fonts and modes, "
+                                           "and it has no empty cells (--font, --gfx and --blank do not apply)");
+  Result<AtariMap> map = DecodeAtariMap(file.bytes);
+  if (!map.Ok()) return Failure(err, file.path, map.WhyNot());
+  input = LoadedInput();
+  if (!request.projectPath.empty())
+    if (const int status = LoadProjectFile(request.projectPath, input, err)) return status;
+  input.map = std::move(*map);
+  return kExitOk;
+}
+
+}  // namespace
+
+int LoadProjectInput(const CliRequest& request, LoadedInput& input, std::ostream& err) {
+  return LoadProjectFile(request.input, input, err);
+}
+
 int LoadScreenInput(const CliRequest& request, LoadedInput& input, std::ostream& err) {
   InputFile file;
   if (const int status = Examine(request.input, file, err)) return status;
+  if (file.kind == FileKind::Map) return LoadAtariMapInput(request, file, input, err);
+  if (!request.projectPath.empty())
+    return UsageError(err, "--project goes with a map (.gbmap), not " + KindPhrase(file.kind));
   if (file.kind == FileKind::Project) {
     if (const int status = LoadProjectInput(request, input, err)) return status;
     input.font = request.font ? request.font : 1;

@@ -1,9 +1,11 @@
 #pragma once
 // Decoding the command line's inputs into a document the way the editor
 // loads them.
+#include <optional>
 #include <ostream>
 
 #include "cli/CliOptions.h"
+#include "document/AtariMap.h"
 #include "document/Document.h"
 
 // What the editor would hold after loading the inputs: it starts as at
@@ -12,6 +14,7 @@ struct LoadedInput {
   Document doc = Document::StartUp();
   int font = 1;  // the font the command works on
   bool fontFile = false;  // the input was a font, not a project
+  std::optional<AtariMap> map;  // the input was a map (.gbmap)
 };
 
 // Loads request.input: a font (or font range) into font 1, or a project
@@ -20,8 +23,10 @@ struct LoadedInput {
 int LoadFontInput(const CliRequest& request, LoadedInput& input, std::ostream& err);
 
 // Loads request.input for an Atari executable: a project with font
-// request.font (default 1), or a font file into font 1 with a map that shows
-// its characters. Returns an exit status.
+// request.font (default 1), a font file into font 1 with a map that shows
+// its characters, or a map (.gbmap) with the fonts and colours of
+// request.projectPath (without one, those the editor starts with). Returns
+// an exit status.
 int LoadScreenInput(const CliRequest& request, LoadedInput& input, std::ostream& err);
 
 // Loads request.input, a project or a view editor map, for its map. Returns

@@ -79,6 +79,13 @@ Commands:
       the default colours. --colors takes the colours from FILE.col. An
       empty cell shows character N (0 to 255), by default the lowest whose
       glyph is empty (0, with a warning, when none is).
+  xex MAP.gbmap [--project P.proj] [--colors FILE.col] -o OUT.xex
+      An Atari executable of a map: a 40 x 24 window from its top-left
+      corner, scrolled over the whole map with the arrow keys or the
+      joystick, each row in its own mode, font and colours, with the fonts
+      and colours of P.proj (without it, the built-in font in font 1 and the
+      default colours). A map too big for the Atari's memory fails, saying
+      by how many bytes.
   map INPUT --format FORMAT [--blank N] [--eol atascii|crlf] [--line N]
       -o OUT
       The view map for a program of your own, from a project or a view

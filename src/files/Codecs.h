@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "document/AtariMap.h"
 #include "document/Document.h"
 #include "document/Result.h"
 
@@ -43,3 +44,9 @@ int32_t MapCellOfValue(int32_t value);
 // The whole document. Font 0 and set 0, which no file holds, stay blank.
 Bytes EncodeProject(const Document& doc);
 Result<Document> DecodeProject(ByteSpan bytes);
+
+// A map of the map editor (.gbmap): "GBMP", version 1, the size, eight bytes
+// a row (font, mode, flags, the five registers), then the cells. Exactly that
+// long; any other length or value fails with the reason.
+Bytes EncodeAtariMap(const AtariMap& map);
+Result<AtariMap> DecodeAtariMap(ByteSpan bytes);

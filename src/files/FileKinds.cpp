@@ -80,7 +80,13 @@ Result<void> DecodeViewPart(ByteSpan bytes, const FilePart&, Document& doc) {
   return {};
 }
 
-const std::array<FileKindInfo, 8> kKinds = {{
+// A map is no part of the document: the map editor reads and writes it with
+// its own codec, and a map given where a part of the document is wanted says so.
+Result<void> DecodeMapPart(ByteSpan, const FilePart&, Document&) {
+  return Fail("it is a map; it opens in the map editor");
+}
+
+const std::array<FileKindInfo, 9> kKinds = {{
     {FileKind::Unknown, "an", "unknown", "", "", 0, "", "", "", ExtensionRule::AsEntered, "",
      nullptr, nullptr},
     {FileKind::Font, "a", "font", ".fnt", "", kFontFileSize, "Load font (.fnt)",
@@ -104,6 +110,9 @@ const std::array<FileKindInfo, 8> kKinds = {{
      "Load View Editor data (.ved)", "Save View Editor data (.ved)",
      "View Editor data (*.ved)|*.ved|All files (*.*)|*", ExtensionRule::FirstFilter, "Error...",
      EncodeViewPart, DecodeViewPart},
+    {FileKind::Map, "a", "map", ".gbmap", "GBMP", AtariMapFileSize(kAtariMapMaxSide, kAtariMapMaxSide),
+     "Open map (.gbmap)", "Save map (.gbmap)", "Map (*.gbmap)|*.gbmap|All files (*.*)|*",
+     ExtensionRule::Always, "Error!", nullptr, DecodeMapPart},
 }};
 
 // Where each part sits in a file kind; a count of 0 where the kind does not
@@ -250,6 +259,27 @@ void DescribeMap(ByteSpan b, const Layout& l, FileReport& r) {
   r.figures.push_back("view map: " + std::to_string(filled) + " of 2400 cells filled");
 }
 
+std::string ModeName(RowMode mode) { return mode == RowMode::HiRes ? "hi-res" : "multicolour"; }
+
+// The size, then the rows as runs of rows alike in font, mode and colours.
+void DescribeAtariMap(ByteSpan b, FileReport& r) {
+  const Result<AtariMap> map = DecodeAtariMap(b);
+  if (!map.Ok()) {
+    r.problems.push_back(map.WhyNot());
+    return;
+  }
+  r.figures.push_back(std::to_string(map->width) + " x " + std::to_string(map->height) + " cells");
+  for (int first = 0, last = 0; first < map->height; first = last + 1) {
+    const MapRow& row = map->rows[first];
+    auto alike = [&](const MapRow& o) { return o.font == row.font && o.mode == row.mode && o.ownColors == row.ownColors; };
+    for (last = first; last + 1 < map->height && alike(map->rows[last + 1]);) ++last;
+    r.figures.push_back((first == last ? "row " + std::to_string(first)
+                                       : "rows " + std::to_string(first) + "-" + std::to_string(last)) +
+                        ": font " + std::to_string(row.font) + ", " + ModeName(row.mode) + ", " +
+                        (row.ownColors ? "colours of their own" : "the document's colours"));
+  }
+}
+
 void DescribeSize(std::size_t size, const FileKindInfo& info, FileReport& r) {
   if (info.kind == FileKind::Range) return;
   const std::string expected = std::to_string(info.size);
@@ -329,6 +359,10 @@ FileReport DescribeFile(ByteSpan bytes, std::size_t size) {
   if (r.kind == FileKind::Unknown) {
     r.problems.push_back(size == 0 ? "empty file"
                                    : "no signature of this program and not a font of 1024 bytes");
+    return r;
+  }
+  if (r.kind == FileKind::Map) {
+    DescribeAtariMap(bytes, r);
     return r;
   }
   const Layout l = LayoutOf(r.kind);

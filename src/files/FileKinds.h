@@ -11,7 +11,7 @@
 
 #include "files/Codecs.h"
 
-enum class FileKind { Unknown, Font, Range, Set, Sets, Colors, Project, View };
+enum class FileKind { Unknown, Font, Range, Set, Sets, Colors, Project, View, Map };
 
 // How a name chosen in a save dialog becomes the file's name.
 enum class ExtensionRule {

@@ -39,3 +39,12 @@ constexpr uint32_t kAllSetsSignature = Signature("LVXS");
 constexpr uint32_t kColorSignature = Signature("QVXC");
 constexpr uint32_t kProjectSignature = Signature("FPRJ");
 constexpr uint32_t kViewSignature = Signature("VEDT");
+
+// The map editor's map: a head, eight bytes a row, one byte a cell.
+constexpr uint32_t kAtariMapSignature = Signature("GBMP");
+constexpr int kAtariMapVersion = 1;
+constexpr std::size_t kAtariMapHeadSize = kSignatureSize + 2 + 2 + 2;
+constexpr std::size_t kAtariMapRowBytes = 8;
+constexpr std::size_t AtariMapFileSize(int width, int height) {
+  return kAtariMapHeadSize + kAtariMapRowBytes * std::size_t(height) + std::size_t(width) * std::size_t(height);
+}

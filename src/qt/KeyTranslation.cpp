@@ -17,6 +17,7 @@ constexpr struct { int qtKey; int code; } kNamedKeys[] = {
     {Qt::Key_PageDown, 0x22},  {Qt::Key_End, 0x23},      {Qt::Key_Home, 0x24},
     {Qt::Key_Left, 0x25},      {Qt::Key_Up, 0x26},       {Qt::Key_Right, 0x27},
     {Qt::Key_Down, 0x28},      {Qt::Key_Insert, 0x2D},   {Qt::Key_Delete, 0x2E},
+    {Qt::Key_Plus, 0xBB},      {Qt::Key_Equal, 0xBB},    {Qt::Key_Minus, 0xBD},
 };
 
 // Keys by their place on the keyboard, whatever the layout types there: the

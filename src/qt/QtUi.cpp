@@ -1,6 +1,9 @@
 #include "QtUi.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,11 +21,13 @@
 #include "CaptionFit.h"
 #include "Dialogs.h"
 #include "MainWindow.h"
+#include "MapEditorWindow.h"
 #include "ViewEditorWindow.h"
 
 std::function<FileChoice(bool, const std::string&, const std::string&)> QtUi::fileDialogHook;
 std::function<MessageResult(const std::string&, const std::string&, MessageButtons)>
     QtUi::messageHook;
+std::function<bool(const std::string&, int&, int&)> QtUi::mapSizeHook;
 
 namespace {
 
@@ -300,4 +305,42 @@ std::string QtUi::ToolkitVersion() { return std::string("Qt ") + qVersion(); }
 
 void QtUi::SetViewOnTop(bool onTop) {
   if (ViewEditorWindow* view = OpenView()) view->SetOnTop(onTop);
+}
+
+MapEditorWindow* QtUi::MapWindow() const { return map_ && !map_->Finished() ? map_.data() : nullptr; }
+
+void QtUi::OpenMapWindow() {
+  if (!editor_ || MapWindow()) return;
+  map_ = new MapEditorWindow(Parent(), *editor_);
+  map_->show();
+}
+
+void QtUi::MapWindowChanged() {
+  if (MapEditorWindow* map = MapWindow()) map->Sync();
+}
+
+void QtUi::SetMapStatus(const std::string& text) {
+  if (MapEditorWindow* map = MapWindow()) map->SetStatus(Q(text));
+}
+
+bool QtUi::AskMapSize(const std::string& title, int& width, int& height) {
+  if (mapSizeHook) return mapSizeHook(title, width, height);
+  QDialog dialog(MapWindow() ? static_cast<QWidget*>(MapWindow()) : Parent());
+  dialog.setWindowTitle(Q(title));
+  auto* form = new QFormLayout(&dialog);
+  QSpinBox* fields[2];
+  for (int i = 0; i < 2; ++i) {
+    fields[i] = new QSpinBox(&dialog);
+    fields[i]->setRange(1, kAtariMapMaxSide);
+    fields[i]->setValue(i == 0 ? width : height);
+    form->addRow(QString::fromUtf8(i == 0 ? "Width" : "Height"), fields[i]);
+  }
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  form->addRow(buttons);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  width = fields[0]->value();
+  height = fields[1]->value();
+  return true;
 }

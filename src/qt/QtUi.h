@@ -12,6 +12,7 @@
 class QWidget;
 class MainWindow;
 class ViewEditorWindow;
+class MapEditorWindow;
 struct Editor;
 
 class QtUi : public Ui {
@@ -52,6 +53,13 @@ class QtUi : public Ui {
   QWidget* ViewGadget(Gadget g) const;
 
   std::string ToolkitVersion() override;
+  void OpenMapWindow() override;
+  void MapWindowChanged() override;
+  void SetMapStatus(const std::string& text) override;
+  bool AskMapSize(const std::string& title, int& width, int& height) override;
+  // This editor's map editor window, or nullptr while it is closed.
+  MapEditorWindow* MapWindow() const;
+
   bool EmulatorInstalled() override;
   bool StartEmulator(const std::vector<std::string>& arguments) override;
   // The emulator's program, as FindEmulator looks for it from this
@@ -67,6 +75,7 @@ class QtUi : public Ui {
   static std::function<MessageResult(const std::string& title, const std::string& text,
                                      MessageButtons buttons)>
       messageHook;
+  static std::function<bool(const std::string& title, int& width, int& height)> mapSizeHook;
 
   // "Label|pattern|Label|pattern" as Qt name filters, each the caption the
   // user sees and then the patterns that match in parentheses, for a file
@@ -91,4 +100,5 @@ class QtUi : public Ui {
   Editor* editor_ = nullptr;
   // One view editor at a time; Qt clears this when the window is deleted.
   QPointer<ViewEditorWindow> view_;
+  QPointer<MapEditorWindow> map_;
 };

@@ -107,7 +107,7 @@ void PutCellRows(const Kernels& kernels, Pixel* first, Pixel* second, const MapC
   }
   const Pixel line = kGridGrey;
   const Pixel(*halves)[8] = glyphs != nullptr ? glyphs->doubled.Halves() : nullptr;
-  kernels.mapRow(first, second, MapRow{rows, kMapColumns, halves, kBlack, grid ? &line : nullptr});
+  kernels.mapRow(first, second, MapCellRow{rows, kMapColumns, halves, kBlack, grid ? &line : nullptr});
 }
 
 // glyphs: null when there is no font to show.

@@ -1,5 +1,5 @@
 // The Atari menu: Run on Atari (F9) with and without the emulator, the saved
-// executable and the exported view map.
+// executable and the exported view map; and the map window's Run on Atari.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +10,7 @@
 #include "app/MapExportDialog.h"
 #include "app/MainLayout.h"
 #include "atari/AtariExecutable.h"
+#include "atari/MapExecutable.h"
 #include "atari/MapExport.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
@@ -142,6 +143,43 @@ TEST_F(AtariMenuTest, RunWritesTheCurrentWorkAndStartsTheEmulatorOnIt) {
               (std::vector<std::string>{"-config", folder + "/atari800.cfg", "-xl", "-xl-rev",
                                         "altirra", "-nobasic", "-run", folder + "/view.xex"}));
     EXPECT_EQ(ReadBytes(folder + "/view.xex"), Expected()) << "font " << c.font;
+  }
+}
+
+// The map window's F9: its map's executable from the cell asked, or only a
+// message where the emulator is missing or the map does not fit the Atari.
+TEST_F(AtariMenuTest, RunMapWritesTheMapsExecutableOrSaysWhyNot) {
+  struct Case {
+    bool installed;
+    int width, height;
+    std::string message;  // "": the emulator runs the map
+  };
+  const Case cases[] = {{true, 100, 50, ""},
+                        {false, 100, 50, "contrib"},
+                        {true, 1024, 1024, "does not fit the Atari's memory"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    ui.emulatorInstalled = c.installed;
+    ui.emulatorRuns.clear();
+    ui.messages.clear();
+    const std::string folder = EmulatorFolder();
+    std::filesystem::remove(folder + "/map.xex");
+    AtariMap map = AtariMap::Blank(c.width, c.height);
+    map.At(12, 7) = 65;
+    map.rows[7].font = 3;
+    RunMapOnAtari(editor_.ed, map, 12, 7);
+    if (c.message.empty()) {
+      EXPECT_TRUE(ui.messages.empty()) << ui.messages[0].text;
+      ASSERT_EQ(ui.emulatorRuns.size(), 1u);
+      EXPECT_EQ(ui.emulatorRuns[0].back(), folder + "/map.xex");
+      const std::vector<uint8_t> expected = *BuildMapExecutable(editor_.doc, map, 12, 7);
+      EXPECT_EQ(ReadBytes(folder + "/map.xex"), std::vector<unsigned char>(expected.begin(), expected.end()));
+    } else {
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_NE(ui.messages[0].text.find(c.message), std::string::npos) << ui.messages[0].text;
+      EXPECT_TRUE(ui.emulatorRuns.empty());
+      EXPECT_FALSE(std::filesystem::exists(folder + "/map.xex"));
+    }
   }
 }
 

@@ -1,42 +1,18 @@
-// The Atari executable: its segments byte for byte, and the viewer's bytes
-// against its source.
+// The Atari executable: its segments byte for byte, and the viewers' bytes
+// against their sources.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "AtariTools.h"
 #include "atari/AtariExecutable.h"
+#include "atari/MapViewerProgram.h"
 #include "atari/ViewerProgram.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-struct Segment {
-  unsigned first, last;
-  Bytes bytes;
-};
-
-// The load segments of a DOS executable, or a failure naming what is wrong.
-::testing::AssertionResult ReadSegments(const Bytes& file, std::vector<Segment>& segments) {
-  if (file.size() < 2 || file[0] != 0xFF || file[1] != 0xFF)
-    return ::testing::AssertionFailure() << "no $FFFF header";
-  std::size_t at = 2;
-  while (at < file.size()) {
-    if (at + 4 > file.size()) return ::testing::AssertionFailure() << "cut segment header at " << at;
-    Segment s;
-    s.first = file[at] | file[at + 1] << 8;
-    s.last = file[at + 2] | file[at + 3] << 8;
-    at += 4;
-    if (s.last < s.first || at + (s.last - s.first + 1) > file.size())
-      return ::testing::AssertionFailure() << "bad segment " << s.first << ".." << s.last;
-    s.bytes.assign(file.begin() + std::ptrdiff_t(at), file.begin() + std::ptrdiff_t(at + s.last - s.first + 1));
-    at += s.bytes.size();
-    segments.push_back(s);
-  }
-  return ::testing::AssertionSuccess();
-}
 
 Font PatternFont() {
   Font font;
@@ -155,20 +131,27 @@ TEST(AtariExecutable, AFontAloneShowsAll128CharactersInTheFirstScreen) {
   EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), kCharCount);
 }
 
-TEST(ViewerSource, ReassemblesToTheEmbeddedBytes) {
+TEST(ViewerSource, EachProgramReassemblesToItsEmbeddedBytes) {
   if (!HaveTool("ca65") || !HaveTool("ld65"))
-    GTEST_SKIP() << "ca65/ld65 not installed (Debian package cc65): viewer source not checked";
+    GTEST_SKIP() << "ca65/ld65 not installed (Debian package cc65): viewer sources not checked";
+  struct Case {
+    std::string name;
+    const Bytes& embedded;
+  };
+  const Case cases[] = {{"viewer", ViewerProgram()}, {"mapviewer", MapViewerProgram()}};
   TempDir dir;
   const std::string source = GLYPH_ATARI_SOURCE;
-  std::string output;
-  const std::string command = "ca65 " + Quoted(source + "/viewer.s") + " -o " +
-                              Quoted(dir.File("viewer.o")) + " && ld65 -C " +
-                              Quoted(source + "/viewer.cfg") + " " + Quoted(dir.File("viewer.o")) +
-                              " -o " + Quoted(dir.File("viewer.bin"));
-  ASSERT_EQ(RunCommand(command, output), 0) << output;
-  const std::vector<unsigned char> assembled = ReadBytes(dir.File("viewer.bin"));
-  EXPECT_EQ(Bytes(assembled.begin(), assembled.end()), ViewerProgram())
-      << "atari/viewer.s and src/atari/ViewerProgram.cpp differ: run atari/embed.sh";
+  for (const Case& c : cases) {
+    std::string output;
+    const std::string object = dir.File(c.name + ".o"), binary = dir.File(c.name + ".bin");
+    const std::string command = "ca65 " + Quoted(source + "/" + c.name + ".s") + " -o " + Quoted(object) +
+                                " && ld65 -C " + Quoted(source + "/viewer.cfg") + " " + Quoted(object) +
+                                " -o " + Quoted(binary);
+    ASSERT_EQ(RunCommand(command, output), 0) << output;
+    const std::vector<unsigned char> assembled = ReadBytes(binary);
+    EXPECT_EQ(Bytes(assembled.begin(), assembled.end()), c.embedded)
+        << "atari/" << c.name << ".s and its bytes in src/atari differ: run atari/embed.sh";
+  }
 }
 
 }  // namespace

@@ -26,3 +26,22 @@ std::string Quoted(const std::string& path) {
   for (char c : path) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return out + "'";
 }
+
+::testing::AssertionResult ReadSegments(const std::vector<uint8_t>& file, std::vector<Segment>& segments) {
+  if (file.size() < 2 || file[0] != 0xFF || file[1] != 0xFF)
+    return ::testing::AssertionFailure() << "no $FFFF header";
+  std::size_t at = 2;
+  while (at < file.size()) {
+    if (at + 4 > file.size()) return ::testing::AssertionFailure() << "cut segment header at " << at;
+    Segment s;
+    s.first = file[at] | file[at + 1] << 8;
+    s.last = file[at + 2] | file[at + 3] << 8;
+    at += 4;
+    if (s.last < s.first || at + (s.last - s.first + 1) > file.size())
+      return ::testing::AssertionFailure() << "bad segment " << s.first << ".." << s.last;
+    s.bytes.assign(file.begin() + std::ptrdiff_t(at), file.begin() + std::ptrdiff_t(at + s.last - s.first + 1));
+    at += s.bytes.size();
+    segments.push_back(s);
+  }
+  return ::testing::AssertionSuccess();
+}

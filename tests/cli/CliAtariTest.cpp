@@ -1,10 +1,13 @@
-// xex and map against what the editor's Atari menu saves for the same input.
+// xex and map against what the editor's Atari menu saves for the same input,
+// and xex of a map.
 #include <gtest/gtest.h>
 
 #include "CliTestKit.h"
 #include "app/FileCommands.h"
 #include "atari/AtariExecutable.h"
+#include "atari/MapExecutable.h"
 #include "atari/MapExport.h"
+#include "files/Codecs.h"
 #include "support/ScriptedUi.h"
 
 namespace {
@@ -176,6 +179,63 @@ TEST_F(CliAtari, DamagedInputsAreConvertedWithAWarning) {
             std::string::npos)
       << map.err;
   EXPECT_EQ(map.OutBytes().at(5), 9);
+}
+
+// xex of a map: its executable with the fonts and colours the editor holds
+// after loading the project (and the colour file); without a project, those
+// it starts with. Options of the view's executable do not apply.
+TEST_F(CliAtari, XexOfAMapShowsItWithTheProjectsFontsAndColours) {
+  AtariMap map = AtariMap::Blank(70, 30);
+  for (int r = 0; r < map.height; ++r) {
+    map.rows[r].font = uint8_t(r % 2 ? 3 : 1);
+    map.rows[r].mode = r % 3 ? RowMode::Multicolor : RowMode::HiRes;
+    map.rows[r].ownColors = r % 4 == 1;
+    for (int c = 0; c < map.width; ++c) map.At(c, r) = uint8_t(c + 2 * r);
+  }
+  WriteBytes(dir.File("screen.gbmap"), EncodeAtariMap(map));
+  WriteBytes(dir.File("huge.gbmap"), EncodeAtariMap(AtariMap::Blank(1024, 1024)));
+  const std::string gbmap = dir.File("screen.gbmap"), proj = dir.File("work.proj"), col = dir.File("colors.col");
+
+  struct Case {
+    std::vector<std::string> options;
+    std::string project, colors;  // what the editor loads first
+  };
+  const Case cases[] = {{{}, "", ""},
+                        {{"--project", proj}, proj, ""},
+                        {{"--project", proj, "--colors", col}, proj, col}};
+  for (const Case& c : cases) {
+    const CliRun run = Cli(std::vector<std::string>{"xex", gbmap, "-o", "-"} + c.options);
+    EXPECT_EQ(run.status, 0) << run.err;
+    FreshEditor editor;
+    if (!c.project.empty()) {
+      editor.ui.fileAnswers.push_back({c.project, 0});
+      LoadFile(editor.ed, FileKind::Project);
+    }
+    if (!c.colors.empty()) {
+      editor.ui.fileAnswers.push_back({c.colors, 0});
+      LoadFile(editor.ed, FileKind::Colors);
+    }
+    const std::vector<uint8_t> expected = *BuildMapExecutable(editor.doc, map);
+    EXPECT_EQ(run.OutBytes(), Bytes(expected.begin(), expected.end())) << testing::PrintToString(c.options);
+  }
+
+  struct Refusal {
+    std::vector<std::string> args;
+    int status;
+    std::string says;
+  };
+  const Refusal refusals[] = {
+      {{"xex", gbmap, "--font", "3", "-o", "-"}, 2, "its rows choose"},
+      {{"xex", gbmap, "--gfx", "-o", "-"}, 2, "its rows choose"},
+      {{"xex", proj, "--project", proj, "-o", "-"}, 2, "--project goes with a map"},
+      {{"xex", dir.File("huge.gbmap"), "-o", "-"}, 1, "does not fit the Atari's memory"},
+  };
+  for (const Refusal& r : refusals) {
+    const CliRun run = Cli(r.args);
+    EXPECT_EQ(run.status, r.status) << run.err;
+    EXPECT_NE(run.err.find(r.says), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty());
+  }
 }
 
 }  // namespace

@@ -27,7 +27,10 @@
 
 #include "atari/AtariExecutable.h"
 #include "atari/MapExport.h"
+#include "atari/MapExecutable.h"
 #include "atari/ViewerProgram.h"
+#include "export/ImageEncoders.h"
+#include "map/MapPaint.h"
 #include "support/TempDir.h"
 #include "view/ViewMapPaint.h"
 
@@ -158,8 +161,9 @@ struct ClassMatch {
 };
 
 // Searches the screen for the 320 x 192 window the editor's canvas shows in
-// its top-left 640 x 384 pixels (one Atari pixel to 2 x 2 of them).
-ClassMatch FindWindow(const Screen& screen, const PixelBuffer& canvas) {
+// its top left, one Atari pixel to scale x scale of its own (the canvas is
+// 320 scale pixels wide or more).
+ClassMatch FindWindow(const Screen& screen, const PixelBuffer& canvas, int scale) {
   ClassMatch best;
   int fewestWrong = 1 << 30;
   for (int top = 0; top + 192 <= screen.height && top < 80; ++top)
@@ -169,7 +173,7 @@ ClassMatch FindWindow(const Screen& screen, const PixelBuffer& canvas) {
       int wrong = 0;
       for (int y = 0; y < 192 && wrong < 50; ++y)
         for (int x = 0; x < 320; ++x) {
-          const Pixel painted = canvas.Row(2 * y)[2 * x];
+          const Pixel painted = canvas.Row(scale * y)[scale * x];
           const uint32_t seen = screen.At(left + x, top + y);
           const auto [a, newA] = shown.emplace(painted, seen);
           const auto [b, newB] = back.emplace(seen, painted);
@@ -237,23 +241,6 @@ void WriteInput(const std::string& path, int frames, const std::function<FrameIn
   }
 }
 
-// The emulator's input, frame by frame, for -playback: the joystick pushed
-// up and left at frame 100 (the window stays at the map's corner), the right
-// arrow (Control + *) at frame 150, the joystick down at frame 250, each for
-// three frames; then the joystick held right from frame 300 for six seconds,
-// far past the map's right edge. The window ends at column 20, row 1.
-void WritePlayback(const std::string& path) {
-  const auto during = [](int frame, int first, int count) { return frame >= first && frame < first + count; };
-  WriteInput(path, 1500, [&](int frame) {
-    const int key = during(frame, 150, 3) ? 0x87 : -1;
-    const int sticks = during(frame, 100, 3)   ? 0xFA
-                       : during(frame, 250, 3) ? 0xFD
-                       : during(frame, 300, 300) ? 0xF7
-                                                 : 0xFF;
-    return FrameInput{key, sticks};
-  });
-}
-
 // The Atari's key codes: letters and digits as the keyboard types them
 // (upper case at start), and the few signs of a BASIC line, with Shift
 // (0x40) where they need it.
@@ -282,6 +269,43 @@ void WriteTyping(const std::string& path, const std::vector<std::pair<int, std::
     const auto it = keys.find(frame);
     return FrameInput{it == keys.end() ? -1 : it->second, 0xFF};
   });
+}
+
+// What the emulator's input holds for some frames from a first one: a key
+// code (-1 none) and the joystick's bits (0xFF at rest).
+struct InputEvent {
+  int first, count, key, sticks;
+};
+
+// The emulator's input for -playback, 1500 frames of these events.
+void WritePlayback(const std::string& path, const std::vector<InputEvent>& events) {
+  WriteInput(path, 1500, [&](int frame) {
+    FrameInput in;
+    for (const InputEvent& e : events)
+      if (frame >= e.first && frame < e.first + e.count) {
+        if (e.key >= 0) in.key = e.key;
+        in.sticks &= e.sticks;
+      }
+    return in;
+  });
+}
+
+constexpr int kStickUp = 0xFE, kStickDown = 0xFD, kStickLeft = 0xFB, kStickRight = 0xF7;
+constexpr int kKeyRight = 0x87, kKeyUp = 0x8E;  // Control + * and Control + -
+
+// The joystick pushed up and left at frame 100 (the window stays at the map's
+// corner), the right arrow at frame 150, the joystick down at frame 250, each
+// for three frames; then the joystick held right from frame 300 for six
+// seconds, far past the map's right edge. The window ends at column 20, row 1
+// of the view map.
+const std::vector<InputEvent> kViewMapScroll = {{100, 3, -1, kStickUp & kStickLeft},
+                                                {150, 3, kKeyRight, 0xFF},
+                                                {250, 3, -1, kStickDown},
+                                                {300, 300, -1, kStickRight}};
+
+void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 class EmulatorTest : public ::testing::Test {
@@ -315,16 +339,14 @@ class EmulatorTest : public ::testing::Test {
     display_ = ":" + display_.substr(0, display_.find('\n'));
   }
 
-  // Runs the executable of doc and waits until the Atari's screen shows the
-  // canvas; extra: more arguments for the emulator.
-  void ExpectShown(const Document& doc, bool gfx, const PixelBuffer& canvas,
+  // Runs the executable and waits until the Atari's screen shows the canvas
+  // (one Atari pixel to scale x scale of its own); extra: more arguments for
+  // the emulator.
+  void ExpectShown(const std::vector<uint8_t>& xex, const PixelBuffer& canvas, int scale,
                    const std::vector<std::string>& extra, const std::string& label) {
     SCOPED_TRACE(label);
-    const std::vector<uint8_t> xex = BuildAtariExecutable(doc.FontBank[1], doc.ViewMap, doc.colors, gfx,
-                                                          DefaultBlankCode(doc.FontBank[1]).code);
     const std::string program = dir_.File(label + ".xex");
-    std::ofstream(program, std::ios::binary)
-        .write(reinterpret_cast<const char*>(xex.data()), std::streamsize(xex.size()));
+    WriteFile(program, xex);
     std::vector<std::string> args = {emulator_, "-config", dir_.File("atari800.cfg"), "-xl",
                                      "-xl-rev", "altirra", "-nobasic", "-nosound"};
     args.insert(args.end(), extra.begin(), extra.end());
@@ -337,15 +359,23 @@ class EmulatorTest : public ::testing::Test {
     const auto deadline = std::chrono::steady_clock::now() + 60s;
     while (!match.matched && std::chrono::steady_clock::now() < deadline && emulator.Running()) {
       std::this_thread::sleep_for(500ms);
-      if (ReadScreen(dir_.File("Xvfb_screen0"), screen)) match = FindWindow(screen, canvas);
+      if (ReadScreen(dir_.File("Xvfb_screen0"), screen)) match = FindWindow(screen, canvas, scale);
     }
     EXPECT_TRUE(match.matched) << match.why << "\nemulator:\n" << ReadText(log).substr(0, 2000);
-    if (!match.matched)
-      fs::copy_file(dir_.File("Xvfb_screen0"), fs::path(GLYPH_TEST_OUTPUT) / ("emulator-" + label + ".xwd"),
-                    fs::copy_options::overwrite_existing);
-    else
+    if (!match.matched) {
+      // The screen and what it should show, for a look at where they differ.
+      const fs::path output = fs::path(GLYPH_TEST_OUTPUT) / ("emulator-" + label);
+      fs::copy_file(dir_.File("Xvfb_screen0"), output.string() + ".xwd", fs::copy_options::overwrite_existing);
+      WriteFile(output.string() + "-expected.png", EncodePng(canvas));
+    } else
       std::cout << "[ emulator ] " << label << ": the window at (" << match.left << ", " << match.top
                 << ") equals the editor's painting\n";
+  }
+
+  // The executable of the view map of doc, as Run on Atari makes it.
+  static std::vector<uint8_t> ViewExecutable(const Document& doc, bool gfx) {
+    return BuildAtariExecutable(doc.FontBank[1], doc.ViewMap, doc.colors, gfx,
+                                DefaultBlankCode(doc.FontBank[1]).code);
   }
 
   TempDir dir_;
@@ -356,7 +386,7 @@ class EmulatorTest : public ::testing::Test {
 TEST_F(EmulatorTest, TheAtariShowsWhatTheEditorPaints) {
   const Document doc = TestDocument();
   for (const bool gfx : {false, true})
-    ExpectShown(doc, gfx, EditorWindow(doc, gfx, 0, 0), {}, gfx ? "gfx" : "hires");
+    ExpectShown(ViewExecutable(doc, gfx), EditorWindow(doc, gfx, 0, 0), 2, {}, gfx ? "gfx" : "hires");
 }
 
 // With "Atari colours" the view editor paints the Atari's screen class for
@@ -387,7 +417,7 @@ TEST_F(EmulatorTest, TheAtariShowsTheViewEditorInAtariColours) {
     session.ViewAtariColors = true;
     PixelBuffer canvas;
     PaintViewMap(c.doc, session, canvas, -1, -1);
-    ExpectShown(c.doc, c.gfx, canvas, {}, c.label);
+    ExpectShown(ViewExecutable(c.doc, c.gfx), canvas, 2, {}, c.label);
   }
 }
 
@@ -443,11 +473,8 @@ TEST_F(EmulatorTest, TheAtariHoldsTheEditorsFontMapColoursAndDisplayList) {
   for (const bool gfx : {false, true}) {
     const std::string label = gfx ? "monitor-gfx" : "monitor-hires";
     SCOPED_TRACE(label);
-    const std::vector<uint8_t> xex = BuildAtariExecutable(doc.FontBank[1], doc.ViewMap, doc.colors, gfx,
-                                                          DefaultBlankCode(doc.FontBank[1]).code);
     const std::string program = dir_.File(label + ".xex");
-    std::ofstream(program, std::ios::binary)
-        .write(reinterpret_cast<const char*>(xex.data()), std::streamsize(xex.size()));
+    WriteFile(program, ViewExecutable(doc, gfx));
     {
       char loop[8];
       std::snprintf(loop, sizeof loop, "%04X", ViewerFrameLoop());
@@ -494,9 +521,131 @@ TEST_F(EmulatorTest, TheAtariHoldsTheEditorsFontMapColoursAndDisplayList) {
 
 TEST_F(EmulatorTest, ArrowKeyAndJoystickScrollTheWindowWithinTheMap) {
   const Document doc = TestDocument();
-  WritePlayback(dir_.File("input.txt"));
-  ExpectShown(doc, false, EditorWindow(doc, false, 20, 1), {"-playback", dir_.File("input.txt")},
-              "scrolled");
+  WritePlayback(dir_.File("input.txt"), kViewMapScroll);
+  ExpectShown(ViewExecutable(doc, false), EditorWindow(doc, false, 20, 1), 2,
+              {"-playback", dir_.File("input.txt")}, "scrolled");
+}
+
+// A document whose fonts 1 to 3 differ in every glyph, with every pixel pair
+// value in use, and whose colours differ from one another.
+Document MapDocument() {
+  Document doc;
+  uint32_t seed = 777;
+  auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (int font = 1; font <= 3; ++font)
+    for (int c = 0; c < kCharCount; ++c)
+      for (int y = 0; y < 8; ++y) doc.FontBank[font][c].rows[y] = uint8_t(next());
+  doc.colors.ColorRegisters = {0, 0x0E, 0x94, 0x28, 0xC6, 0x46, 0x1E};
+  return doc;
+}
+
+// A map of width x height cells of every code, inverse and PF3 ones among
+// them, whose rows change font on every row and go hi-res, multicolour with
+// colours of their own, multicolour again with three of those changed,
+// hi-res with colours of its own whose COLPF1 and COLPF2 differ in hue,
+// hi-res and multicolour with the document's colours, and again.
+AtariMap MixedMap(int width, int height) {
+  AtariMap map = AtariMap::Blank(width, height);
+  uint32_t seed = 99;
+  auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (uint8_t& cell : map.cells) cell = uint8_t(next());
+  for (int r = 0; r < height; ++r) {
+    MapRow& row = map.rows[r];
+    row.font = uint8_t(1 + r % 3);
+    const int kind = r % 6;
+    row.mode = kind == 1 || kind == 2 || kind == 5 ? RowMode::Multicolor : RowMode::HiRes;
+    row.ownColors = kind >= 1 && kind <= 3;
+    // Colour numbers that both palettes tell apart: even luminances (the
+    // Atari ignores bit 0), none 0 (hues 10 and 12 look alike there).
+    for (int i = 0; i < kMapRegisterCount; ++i)
+      row.registers[i] = uint8_t(((16 * (3 * r + 5 * i + 1) + 2 * (r + 3 * i)) & 0xFE) | 0x02);
+    if (kind == 2) {
+      row.registers = map.rows[r - 1].registers;
+      for (int i : {kColbk, kColpf1, kColpf2}) row.registers[i] = uint8_t(row.registers[i] + 0x30);
+    }
+  }
+  return map;
+}
+
+// The 40 x 24 cells the Atari's window shows from (left, top) on: code 0
+// beyond the map's edges, the rows below it like its first.
+AtariMap WindowOf(const AtariMap& map, int left, int top) {
+  AtariMap window = AtariMap::Blank(kAtariWindowColumns, kAtariWindowRows);
+  for (int r = 0; r < kAtariWindowRows; ++r) {
+    window.rows[r] = map.rows[top + r < map.height ? top + r : 0];
+    for (int c = 0; c < kAtariWindowColumns; ++c)
+      if (map.Holds(left + c, top + r)) window.At(c, r) = map.At(left + c, top + r);
+  }
+  return window;
+}
+
+// What the map editor paints of that window at zoom 1.
+PixelBuffer MapEditorWindow(const Document& doc, const AtariMap& map, int left, int top) {
+  PixelBuffer canvas(8 * kAtariWindowColumns, 8 * kAtariWindowRows);
+  MapPaintOptions options;
+  options.zoom = 1;
+  PaintAtariMap(WindowOf(map, left, top), doc, options, canvas);
+  return canvas;
+}
+
+TEST_F(EmulatorTest, TheAtariShowsAMapAsTheMapEditorPaintsIt) {
+  struct Case {
+    std::string label;
+    int width, height, column, row;  // the map's size and where the window starts
+  };
+  const Case cases[] = {
+      {"map", 64, 40, 0, 0},
+      {"map-started-inside", 300, 30, 217, 5},
+      {"map-past-the-edges", 64, 40, 50, 30},
+      {"map-smaller-than-the-window", 30, 10, 0, 0},
+  };
+  const Document doc = MapDocument();
+  for (const Case& c : cases) {
+    const AtariMap map = MixedMap(c.width, c.height);
+    const Result<std::vector<uint8_t>> xex = BuildMapExecutable(doc, map, c.column, c.row);
+    ASSERT_TRUE(xex.Ok()) << xex.WhyNot();
+    const int left = std::clamp(c.column, 0, std::max(0, c.width - 40));
+    const int top = std::clamp(c.row, 0, std::max(0, c.height - 24));
+    ExpectShown(*xex, MapEditorWindow(doc, map, left, top), 1, {}, c.label);
+  }
+}
+
+// Between two lines of text there is time to change CHBASE and three
+// colours: enough for multicolour rows whose colours all differ from row to
+// row when the top pixels of their characters use only COLBK and COLPF0.
+TEST_F(EmulatorTest, RowsOfAllNewColoursShowWhenTheirTopPixelsUseFewOfThem) {
+  Document doc = MapDocument();
+  for (int font = 1; font <= 3; ++font)
+    for (Glyph& glyph : doc.FontBank[font]) glyph.rows[0] &= 0x55;
+  AtariMap map = MixedMap(50, 30);
+  for (MapRow& row : map.rows) {
+    row.mode = RowMode::Multicolor;
+    row.ownColors = true;
+  }
+  const Result<std::vector<uint8_t>> xex = BuildMapExecutable(doc, map);
+  ASSERT_TRUE(xex.Ok()) << xex.WhyNot();
+  ExpectShown(*xex, MapEditorWindow(doc, map, 0, 0), 1, {}, "map-all-new-colours");
+}
+
+TEST_F(EmulatorTest, ArrowKeysAndJoystickScrollAMapToItsEdges) {
+  // From the top-left corner: up and left go nowhere, the joystick held
+  // right and then down runs past the right and bottom edges, three pushes
+  // up and an up arrow come back four rows, one push left a column.
+  const std::vector<InputEvent> scroll = {{100, 3, -1, kStickUp & kStickLeft},
+                                          {150, 400, -1, kStickRight},
+                                          {600, 300, -1, kStickDown},
+                                          {950, 3, -1, kStickUp},
+                                          {1000, 3, -1, kStickUp},
+                                          {1050, 3, -1, kStickUp},
+                                          {1100, 3, kKeyUp, 0xFF},
+                                          {1150, 3, -1, kStickLeft}};
+  const Document doc = MapDocument();
+  const AtariMap map = MixedMap(70, 35);
+  const Result<std::vector<uint8_t>> xex = BuildMapExecutable(doc, map);
+  ASSERT_TRUE(xex.Ok()) << xex.WhyNot();
+  WritePlayback(dir_.File("map-input.txt"), scroll);
+  ExpectShown(*xex, MapEditorWindow(doc, map, 29, 7), 1, {"-playback", dir_.File("map-input.txt")},
+              "map-scrolled");
 }
 
 // Atari BASIC ENTERs the map's BASIC export with ATASCII line ends from a

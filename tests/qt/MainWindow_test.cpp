@@ -127,7 +127,7 @@ TEST_F(MainWindowTest, SampleGadgetsHaveTheirPlaceTextAndState) {
       {Gadget::FontNumber, {33, 570, 25, 20}, "1", true},
       {Gadget::SetNumber, {115, 60, 23, 20}, "1", true},
       {Gadget::Pf1Pick, {900, 310, 20, 20}, "<", true},
-      {Gadget::MapEditorButton, {800, 560, 120, 30}, "MAP EDITOR", false},
+      {Gadget::MapEditorButton, {800, 560, 120, 30}, "MAP EDITOR", true},
       {Gadget::DualFontOption, {270, 420, 80, 20}, "Dual font", false},
       {Gadget::CharCode, {10, 520, 70, 20}, "", true},
       {Gadget::ViewEditorButton, {800, 530, 120, 20}, "View Editor >>>", true},

@@ -20,11 +20,13 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <sstream>
 
 #include "CanvasWidget.h"
 #include "MainWindow.h"
 #include "WrapButton.h"
+#include "app/MainEvent.h"
 #include "pixels/PixelBuffer.h"
 
 // A modal dialog runs an event loop of its own, so a script for it is queued
@@ -167,3 +169,19 @@ inline ::testing::AssertionResult TitleReadWhole(const QWidget* window) {
   return ::testing::AssertionFailure() << "\"" << window->windowTitle().toStdString() << "\" needs "
                                        << needed << " pixels, the window is " << window->width();
 }
+// A test with the main window shown and started; it goes, with the windows
+// it deleted later, after the test.
+class ShownMainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_ = std::make_unique<MainWindow>();
+    window_->show();
+    StartUp(window_->Editor());
+  }
+  void TearDown() override {
+    window_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  std::unique_ptr<MainWindow> window_;
+};

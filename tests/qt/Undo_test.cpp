@@ -7,21 +7,13 @@
 
 #include "CanvasWidget.h"
 #include "MainWindow.h"
+#include "QtTestKit.h"
 #include "app/MainEvent.h"
 
 namespace {
 
-class UndoWindowTest : public ::testing::Test {
+class UndoWindowTest : public ShownMainWindowTest {
  protected:
-  void SetUp() override {
-    window_ = std::make_unique<MainWindow>();
-    window_->show();
-    StartUp(window_->Editor());
-  }
-  void TearDown() override {
-    window_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
 
   QWidget* Gadget_(Gadget g) const { return window_->GadgetWidget(g); }
   Document& Doc() const { return window_->Editor().doc; }
@@ -33,7 +25,6 @@ class UndoWindowTest : public ::testing::Test {
     QTest::mouseClick(Gadget_(Gadget::InverseButton), Qt::LeftButton);
   }
 
-  std::unique_ptr<MainWindow> window_;
 };
 
 TEST_F(UndoWindowTest, ButtonsAreEnabledExactlyWhenThereIsSomethingToUndoOrRedo) {

@@ -9,6 +9,7 @@
 
 #include "CanvasWidget.h"
 #include "MainWindow.h"
+#include "QtTestKit.h"
 #include "app/MainEvent.h"
 #include "render/Canvases.h"
 
@@ -25,17 +26,8 @@ QList<QWidget*> ViewWindows() {
 // The centre of map cell column or row index.
 int Centre(int index) { return 16 * index + 8; }
 
-class ViewEditorWindowTest : public ::testing::Test {
+class ViewEditorWindowTest : public ShownMainWindowTest {
  protected:
-  void SetUp() override {
-    window_ = std::make_unique<MainWindow>();
-    window_->show();
-    StartUp(window_->Editor());
-  }
-  void TearDown() override {
-    window_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
 
   void PressViewEditorButton() {
     QTest::mouseClick(window_->GadgetWidget(Gadget::ViewEditorButton), Qt::LeftButton);
@@ -66,7 +58,6 @@ class ViewEditorWindowTest : public ::testing::Test {
   PixelBuffer& CanvasBuffer(Canvas c) const { return window_->Editor().CanvasBuffer(c); }
   Pixel DisplayPixel(int colorIndex) const { return Doc().colors.DisplayPixel(colorIndex); }
 
-  std::unique_ptr<MainWindow> window_;
 };
 
 TEST_F(ViewEditorWindowTest, OpensFromTheMainWindowAtItsPlaceAndSize) {

@@ -80,7 +80,7 @@ TEST_P(KernelRows, MapCellsGoToBothRows) {
   for (int c = 0; c < 60; ++c) rows[c] = int16_t(c % 7 == 3 ? -1 : (37 * c) % 256);
   for (const Pixel* line : {static_cast<const Pixel*>(nullptr), &kLine}) {
     std::vector<Pixel> first(960 + kRowSlack, 0), second(960 + kRowSlack, 0);
-    k.mapRow(first.data(), second.data(), MapRow{rows, 60, halves, kPlain, line});
+    k.mapRow(first.data(), second.data(), MapCellRow{rows, 60, halves, kPlain, line});
     for (int x = 0; x < 960; ++x) {
       const int c = x / 16, row = rows[c];
       Pixel want = row < 0 ? kPlain : halves[x % 16 < 8 ? row >> 4 : row & 15][x % 8];

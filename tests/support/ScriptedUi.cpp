@@ -1,8 +1,11 @@
 #include "support/ScriptedUi.h"
 
+#include <tuple>
+
 #include "app/MapExportDialog.h"
 
 #include "app/MainEvent.h"
+#include "app/MapEditor.h"
 #include "app/ViewEditor.h"
 
 ScriptedUi::ScriptedUi() {
@@ -51,6 +54,14 @@ FileChoice ScriptedUi::SaveFile(const std::string& title, const std::string& fil
   return NextChoice(fileAnswers);
 }
 
+bool ScriptedUi::AskMapSize(const std::string&, int& width, int& height) {
+  mapSizesAsked.push_back({width, height});
+  if (mapSizeAnswers.empty()) return false;
+  std::tie(width, height) = mapSizeAnswers.front();
+  mapSizeAnswers.pop_front();
+  return true;
+}
+
 void ScriptedUi::RunPalettePicker(PalettePicker& picker) {
   ++dialogsRun;
   if (onPalettePicker) onPalettePicker(picker);
@@ -80,3 +91,5 @@ void ScriptedUi::RunMapExportDialog(MapExportDialog& dialog) {
 FreshEditor::FreshEditor() { StartUp(ed); }
 
 int FreshEditor::View(const Event& e) { return HandleViewEvent(ed, e); }
+
+int FreshEditor::Map(const Event& e) { return HandleMapEvent(ed, e); }

@@ -47,6 +47,13 @@ class ScriptedUi : public Ui {
   std::vector<MessageCall> messages;
   std::vector<FileCall> fileDialogs;
   int viewWindowsOpened = 0;
+  // The map window: how often it opened and was told to show anew, its
+  // status text, and the sizes its size question answers (none: cancelled).
+  int mapWindowsOpened = 0;
+  int mapWindowShows = 0;
+  std::string mapStatus;
+  std::deque<std::pair<int, int>> mapSizeAnswers;
+  std::vector<std::pair<int, int>> mapSizesAsked;
   bool viewOnTop = false;
   int dialogsRun = 0;
 
@@ -73,6 +80,10 @@ class ScriptedUi : public Ui {
   void RunMapExportDialog(MapExportDialog& dialog) override;
   void OpenViewWindow() override { ++viewWindowsOpened; }
   void SetViewOnTop(bool onTop) override { viewOnTop = onTop; }
+  void OpenMapWindow() override { ++mapWindowsOpened; }
+  void MapWindowChanged() override { ++mapWindowShows; }
+  void SetMapStatus(const std::string& text) override { mapStatus = text; }
+  bool AskMapSize(const std::string& title, int& width, int& height) override;
 
   // The Atari emulator: whether it is found, what starting it answers, and
   // the arguments of every start.
@@ -99,9 +110,10 @@ class FreshEditor {
   Document& doc = ed.doc;
   Session& session = ed.session;
 
-  // Hands an event to the main window's or the view editor's handler.
+  // Hands an event to the main window's, the view editor's or the map editor's handler.
   int Main(const Event& e) { return HandleMainEvent(ed, e); }
   int View(const Event& e);
+  int Map(const Event& e);
 };
 
 // Everything an event or a load may change: the document and the session.

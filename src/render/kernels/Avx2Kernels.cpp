@@ -62,7 +62,7 @@ AVX2 void BuildCells(Pixel* out, const CellRow& cells) {
   }
 }
 
-AVX2 void MapRowCells(Pixel* first, Pixel* second, const MapRow& cells) {
+AVX2 void MapRowCells(Pixel* first, Pixel* second, const MapCellRow& cells) {
   const __m256i black = _mm256_set1_epi32(int(cells.black));
   const __m256i line = _mm256_set1_epi32(cells.line != nullptr ? int(*cells.line) : 0);
   const int lined = cells.line != nullptr ? 1 : 0;

@@ -30,7 +30,7 @@ struct CellRow {
 };
 
 // One glyph row of a row of view map cells, 16 screen pixels a cell.
-struct MapRow {
+struct MapCellRow {
   const int16_t* rows;      // per cell: the glyph's row byte, -1 for a black cell
   int count;
   const Pixel (*halves)[8];  // the 8 screen pixels of each half row, bit 3 of the index the leftmost
@@ -46,7 +46,7 @@ struct Kernels {
   // Writes the cells from out on; stores may run up to kRowSlack pixels past them.
   void (*buildCells)(Pixel* out, const CellRow& cells);
   // Writes the cells to both canvas rows of a glyph row.
-  void (*mapRow)(Pixel* first, Pixel* second, const MapRow& cells);
+  void (*mapRow)(Pixel* first, Pixel* second, const MapCellRow& cells);
 };
 
 constexpr int kRowSlack = 16;

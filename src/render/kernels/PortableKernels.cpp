@@ -46,7 +46,7 @@ void BuildCells(Pixel* out, const CellRow& cells) {
 // Everything the loop needs is read into locals first: the stores might
 // alias the cells. The line goes in after a cell's stores, not into the cell
 // before them, where the stores would wait for it.
-void MapRowCells(Pixel* first, Pixel* second, const MapRow& cells) {
+void MapRowCells(Pixel* first, Pixel* second, const MapCellRow& cells) {
   const int16_t* const rows = cells.rows;
   const Pixel(*const halves)[8] = cells.halves;
   const int count = cells.count;

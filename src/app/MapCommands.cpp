@@ -1,0 +1,149 @@
+#include "app/MapCommands.h"
+
+#include "app/MapEditor.h"
+#include "app/Ui.h"
+#include "app/Undo.h"
+#include "app/Unsaved.h"
+#include "files/BinaryFile.h"
+#include "app/AtariCommands.h"
+#include "map/MapRegisters.h"
+
+namespace {
+
+constexpr char kImportTitle[] = "Import view map (.ved, .proj)";
+constexpr char kImportFilters[] =
+    "View map (*.ved;*.proj)|*.ved;*.proj|All files (*.*)|*";
+
+void ReportUnopened(Editor& ed, const std::string& path, const std::string& reason) {
+  ed.ui.Message("Error!", "Cannot open " + path + ": " + reason, MessageButtons::Ok);
+}
+
+// The size the user gives, from width x height; false when cancelled or not a size.
+bool AskSize(Editor& ed, const char* title, int& width, int& height) {
+  if (!ed.ui.AskMapSize(title, width, height)) return false;
+  if (AtariMap::IsSize(width, height)) return true;
+  ed.ui.Message("Error!", "A map is 1 to 1024 cells wide and 1 to 1024 cells high.",
+                MessageButtons::Ok);
+  return false;
+}
+
+// The map a view map file holds (.ved, or the view map of a .proj), as a new map.
+Result<AtariMap> ReadViewMap(const std::string& path) {
+  const Result<FileHead> file = ReadInputFile(path, LargestFileSize());
+  if (!file.Ok()) return Fail(file.WhyNot());
+  const FileKind kind = DetectFileKind(file->bytes, path);
+  if (kind == FileKind::View) {
+    const Result<MapCells> cells = DecodeViewMap(file->bytes);
+    if (!cells.Ok()) return Fail(cells.WhyNot());
+    return AtariMapOfViewMap(*cells);
+  }
+  if (kind == FileKind::Project) {
+    const Result<Document> project = DecodeProject(file->bytes);
+    if (!project.Ok()) return Fail(project.WhyNot());
+    return AtariMapOfViewMap(project->ViewMap);
+  }
+  return Fail("it is neither a view map nor a project");
+}
+
+}  // namespace
+
+void TouchMapRows(Editor& ed, int first, int last) {
+  ed.history.TouchMapRows(ed.mapEditor.map, first, last);
+  ++ed.mapEditor.changes;
+}
+
+void TouchWholeMap(Editor& ed) {
+  ed.history.TouchWholeMap(ed.mapEditor.map);
+  ++ed.mapEditor.changes;
+}
+
+void ReplaceMap(Editor& ed, AtariMap m, const std::string& path) {
+  MapEditorState& s = ed.mapEditor;
+  TouchWholeMap(ed);
+  s.map = std::move(m);
+  s.path = path;
+  s.selection = {};
+  s.floating = false;
+  s.drag = MapDrag::None;
+  s.firstColumn = s.firstRow = 0;
+  s.currentRow = 0;
+  CommitChanges(ed);
+  MapShown(ed);
+}
+
+void NewMap(Editor& ed) {
+  int width = kNewAtariMapWidth, height = kNewAtariMapHeight;
+  if (!ConfirmMapDiscard(ed) || !AskSize(ed, "New map", width, height)) return;
+  ReplaceMap(ed, AtariMap::Blank(width, height), "");
+}
+
+void ResizeMap(Editor& ed) {
+  MapEditorState& s = ed.mapEditor;
+  int width = s.map.width, height = s.map.height;
+  if (!AskSize(ed, "Resize map", width, height)) return;
+  if (width == s.map.width && height == s.map.height) return;
+  TouchWholeMap(ed);
+  s.map.Resize(width, height);
+  s.selection = Intersect(s.selection, WholeMap(s.map));
+  s.firstColumn = std::min(s.firstColumn, LastFirstColumn(s));
+  s.firstRow = std::min(s.firstRow, LastFirstRow(s));
+  MapShown(ed);
+}
+
+void OpenMap(Editor& ed) {
+  if (!ConfirmMapDiscard(ed)) return;
+  const FileKindInfo& info = InfoOf(FileKind::Map);
+  const FileChoice choice = ed.ui.OpenFile(info.loadTitle, info.filters);
+  if (!choice.name.empty()) OpenMapFile(ed, choice.name);
+}
+
+bool OpenMapFile(Editor& ed, const std::string& path) {
+  const FileKindInfo& info = InfoOf(FileKind::Map);
+  const Result<FileHead> file = ReadInputFile(path, info.size);
+  if (!file.Ok()) {
+    ReportUnopened(ed, path, file.WhyNot());
+    return false;
+  }
+  Result<AtariMap> map = DecodeAtariMap(file->bytes);
+  if (!map.Ok()) {
+    ed.ui.Message(info.errorTitle, map.WhyNot(), MessageButtons::Ok);
+    return false;
+  }
+  ReplaceMap(ed, std::move(*map), path);
+  ed.history.MarkMapSaved();
+  return true;
+}
+
+bool SaveMap(Editor& ed, SaveMode mode) {
+  MapEditorState& s = ed.mapEditor;
+  const FileKindInfo& info = InfoOf(FileKind::Map);
+  std::string path = s.path;
+  if (mode == SaveMode::SaveAs || path.empty()) {
+    const FileChoice choice =
+        ed.ui.SaveFileWithExtensions(info.saveTitle, info.filters, FilterExtensions(info));
+    if (choice.name.empty()) return false;
+    path = SavedName(info, choice.name, choice.filterIndex);
+  }
+  if (!SaveBytesOrReport(ed, path, EncodeAtariMap(s.map))) return false;
+  s.path = path;
+  CommitChanges(ed);
+  ed.history.MarkMapSaved();
+  ShowModified(ed);
+  MapShown(ed);
+  return true;
+}
+
+void SaveMapHere(Editor& ed) { SaveMap(ed, SaveMode::Save); }
+void SaveMapAs(Editor& ed) { SaveMap(ed, SaveMode::SaveAs); }
+
+void ImportViewMap(Editor& ed) {
+  if (!ConfirmMapDiscard(ed)) return;
+  const FileChoice choice = ed.ui.OpenFile(kImportTitle, kImportFilters);
+  if (choice.name.empty()) return;
+  Result<AtariMap> map = ReadViewMap(choice.name);
+  if (!map.Ok()) return ReportUnopened(ed, choice.name, map.WhyNot());
+  ReplaceMap(ed, std::move(*map), "");
+}
+
+// F9 of the map window: the map on the Atari, its window at the map's top left.
+void RunOpenMapOnAtari(Editor& ed) { RunMapOnAtari(ed, ed.mapEditor.map); }

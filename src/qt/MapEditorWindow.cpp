@@ -1,0 +1,254 @@
+#include "MapEditorWindow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QWheelEvent>
+
+#include "CanvasWidget.h"
+#include "KeyTranslation.h"
+#include "app/Editor.h"
+#include "app/MapEditor.h"
+#include "color/AtariPalette.h"
+#include "map/MapRegisters.h"
+
+namespace {
+
+constexpr int kMapWindowOffset = 60;
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+int ModifierBits(Qt::KeyboardModifiers modifiers) {
+  int bits = 0;
+  if (modifiers & Qt::ShiftModifier) bits |= kShift;
+  if (modifiers & Qt::ControlModifier) bits |= kCtrl;
+  return bits;
+}
+
+}  // namespace
+
+MapView::MapView(Editor& editor, std::function<void(const Event&)> dispatch, QWidget* parent)
+    : QAbstractScrollArea(parent), editor_(editor), dispatch_(std::move(dispatch)) {
+  viewport()->setMouseTracking(true);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
+          [this](int v) { dispatch_(Event::Value(Gadget::MapHScroll, v)); });
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+          [this](int v) { dispatch_(Event::Value(Gadget::MapVScroll, v)); });
+}
+
+void MapView::paintEvent(QPaintEvent*) {
+  const QSize size = viewport()->size();
+  if (picture_.Width() != size.width() || picture_.Height() != size.height())
+    picture_.Resize(size.width(), size.height());
+  if (picture_.Width() > 0 && picture_.Height() > 0)
+    PaintAtariMap(editor_.mapEditor.map, editor_.doc, MapPaintOptionsOf(editor_.mapEditor), picture_);
+  QPainter painter(viewport());
+  // Pixels are 0xFFRRGGBB, exactly what an RGB32 image holds: wrap, do not copy.
+  const QImage image(reinterpret_cast<const uchar*>(picture_.Data()), picture_.Width(),
+                     picture_.Height(), picture_.Width() * 4, QImage::Format_RGB32);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.drawImage(0, 0, image);
+}
+
+void MapView::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  dispatch_(Event::Resized(viewport()->width(), viewport()->height()));
+}
+
+void MapView::Report(CanvasEventType type, QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  Event e = Event::Mouse(Gadget::MapCanvas, type, p.x(), p.y(), CanvasWidget::ButtonBits(event->buttons()));
+  e.modifiers = ModifierBits(event->modifiers());
+  dispatch_(e);
+}
+
+void MapView::mousePressEvent(QMouseEvent* event) { Report(CanvasEventType::Press, event); }
+void MapView::mouseReleaseEvent(QMouseEvent* event) { Report(CanvasEventType::Release, event); }
+void MapView::mouseMoveEvent(QMouseEvent* event) { Report(CanvasEventType::Move, event); }
+
+void MapView::wheelEvent(QWheelEvent* event) {
+  const int notches = event->angleDelta().y() / 120;
+  if (notches == 0) return;
+  const QPoint p = event->position().toPoint();
+  dispatch_(Event::Wheel(Gadget::MapCanvas, p.x(), p.y(), notches, ModifierBits(event->modifiers())));
+  event->accept();
+}
+
+void MapView::leaveEvent(QEvent* event) {
+  QAbstractScrollArea::leaveEvent(event);
+  dispatch_(Event::Mouse(Gadget::MapCanvas, CanvasEventType::Exit, -1, -1, 0));
+}
+
+MapEditorWindow::MapEditorWindow(QWidget* mainWindow, Editor& editor)
+    : QMainWindow(mainWindow, Qt::Window), editor_(editor) {
+  // A child of the main window, so that modal dialogs of the main window block it too.
+  setWindowTitle(Q(kMapWindowTitle));
+  resize(900, 560);
+  if (mainWindow)
+    move(mainWindow->frameGeometry().topLeft() + QPoint(kMapWindowOffset, kMapWindowOffset));
+  BuildMenus();
+  auto* centre = new QWidget(this);
+  auto* layout = new QHBoxLayout(centre);
+  view_ = new MapView(editor_, [this](const Event& e) { Dispatch(e); }, centre);
+  gadgets_[Gadget::MapCanvas] = view_;
+  layout->addWidget(view_, 1);
+  layout->addWidget(BuildPanel());
+  setCentralWidget(centre);
+  status_ = new QLabel(this);
+  file_ = new QLabel(this);
+  statusBar()->addWidget(status_, 1);
+  statusBar()->addPermanentWidget(file_);
+}
+
+void MapEditorWindow::BuildMenus() {
+  for (const MenuSpec& spec : MapMenus()) {
+    QMenu* menu = menuBar()->addMenu(Q(spec.title));
+    for (const MenuItem& item : spec.items) {
+      if (item.id < 0) {
+        menu->addSeparator();
+        continue;
+      }
+      QAction* action = menu->addAction(Q(item.text));
+      const int id = item.id;
+      connect(action, &QAction::triggered, this, [this, id] { Dispatch(Event::Menu(id)); });
+      actions_[id] = action;
+    }
+  }
+  actions_[kGridMenuId]->setCheckable(true);
+}
+
+QWidget* MapEditorWindow::BuildPanel() {
+  auto* panel = new QWidget(this);
+  auto* form = new QFormLayout(panel);
+  auto* font = new QSpinBox(panel);
+  font->setRange(1, kFontCount);
+  connect(font, &QSpinBox::valueChanged, this,
+          [this](int v) { Dispatch(Event::Value(Gadget::MapRowFont, v)); });
+  form->addRow(Q("Font"), font);
+  gadgets_[Gadget::MapRowFont] = font;
+  auto* mode = new QComboBox(panel);
+  mode->addItems({Q("Hi-res"), Q("Multicolour")});
+  connect(mode, &QComboBox::activated, this,
+          [this](int v) { Dispatch(Event::Value(Gadget::MapRowMode, v)); });
+  form->addRow(Q("Mode"), mode);
+  gadgets_[Gadget::MapRowMode] = mode;
+  auto* own = new QCheckBox(Q("Own colours"), panel);
+  connect(own, &QCheckBox::clicked, this,
+          [this](bool on) { Dispatch(Event::Value(Gadget::MapRowOwnColors, on)); });
+  form->addRow(own);
+  gadgets_[Gadget::MapRowOwnColors] = own;
+  for (int r = 0; r < kMapRegisterCount; ++r) {
+    const Gadget g = Gadget(int(Gadget::MapColbk) + r);
+    auto* button = new QPushButton(panel);
+    button->setFixedWidth(60);
+    connect(button, &QPushButton::clicked, this, [this, g] { Dispatch(Event::Press(g)); });
+    form->addRow(Q(kMapRegisterNames[r]), button);
+    gadgets_[g] = button;
+  }
+  for (auto [g, text] : {std::pair{Gadget::MapStampSetCheck, "Stamp set"},
+                         std::pair{Gadget::MapInverseCheck, "Inverse"}}) {
+    auto* box = new QCheckBox(Q(text), panel);
+    connect(box, &QCheckBox::clicked, this,
+            [this, g = g](bool on) { Dispatch(Event::Value(g, on)); });
+    form->addRow(box);
+    gadgets_[g] = box;
+  }
+  return panel;
+}
+
+QWidget* MapEditorWindow::GadgetWidget(Gadget g) const {
+  const auto it = gadgets_.find(g);
+  return it == gadgets_.end() ? nullptr : it->second;
+}
+
+QAction* MapEditorWindow::MenuAction(int menuId) const {
+  const auto it = actions_.find(menuId);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void MapEditorWindow::Sync() {
+  if (finished_) return;
+  syncing_ = true;
+  const MapEditorState& m = editor_.mapEditor;
+  {
+    QScrollBar* h = view_->horizontalScrollBar();
+    QScrollBar* v = view_->verticalScrollBar();
+    const QSignalBlocker quietH(h), quietV(v);
+    h->setRange(0, LastFirstColumn(m));
+    h->setPageStep(std::max(1, VisibleColumns(m)));
+    h->setValue(m.firstColumn);
+    v->setRange(0, LastFirstRow(m));
+    v->setPageStep(std::max(1, VisibleRows(m)));
+    v->setValue(m.firstRow);
+  }
+  const MapRow& row = m.map.rows[PanelRows(m).row];
+  auto* font = static_cast<QSpinBox*>(gadgets_[Gadget::MapRowFont]);
+  {
+    const QSignalBlocker quiet(font);
+    font->setValue(row.font);
+  }
+  static_cast<QComboBox*>(gadgets_[Gadget::MapRowMode])
+      ->setCurrentIndex(row.mode == RowMode::Multicolor ? 1 : 0);
+  static_cast<QCheckBox*>(gadgets_[Gadget::MapRowOwnColors])->setChecked(row.ownColors);
+  const auto registers = EffectiveRegisters(row, editor_.doc.colors);
+  for (int r = 0; r < kMapRegisterCount; ++r) {
+    auto* button = static_cast<QPushButton*>(gadgets_[Gadget(int(Gadget::MapColbk) + r)]);
+    const Pixel p = AtariColorOfNumber(registers[r]);
+    button->setText(QString::number(registers[r]));
+    button->setStyleSheet(QStringLiteral("background-color: #%1; color: %2")
+                              .arg(p & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                              .arg(((p >> 8) & 0xFF) > 128 ? "black" : "white"));
+  }
+  static_cast<QCheckBox*>(gadgets_[Gadget::MapStampSetCheck])->setChecked(m.stampSet);
+  static_cast<QCheckBox*>(gadgets_[Gadget::MapInverseCheck])->setChecked(m.inverse);
+  actions_[kGridMenuId]->setChecked(m.grid);
+  QString file = QStringLiteral("%1 x %2").arg(m.map.width).arg(m.map.height);
+  if (!m.path.empty()) file += QStringLiteral("  ") + QString::fromStdString(m.path);
+  file_->setText(file);
+  view_->viewport()->update();
+  syncing_ = false;
+}
+
+void MapEditorWindow::SetStatus(const QString& text) { status_->setText(text); }
+
+void MapEditorWindow::Dispatch(const Event& event) {
+  if (finished_ || syncing_) return;
+  if (HandleMapEvent(editor_, event) == 0) Finish();
+}
+
+void MapEditorWindow::Finish() {
+  finished_ = true;
+  hide();
+  deleteLater();
+}
+
+void MapEditorWindow::closeEvent(QCloseEvent* event) {
+  // The handler decides; the window goes only when it says so.
+  event->ignore();
+  Dispatch(Event::Close());
+}
+
+void MapEditorWindow::keyPressEvent(QKeyEvent* event) {
+  const int key = VirtualKeyOf(*event);
+  const int menuId = MapShortcutMenuId(key, ShortcutModifiersOf(event->modifiers()));
+  if (menuId >= 0) Dispatch(Event::Menu(menuId));
+  else if (key != 0) Dispatch(Event::KeyDown(key));
+  else QMainWindow::keyPressEvent(event);
+}

@@ -1,0 +1,365 @@
+// The map editor as the user drives it: strokes, stamps, selections, the row
+// panel, files, undo and the questions before unsaved maps are thrown away.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/Keys.h"
+#include "app/MapCommands.h"
+#include "app/MapEditor.h"
+#include "app/PalettePicker.h"
+#include "app/Recovery.h"
+#include "app/Undo.h"
+#include "app/Unsaved.h"
+#include "atari/MapExecutable.h"
+#include "color/PalettePicture.h"
+#include "files/Codecs.h"
+#include "support/ScriptedUi.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using T = CanvasEventType;
+constexpr int kOpenMapEditorMenuId = 38, kExitMenuId = 4;
+
+// The centre of a cell at the start zoom (2: a cell is 16 pixels) and scroll.
+int Centre(int index) { return 16 * index + 8; }
+
+class MapEditorTest : public ::testing::Test {
+ protected:
+  MapEditorTest() {
+    editor.Main(Event::Press(Gadget::MapEditorButton));
+    editor.session.CurrentChar = 65;
+  }
+
+  AtariMap& Map() { return editor.ed.mapEditor.map; }
+  MapEditorState& State() { return editor.ed.mapEditor; }
+  std::string Path(const std::string& name) const { return (dir.Path() / name).string(); }
+
+  Event Mouse(T type, int column, int row, int buttons, int modifiers = 0) {
+    Event e = Event::Mouse(Gadget::MapCanvas, type, Centre(column), Centre(row), buttons);
+    e.modifiers = modifiers;
+    return e;
+  }
+  // Press at one cell, moves to the others, release at the last.
+  void Drag(std::initializer_list<std::pair<int, int>> cells, int buttons, int modifiers = 0) {
+    auto it = cells.begin();
+    editor.Map(Mouse(T::Press, it->first, it->second, buttons, modifiers));
+    for (++it; it != cells.end(); ++it) editor.Map(Mouse(T::Move, it->first, it->second, buttons, modifiers));
+    const auto last = *(cells.end() - 1);
+    editor.Map(Mouse(T::Release, last.first, last.second, 0, modifiers));
+  }
+  void Click(int column, int row, int buttons = kLeftButton, int modifiers = 0) {
+    Drag({{column, row}}, buttons, modifiers);
+  }
+  void Menu(int id) { editor.Map(Event::Menu(id)); }
+  void SaveAs(const std::string& name) {
+    ui.fileAnswers.push_back({Path(name), 0});
+    Menu(kSaveMapAsMenuId);
+  }
+
+  FreshEditor editor;
+  ScriptedUi& ui = editor.ui;
+  TempDir dir;
+};
+
+TEST_F(MapEditorTest, OpensOnceFromTheButtonOrTheAtariMenuAndKeepsItsMapWhenClosed) {
+  EXPECT_EQ(ui.mapWindowsOpened, 1);
+  editor.Main(Event::Menu(kOpenMapEditorMenuId));
+  EXPECT_EQ(ui.mapWindowsOpened, 1) << "one map window at a time";
+  EXPECT_EQ(Map(), AtariMap::Blank(40, 24)) << "a new map: 40 x 24 of code 0";
+  Click(3, 2);
+  EXPECT_EQ(editor.Map(Event::Close()), 0);
+  EXPECT_FALSE(State().open);
+  editor.Main(Event::Menu(kOpenMapEditorMenuId));
+  EXPECT_EQ(ui.mapWindowsOpened, 2);
+  EXPECT_EQ(Map().At(3, 2), 65);
+}
+
+TEST_F(MapEditorTest, AStrokeLeavesNoGapsAndIsOneStepOfTheHistory) {
+  Drag({{1, 1}, {9, 5}}, kLeftButton);
+  EXPECT_EQ(Map().At(1, 1), 65);
+  EXPECT_EQ(Map().At(9, 5), 65);
+  for (int c = 1; c <= 9; ++c) {
+    int inColumn = 0;
+    for (int r = 0; r < 24; ++r) inColumn += Map().At(c, r) == 65;
+    EXPECT_EQ(inColumn, 1) << "the line from (1, 1) to (9, 5) has one cell in column " << c;
+  }
+  const AtariMap drawn = Map();
+  Drag({{0, 0}, {0, 3}}, kRightButton);  // code 0 on code 0 changes nothing
+  editor.Map(Event::Menu(kUndoMenuId));
+  EXPECT_EQ(Map(), AtariMap::Blank(40, 24)) << "the whole stroke goes back at once";
+  editor.Map(Event::Menu(kRedoMenuId));
+  EXPECT_EQ(Map(), drawn);
+  Drag({{1, 1}, {5, 1}}, kRightButton);
+  EXPECT_EQ(Map().At(3, 1), 0);
+  EXPECT_EQ(Map().At(9, 5), 65);
+}
+
+TEST_F(MapEditorTest, InverseSetsBitSevenAndAStampedSetLeavesItsEmptyCellsAlone) {
+  editor.Map(Event::Value(Gadget::MapInverseCheck, 1));
+  Click(0, 0);
+  EXPECT_EQ(Map().At(0, 0), 65 | 0x80);
+  editor.Map(Event::Value(Gadget::MapInverseCheck, 0));
+  SetCells& set = editor.doc.SetTable[editor.session.CurrentSet];
+  set.fill(-1);
+  set[0] = 7;
+  set[6] = 8;  // column 1, row 1
+  set[24] = 9;
+  Map().At(1, 0) = 33;
+  editor.Map(Event::Value(Gadget::MapStampSetCheck, 1));
+  Click(37, 20);
+  EXPECT_EQ(Map().At(37, 20), 7);
+  EXPECT_EQ(Map().At(38, 21), 8);
+  EXPECT_EQ(Map().At(39, 20), 0) << "an empty set cell";
+  Click(0, 0);
+  EXPECT_EQ(Map().At(1, 0), 33) << "an empty set cell leaves the map as it is";
+  EXPECT_EQ(Map().At(4, 4), 9);
+}
+
+TEST_F(MapEditorTest, CopyPasteFollowsTheMouseUntilAClickPlacesIt) {
+  Map().At(2, 2) = 10;
+  Map().At(3, 3) = 11;
+  Drag({{2, 2}, {3, 3}}, kLeftButton, kShift);
+  EXPECT_EQ(State().selection, (CellRect{2, 2, 2, 2}));
+  Menu(kCopyMenuId);
+  Menu(kPasteMenuId);
+  EXPECT_TRUE(State().floating);
+  editor.Map(Mouse(T::Move, 20, 10, 0));
+  EXPECT_EQ(State().floatingColumn, 20);
+  EXPECT_EQ(Map().At(20, 10), 0) << "not placed until clicked";
+  Click(20, 10);
+  EXPECT_FALSE(State().floating);
+  EXPECT_EQ(Map().At(20, 10), 10);
+  EXPECT_EQ(Map().At(21, 11), 11);
+  Menu(kPasteMenuId);
+  editor.Map(Event::KeyDown(kKeyEscape));
+  EXPECT_FALSE(State().floating) << "Escape drops the block";
+  Click(30, 15);
+  EXPECT_EQ(Map().At(30, 15), 65) << "and the next click stamps";
+  editor.Map(Event::Menu(kUndoMenuId));
+  editor.Map(Event::Menu(kUndoMenuId));
+  EXPECT_EQ(Map().At(20, 10), 0) << "placing was a step of its own";
+}
+
+TEST_F(MapEditorTest, CutFillMoveAndFloodFillChangeTheCellsTheyShould) {
+  Drag({{0, 0}, {1, 1}}, kLeftButton, kShift);
+  Menu(kFillMenuId);
+  EXPECT_EQ(Map().At(1, 1), 65);
+  Drag({{0, 0}, {5, 5}}, kLeftButton);  // dragging the selection moves it
+  EXPECT_EQ(Map().At(0, 0), 0);
+  EXPECT_EQ(Map().At(5, 5), 65);
+  EXPECT_EQ(Map().At(6, 6), 65);
+  EXPECT_EQ(State().selection, (CellRect{5, 5, 2, 2}));
+  Menu(kCutMenuId);
+  EXPECT_EQ(Map().At(6, 6), 0);
+  EXPECT_EQ(State().clipboard.cells, std::vector<uint8_t>(4, 65));
+  Map().At(10, 0) = 1;
+  for (int r = 0; r < 24; ++r) Map().At(10, r) = 1;  // a wall
+  editor.session.CurrentChar = 2;
+  Click(0, 0, kLeftButton, kCtrl);
+  EXPECT_EQ(Map().At(9, 23), 2);
+  EXPECT_EQ(Map().At(11, 0), 0) << "beyond the wall";
+  EXPECT_EQ(Map().At(10, 5), 1);
+  editor.Map(Event::Menu(kUndoMenuId));
+  EXPECT_EQ(Map().At(9, 23), 0) << "one step";
+  Menu(kSelectAllMenuId);
+  EXPECT_EQ(State().selection, (CellRect{0, 0, 40, 24}));
+}
+
+TEST_F(MapEditorTest, TheRowPanelSetsTheSelectedRowsAndColoursThroughThePicker) {
+  const Document before = editor.doc;
+  Drag({{0, 2}, {3, 4}}, kLeftButton, kShift);
+  editor.Map(Event::Value(Gadget::MapRowFont, 3));
+  editor.Map(Event::Value(Gadget::MapRowMode, 1));
+  ui.onPalettePicker = [](PalettePicker& picker) {
+    const int pitch = kPaletteCellPitch;
+    picker.CanvasEvent(2 * pitch + pitch / 2, 3 * pitch + pitch / 2, kLeftButton);
+    picker.Ok();
+  };
+  editor.Map(Event::Press(Gadget::MapColpf2));
+  for (int r = 0; r < 24; ++r) {
+    const MapRow& row = Map().rows[r];
+    const bool selected = r >= 2 && r <= 4;
+    EXPECT_EQ(row.font, selected ? 3 : 1) << r;
+    EXPECT_EQ(row.mode, selected ? RowMode::Multicolor : RowMode::HiRes) << r;
+    EXPECT_EQ(row.ownColors, selected) << r;
+    if (selected) {
+      EXPECT_EQ(row.registers[kColpf2], 34) << r;
+    }
+  }
+  EXPECT_EQ(editor.doc, before) << "the document's colours stay";
+  editor.Map(Event::Menu(kUndoMenuId));
+  EXPECT_FALSE(Map().rows[3].ownColors);
+  EXPECT_EQ(Map().rows[3].font, 3);
+}
+
+TEST_F(MapEditorTest, ZoomAndScrollStayWithinTheMap) {
+  editor.Map(Event::Resized(320, 192));  // 20 x 12 cells at zoom 2
+  editor.Map(Event::Value(Gadget::MapHScroll, 500));
+  EXPECT_EQ(State().firstColumn, 20);
+  editor.Map(Event::Wheel(Gadget::MapCanvas, 0, 0, 1, kCtrl));
+  EXPECT_EQ(State().zoom, 3);
+  for (int i = 0; i < 10; ++i) Menu(kZoomInMenuId);
+  EXPECT_EQ(State().zoom, 8);
+  for (int i = 0; i < 10; ++i) Menu(kZoomOutMenuId);
+  EXPECT_EQ(State().zoom, 1);
+  EXPECT_EQ(State().firstColumn, 0) << "the whole width shows at 1x";
+  editor.Map(Event::Mouse(Gadget::MapCanvas, T::Move, 8 * 5 + 1, 8 * 2 + 1, 0));
+  EXPECT_EQ(ui.mapStatus, "Column 5, row 2: code 0 ($00)");
+}
+
+TEST_F(MapEditorTest, NewMapAsksTheSizeAndRefusesOthers) {
+  ui.mapSizeAnswers.push_back({0, 24});
+  Menu(kNewMapMenuId);
+  ASSERT_EQ(ui.mapSizesAsked.size(), 1u);
+  EXPECT_EQ(ui.mapSizesAsked[0], std::make_pair(40, 24)) << "the default size";
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(Map(), AtariMap::Blank(40, 24));
+  ui.mapSizeAnswers.push_back({1024, 3});
+  Menu(kNewMapMenuId);
+  EXPECT_EQ(Map(), AtariMap::Blank(1024, 3));
+  Click(2, 1);
+  ui.mapSizeAnswers.push_back({4, 5});
+  Menu(kResizeMapMenuId);
+  EXPECT_EQ(Map().width, 4);
+  EXPECT_EQ(Map().height, 5);
+  EXPECT_EQ(Map().At(2, 1), 65) << "a resize keeps the top left";
+  editor.Map(Event::Menu(kUndoMenuId));
+  EXPECT_EQ(Map().width, 1024) << "a resize is undone too";
+  EXPECT_EQ(Map().At(2, 1), 65);
+}
+
+TEST_F(MapEditorTest, SaveAndOpenRoundTripAndAFailedOpenChangesNothing) {
+  Click(4, 4);
+  editor.Map(Event::Value(Gadget::MapRowMode, 1));
+  SaveAs("level");
+  const std::string saved = Path("level.gbmap");
+  ASSERT_TRUE(std::filesystem::exists(saved));
+  const Bytes bytes = EncodeAtariMap(Map());
+  EXPECT_EQ(ReadBytes(saved), std::vector<unsigned char>(bytes.begin(), bytes.end()));
+  EXPECT_FALSE(IsModified(editor.ed));
+  EXPECT_EQ(State().path, saved);
+  const AtariMap kept = Map();
+
+  ui.mapSizeAnswers.push_back({10, 10});
+  Menu(kNewMapMenuId);
+  ui.messageAnswers.push_back(MessageResult::Discard);  // the new map is unsaved
+  ui.fileAnswers.push_back({saved, 0});
+  Menu(kOpenMapMenuId);
+  EXPECT_EQ(Map(), kept);
+  EXPECT_FALSE(IsModified(editor.ed)) << "an opened map is saved work";
+
+  std::vector<unsigned char> damaged(bytes.begin(), bytes.end());
+  damaged[4] = 2;  // version 2
+  WriteBytes(Path("bad.gbmap"), damaged);
+  ui.messages.clear();
+  ui.fileAnswers.push_back({Path("bad.gbmap"), 0});
+  Menu(kOpenMapMenuId);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, DecodeAtariMap(Bytes(damaged.begin(), damaged.end())).WhyNot());
+  EXPECT_EQ(Map(), kept);
+}
+
+TEST_F(MapEditorTest, ImportMakesA60By40MapOfTheViewMap) {
+  Document project = Document::StartUp();
+  project.ViewMap[5][7] = 42;  // column 5, row 7
+  const Bytes bytes = EncodeProject(project);
+  WriteBytes(Path("game.proj"), std::vector<unsigned char>(bytes.begin(), bytes.end()));
+  ui.fileAnswers.push_back({Path("game.proj"), 0});
+  Menu(kImportViewMapMenuId);
+  EXPECT_EQ(Map().width, 60);
+  EXPECT_EQ(Map().height, 40);
+  EXPECT_EQ(Map().At(5, 7), 42);
+  EXPECT_EQ(Map().At(6, 7), 0) << "an empty cell";
+  EXPECT_TRUE(IsModified(editor.ed)) << "imported, not saved";
+}
+
+// Every way a modified map could be replaced or left asks first, and Escape
+// (Cancel) keeps it.
+TEST_F(MapEditorTest, AModifiedMapIsSavedOrDiscardedOnPurpose) {
+  Click(1, 1);
+  EXPECT_TRUE(IsModified(editor.ed));
+  EXPECT_EQ(ui.status[0], "Modified");
+  for (int menu : {kNewMapMenuId, kOpenMapMenuId, kImportViewMapMenuId}) {
+    ui.messages.clear();
+    Menu(menu);
+    ASSERT_EQ(ui.messages.size(), 1u) << menu;
+    EXPECT_EQ(ui.messages[0].buttons, MessageButtons::SaveDiscardCancel);
+    EXPECT_EQ(Map().At(1, 1), 65) << menu;
+  }
+  ui.messages.clear();
+  EXPECT_EQ(editor.Main(Event::Menu(kExitMenuId)), 1) << "Cancel stays";
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("map"), std::string::npos);
+
+  ui.messageAnswers.push_back(MessageResult::Save);
+  ui.fileAnswers.push_back({Path("exit.gbmap"), 0});
+  EXPECT_EQ(editor.Main(Event::Menu(kExitMenuId)), 0) << "saved, then gone";
+  EXPECT_TRUE(std::filesystem::exists(Path("exit.gbmap")));
+
+  editor.Map(Event::Menu(kUndoMenuId));
+  EXPECT_TRUE(IsModified(editor.ed)) << "undone past the save";
+  editor.Map(Event::Menu(kRedoMenuId));
+  EXPECT_FALSE(IsModified(editor.ed)) << "redone back to it";
+  EXPECT_EQ(ui.status[0], "");
+}
+
+TEST_F(MapEditorTest, RecoveryKeepsAnUnsavedMapAndBringsItBackModified) {
+  editor.ed.recovery.Enable(Path("state"));
+  ui.mapSizeAnswers.push_back({70, 30});
+  Menu(kNewMapMenuId);
+  Click(65, 25);
+  RecoveryTick(editor.ed, Clock::now());
+  editor.ed.recovery.Finish();
+
+  // As an editor that ended without cleaning up would have left it.
+  FreshEditor next;
+  next.ed.recovery.Enable(Path("other"));
+  std::filesystem::copy_file(editor.ed.recovery.Path(), Path("other/recovery-1-1-00000000.proj"));
+  next.ui.messageAnswers.push_back(MessageResult::Recover);
+  OfferRecovery(next.ed);
+  EXPECT_EQ(next.ed.mapEditor.map, Map());
+  EXPECT_TRUE(next.ed.history.MapModified());
+  EXPECT_TRUE(next.ed.mapEditor.path.empty());
+}
+
+TEST_F(MapEditorTest, F9RunsTheMapOnTheAtariOrSaysWhyNot) {
+  Click(5, 5);
+  Menu(kRunMapMenuId);
+  ASSERT_EQ(ui.messages.size(), 1u) << "no emulator";
+  EXPECT_TRUE(ui.emulatorRuns.empty());
+  ui.emulatorInstalled = true;
+  Menu(kRunMapMenuId);
+  ASSERT_EQ(ui.emulatorRuns.size(), 1u);
+  const std::string program = ui.emulatorRuns[0].back();
+  EXPECT_EQ(std::filesystem::path(program).filename(), "map.xex");
+  const Result<std::vector<uint8_t>> expected = BuildMapExecutable(editor.doc, Map());
+  ASSERT_TRUE(expected.Ok());
+  EXPECT_EQ(ReadBytes(program), std::vector<unsigned char>(expected->begin(), expected->end()));
+  EXPECT_EQ(MapShortcutMenuId(kKeyF9, kNoModifier), kRunMapMenuId);
+}
+
+// A step of the map costs what it changed, and a history of whole-map changes
+// keeps its bound.
+TEST(MapHistory, StepsCostWhatChangedAndKeepTheirBound) {
+  History history;
+  Document doc;
+  AtariMap map = AtariMap::Blank(1024, 1024);
+  history.Reset(doc);
+  history.TouchMapRows(map, 700, 700);
+  map.At(512, 700) = 9;
+  ASSERT_TRUE(history.Record(doc, map, {}));
+  EXPECT_LE(history.StepBytes(), 64u) << "one cell and its run header";
+  for (int i = 0; i < 150; ++i) {
+    history.TouchWholeMap(map);
+    map = AtariMap::Blank(1024 - i % 2, 1024);
+    ASSERT_TRUE(history.Record(doc, map, {}));
+  }
+  EXPECT_LE(history.StepBytes(), History::kMaxBytes);
+  while (history.Undo(doc, map)) {}
+  EXPECT_TRUE(history.MapModified()) << "the saved start fell off the history";
+  EXPECT_FALSE(history.CanUndo());
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// Maps and documents of random contents for the map tests.
+#include <random>
+
+#include "document/AtariMap.h"
+#include "document/Document.h"
+
+// Rows of any font, mode and registers, with or without colours of their
+// own, and cells of any byte.
+inline AtariMap RandomMap(std::mt19937& random, int width, int height) {
+  AtariMap map = AtariMap::Blank(width, height);
+  for (MapRow& row : map.rows) {
+    row = MapRow{uint8_t(1 + random() % kFontCount), random() % 2 ? RowMode::HiRes : RowMode::Multicolor,
+                 random() % 2 == 0, {}};
+    for (uint8_t& r : row.registers) r = uint8_t(random());
+  }
+  for (uint8_t& cell : map.cells) cell = uint8_t(random());
+  return map;
+}
+
+// Every font drawn at random, the colour registers too.
+inline Document RandomDocument(std::mt19937& random) {
+  Document doc;
+  for (int f = 1; f <= kFontCount; ++f)
+    for (Glyph& g : doc.FontBank[f])
+      for (uint8_t& row : g.rows) row = uint8_t(random());
+  for (int k = kLum; k <= kPf3; ++k) doc.colors.ColorRegisters[k] = int32_t(random() % 256);
+  return doc;
+}

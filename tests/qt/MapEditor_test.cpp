@@ -1,0 +1,146 @@
+// The map editor window headless: it opens from the main window, forwards a
+// real stroke that undo takes back, saves and opens through its dialogs, and
+// the exit question covers its map.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+
+#include "MainWindow.h"
+#include "MapEditorWindow.h"
+#include "QtTestKit.h"
+#include "QtUi.h"
+#include "app/MainEvent.h"
+#include "app/MapEditor.h"
+#include "app/Undo.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr int kOpenMapEditorMenuId = 38;
+
+QList<MapEditorWindow*> MapWindows() {
+  QList<MapEditorWindow*> found;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* map = dynamic_cast<MapEditorWindow*>(w); map && map->isVisible()) found << map;
+  return found;
+}
+
+// The centre of a cell at the start zoom, 2: 16 pixels a cell.
+int Centre(int index) { return 16 * index + 8; }
+
+class MapEditorWindowTest : public ShownMainWindowTest {
+ protected:
+  void TearDown() override {
+    QtUi::fileDialogHook = nullptr;
+    QtUi::messageHook = nullptr;
+    QtUi::mapSizeHook = nullptr;
+    ShownMainWindowTest::TearDown();
+  }
+
+  MapEditorWindow* Open() {
+    QTest::mouseClick(window_->GadgetWidget(Gadget::MapEditorButton), Qt::LeftButton);
+    const QList<MapEditorWindow*> windows = MapWindows();
+    return windows.size() == 1 ? windows.first() : nullptr;
+  }
+  QWidget* Viewport(MapEditorWindow* map) const { return map->View()->viewport(); }
+  QPoint At(MapEditorWindow* map, int column, int row) const {
+    return Viewport(map)->mapTo(map, QPoint(Centre(column), Centre(row)));
+  }
+  AtariMap& Map() const { return window_->Editor().mapEditor.map; }
+
+  TempDir dir_;
+};
+
+TEST_F(MapEditorWindowTest, OpensOnceFromTheButtonAndTheAtariMenu) {
+  EXPECT_TRUE(window_->GadgetWidget(Gadget::MapEditorButton)->isEnabled());
+  MapEditorWindow* map = Open();
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->windowTitle(), "Map editor");
+  QAction* item = window_->MenuAction(kOpenMapEditorMenuId);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(), "Map editor...");
+  item->trigger();
+  EXPECT_EQ(MapWindows().size(), 1) << "one at a time";
+  map->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(MapWindows().isEmpty());
+  item->trigger();
+  EXPECT_EQ(MapWindows().size(), 1);
+}
+
+TEST_F(MapEditorWindowTest, AStrokeOfTheMouseChangesTheMapAndUndoTakesItBack) {
+  window_->Editor().session.CurrentChar = 33;
+  MapEditorWindow* map = Open();
+  ASSERT_NE(map, nullptr);
+  QWindow* handle = map->windowHandle();
+  QTest::mousePress(handle, Qt::LeftButton, {}, At(map, 2, 3));
+  QTest::mouseMove(handle, At(map, 5, 3));
+  QTest::mouseRelease(handle, Qt::LeftButton, {}, At(map, 5, 3));
+  for (int c = 2; c <= 5; ++c) EXPECT_EQ(Map().At(c, 3), 33) << c;
+  EXPECT_EQ(Map().At(6, 3), 0);
+
+  // What shows is the map's painter's picture of the view.
+  QApplication::processEvents();
+  const PixelBuffer& shown = map->View()->Picture();
+  PixelBuffer expected(shown.Width(), shown.Height());
+  PaintAtariMap(Map(), window_->Editor().doc, MapPaintOptionsOf(window_->Editor().mapEditor), expected);
+  const std::size_t pixels = std::size_t(shown.Width()) * shown.Height();
+  EXPECT_GT(pixels, 0u);
+  EXPECT_TRUE(std::equal(shown.Data(), shown.Data() + pixels, expected.Data()));
+
+  map->MenuAction(kUndoMenuId)->trigger();
+  EXPECT_EQ(Map(), AtariMap::Blank(40, 24)) << "the stroke was one step";
+  map->MenuAction(kRedoMenuId)->trigger();
+  EXPECT_EQ(Map().At(4, 3), 33);
+  QTest::keyClick(map, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Map().At(4, 3), 0) << "Ctrl+Z in this window too";
+}
+
+TEST_F(MapEditorWindowTest, SavesAndOpensThroughItsDialogs) {
+  MapEditorWindow* map = Open();
+  ASSERT_NE(map, nullptr);
+  QtUi::mapSizeHook = [](const std::string&, int& width, int& height) {
+    width = 100;
+    height = 50;
+    return true;
+  };
+  map->MenuAction(kNewMapMenuId)->trigger();
+  ASSERT_EQ(Map().width, 100);
+  Map().At(99, 49) = 7;  // as a stamp beyond the view would
+  const AtariMap made = Map();
+  const std::string path = (dir_.Path() / "screen.gbmap").string();
+  QtUi::fileDialogHook = [&](bool, const std::string&, const std::string&) {
+    return FileChoice{path, 0};
+  };
+  map->MenuAction(kSaveMapAsMenuId)->trigger();
+  ASSERT_TRUE(std::filesystem::exists(path));
+  map->MenuAction(kNewMapMenuId)->trigger();
+  EXPECT_NE(Map(), made);
+  QtUi::messageHook = [](const std::string&, const std::string&, MessageButtons) {
+    return MessageResult::Discard;
+  };
+  map->MenuAction(kOpenMapMenuId)->trigger();
+  EXPECT_EQ(Map(), made);
+}
+
+TEST_F(MapEditorWindowTest, TheExitQuestionCoversAModifiedMap) {
+  MapEditorWindow* map = Open();
+  ASSERT_NE(map, nullptr);
+  QTest::mouseClick(map->windowHandle(), Qt::LeftButton, {}, At(map, 1, 1));
+  std::vector<std::string> asked;
+  QtUi::messageHook = [&](const std::string&, const std::string& text, MessageButtons buttons) {
+    asked.push_back(text);
+    return SafeAnswer(buttons);
+  };
+  window_->close();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NE(asked[0].find("map"), std::string::npos) << asked[0];
+  EXPECT_TRUE(window_->isVisible()) << "Cancel keeps the editor";
+}
+
+}  // namespace
