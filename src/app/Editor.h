@@ -14,6 +14,14 @@
 
 class Ui;
 
+// What "Anim SET" plays: sets first..last, while running; shown is the set in
+// its canvas (0: none yet, black).
+struct Animation {
+  bool running = false;
+  int first = 1, last = 1;
+  int shown = 0;
+};
+
 struct Editor {
   // The start-up document and session; nothing is painted yet (see StartUp).
   explicit Editor(Ui& ui);
@@ -34,6 +42,10 @@ struct Editor {
   // The view map's set preview: the map cell under its top-left cell, or
   // column -1 for none.
   int previewColumn = -1, previewRow = 0;
+  // The character the strip's frame was last painted round: when the current
+  // one differs, both cells are painted again.
+  int framedChar = -1;
+  Animation anim;
 
   PixelBuffer& CanvasBuffer(Canvas c) { return canvases[static_cast<int>(c)]; }
 };

@@ -5,35 +5,18 @@
 #include <QApplication>
 #include <QTest>
 
-#include "CanvasWidget.h"
-#include "MainWindow.h"
-#include "app/MainEvent.h"
+#include "QtTestKit.h"
 
 namespace {
 
-class UndoWindowTest : public ::testing::Test {
+class UndoWindowTest : public ShownMainWindow {
  protected:
-  void SetUp() override {
-    window_ = std::make_unique<MainWindow>();
-    window_->show();
-    StartUp(window_->Editor());
-  }
-  void TearDown() override {
-    window_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
-  QWidget* Gadget_(Gadget g) const { return window_->GadgetWidget(g); }
-  Document& Doc() const { return window_->Editor().doc; }
-
   // Character 50 picked from the strip and inverted with its button.
   void InvertR() {
     QTest::mouseClick(Gadget_(Gadget::FontStrip), Qt::LeftButton, {},
                       QPoint(3 + 17 * (50 % 32) + 5, 3 + 17 * (50 / 32) + 5));
     QTest::mouseClick(Gadget_(Gadget::InverseButton), Qt::LeftButton);
   }
-
-  std::unique_ptr<MainWindow> window_;
 };
 
 TEST_F(UndoWindowTest, ButtonsAreEnabledExactlyWhenThereIsSomethingToUndoOrRedo) {
