@@ -82,7 +82,11 @@ void QtUi::SetEnabled(Gadget g, bool enabled) {
 }
 
 void QtUi::SetGeometry(Gadget g, int x, int y, int w, int h) {
-  if (QWidget* widget = GadgetWidget(g)) widget->setGeometry(x, y, w, h);
+  if (IsViewGadget(g)) {
+    if (ViewEditorWindow* view = OpenView()) view->PlaceGadget(g, x, y, w, h);
+  } else if (QWidget* widget = GadgetWidget(g)) {
+    widget->setGeometry(x, y, w, h);
+  }
 }
 
 void QtUi::SetStatusText(int field, const std::string& text) {

@@ -123,6 +123,7 @@ Event RandomViewEvent(RandomUi& ui) {
     case 0: return Event::Close();
     case 1: return Event::Resized(530 + ui.Pick(460), 430 + ui.Pick(260));
     case 3: return Event::Menu(ui.Pick(2) ? kUndoMenuId : kRedoMenuId);  // the window's Ctrl+Z, Ctrl+Y
+    case 4: return Event::Scrolled(ui.Pick(460), ui.Pick(280));
     case 2: {
       const Gadget g = static_cast<Gadget>(int(Gadget::ViewSaveButton) + ui.Pick(6));
       if (g >= Gadget::ViewGridCheck) ui.checks[g] = !ui.IsChecked(g);
