@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <string>
 
 #include "app/HitRegion.h"
@@ -12,13 +11,6 @@
 #include "font/Sets.h"
 
 namespace {
-
-// "$41 (65)": upper-case hex without leading zeros, then decimal.
-std::string CodeText(int code) {
-  char text[24];
-  std::snprintf(text, sizeof text, "$%X (%d)", code, code);
-  return text;
-}
 
 // The mouse button that is held alone (1 left, 2 right), or 0: with both
 // buttons or none nothing is drawn or placed.
@@ -42,8 +34,7 @@ void SetCanvasEvent(Editor& ed, const Event& e) {
   const int tile = FindHitRegion(kTileFirst, kTileLast, e.x, e.y);
   if (tile != -1) {
     s.CurrentCell = tile - kTileFirst;
-    s.CurrentChar = CodeInCell(ed, s.CurrentCell);
-    ed.changes.Whole(Canvas::CharCanvas);
+    MakeCharCurrent(ed, CodeInCell(ed, s.CurrentCell));
   }
   if (s.DrawOnSet && pixel != -1 && s.CurrentChar != -1) {
     const HitRegion& r = HitRegionTable[pixel];
@@ -72,7 +63,9 @@ void SetThumbEvent(Editor& ed, const Event& e) {
   const int n = cell - kThumbFirst;
   Session& s = ed.session;
   PlaceCell(ed.doc, s, n, button == kLeftButton ? Placement::Place : Placement::Erase);
+  // The editor re-reads the current cell; what is placed stays picked.
   s.CurrentChar = CodeInCell(ed, s.CurrentCell);
+  ShowCurrentCode(ed);
   ed.changes.Set(s.CurrentSet);
   ed.changes.Whole(Canvas::CharCanvas);
 }
@@ -91,13 +84,10 @@ void FontStripEvent(Editor& ed, const Event& e) {
     if (s.HeldDigit != 0) {
       AppendToRow(ed.doc, s, code, s.HeldDigit);
       ed.changes.Set(s.CurrentSet);
+      ed.ui.SetText(Gadget::CharCode, CodeText(code));
     } else {
-      s.PickedChar = code;
-      s.CurrentChar = code;
-      ed.changes.Whole(Canvas::CharPreview);
-      ed.changes.Whole(Canvas::CharCanvas);
+      MakeCharCurrent(ed, code);
     }
-    ed.ui.SetText(Gadget::CharCode, CodeText(code));
   }
   ed.ui.SetStatusText(0, "Char: " + CodeText(code));
 }

@@ -3,8 +3,14 @@
 #include "app/FileCommands.h"
 #include "app/FontRangeDialog.h"
 #include "app/Repaint.h"
+#include "app/Ui.h"
 #include "app/Unsaved.h"
+#include "export/ImageEncoders.h"
+#include "export/ImageExport.h"
+#include "export/TextExport.h"
 #include "font/Sets.h"
+#include "picture/PictureImport.h"
+#include "picture/PictureReaders.h"
 
 void OpenProject(Editor& ed) {
   if (!ConfirmDiscard(ed)) return;
@@ -34,6 +40,41 @@ void PasteSet(Editor& ed) {
 void ClearSet(Editor& ed) {
   ApplySetOp(ed.doc, ed.session, SetOp::Clear);
   ed.changes.Font(ed.session.CurrentFont);
+}
+
+namespace {
+
+// The picture export's look at x4 and the assembler's bytes.
+constexpr int kClipboardScaleIndex = 3;
+constexpr const char* kClipboardFormat = "asm-hex";
+
+}  // namespace
+
+void CopyChar(Editor& ed) {
+  const Session& s = ed.session;
+  if (!IsFontNumber(s.CurrentFont) || !IsCharCode(s.CurrentChar)) return;
+  CharCommand<CharOp::Copy>(ed);
+  PixelBuffer picture;
+  DrawCharImage(picture, s.CharClipboard, ed.doc.colors, s.GfxMode, kClipboardScaleIndex);
+  const TextFormat* format = FindTextFormat(kClipboardFormat);
+  ed.ui.PutOnClipboard(EncodePng(picture), format ? ValuesLine(*format, s.CharClipboard.rows) : "");
+}
+
+void PasteChar(Editor& ed) {
+  Session& s = ed.session;
+  if (!IsFontNumber(s.CurrentFont) || !IsCharCode(s.CurrentChar)) return;
+  const SystemClipboard held = ed.ui.ClipboardHolds();
+  if (!held.ours && !held.png.empty()) {
+    const Result<PixelBuffer> picture = ReadPng(held.png);
+    const Result<Glyph> glyph = picture.Ok() ? GlyphOfPicture(*picture, ed.doc.colors, s.GfxMode)
+                                             : Result<Glyph>(Fail(picture.WhyNot()));
+    if (!glyph.Ok()) {
+      ed.ui.Message("Paste", glyph.WhyNot(), MessageButtons::Ok);
+      return;
+    }
+    s.CharClipboard = *glyph;
+  }
+  CharCommand<CharOp::Paste>(ed);
 }
 
 template <CharOp Op>

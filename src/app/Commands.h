@@ -22,6 +22,11 @@ void ClearSet(Editor& ed);
 
 template <CharOp Op>
 void CharCommand(Editor& ed);
+// Copy also puts the character on the desktop's clipboard, as a picture and
+// as a line of source text; Paste takes a picture of a character another
+// program put there, else the editor's own copy.
+void CopyChar(Editor& ed);
+void PasteChar(Editor& ed);
 template <int Delta>
 void FontStep(Editor& ed) { StepFont(ed, Delta); }
 template <int Delta>

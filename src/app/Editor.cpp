@@ -14,7 +14,8 @@ constexpr Size kCanvasSizes[kCanvasCount] = {
     {kPreviewSize, kPreviewSize},        {kSwatchWidth, kSwatchHeight},
     {kSwatchWidth, kSwatchHeight},       {kSwatchWidth, kSwatchHeight},
     {kSwatchWidth, kSwatchHeight},       {kSwatchWidth, kSwatchHeight},
-    {kSwatchWidth, kSwatchHeight},       {kViewMapWidth, kViewMapHeight},
+    {kSwatchWidth, kSwatchHeight},       {kThumbSize, kThumbSize},
+    {kViewMapWidth, kViewMapHeight},
 };
 
 }  // namespace

@@ -16,6 +16,14 @@
 
 class Ui;
 
+// What "Anim SET" plays: sets first..last, while running; shown is the set in
+// its canvas (0: none yet, black).
+struct Animation {
+  bool running = false;
+  int first = 1, last = 1;
+  int shown = 0;
+};
+
 struct Editor {
   // The start-up document and session; nothing is painted yet (see StartUp).
   explicit Editor(Ui& ui);
@@ -41,6 +49,10 @@ struct Editor {
   // column -1 for none.
   int previewColumn = -1, previewRow = 0;
   MapEditorState mapEditor;
+  // The character the strip's frame was last painted round: when the current
+  // one differs, both cells are painted again.
+  int framedChar = -1;
+  Animation anim;
 
   PixelBuffer& CanvasBuffer(Canvas c) { return canvases[static_cast<int>(c)]; }
 };

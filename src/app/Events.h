@@ -1,7 +1,7 @@
 #pragma once
 #include "app/Gadgets.h"
 
-enum class EventKind { CloseRequest, Menu, Gadget, KeyDown, KeyUp, Resize };
+enum class EventKind { CloseRequest, Menu, Gadget, KeyDown, KeyUp, Resize, Scroll };
 
 // What a canvas reports besides plain gadget presses.
 enum class CanvasEventType { None, Enter, Move, Exit, Press, Release, Wheel, LeftClick, RightClick };
@@ -15,7 +15,9 @@ struct Event {
   int menuId = -1;
   Gadget gadget = Gadget::None;
   CanvasEventType type = CanvasEventType::None;
-  int x = 0, y = 0;      // canvas: drawing-area coordinates; Resize: inner width, height
+  // canvas: drawing-area coordinates; Resize: inner width, height; Scroll: the
+  // drawing-area point shown at the top-left corner of its scroll area
+  int x = 0, y = 0;
   int buttons = 0;
   int key = 0;
   int modifiers = 0;     // ShortcutModifier bits held (kShift, kCtrl)
@@ -38,4 +40,5 @@ struct Event {
   static Event KeyDown(int key) { Event e{EventKind::KeyDown}; e.key = key; return e; }
   static Event KeyUp(int key = 0) { Event e{EventKind::KeyUp}; e.key = key; return e; }
   static Event Resized(int w, int h) { Event e{EventKind::Resize}; e.x = w; e.y = h; return e; }
+  static Event Scrolled(int x, int y) { Event e{EventKind::Scroll}; e.x = x; e.y = y; return e; }
 };

@@ -32,5 +32,6 @@ constexpr int kMainGadgetCount = 80;
 enum class Canvas : int {
   FontStrip, SetThumb, SetCanvas, CharCanvas, CharPreview,
   LumSwatch, BakSwatch, Pf0Swatch, Pf1Swatch, Pf2Swatch, Pf3Swatch,
+  AnimCanvas,
   ViewMap,
 };

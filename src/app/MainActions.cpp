@@ -1,5 +1,6 @@
 #include "app/MainActions.h"
 
+#include <cstdio>
 #include <string>
 
 #include "app/Keys.h"
@@ -25,6 +26,27 @@ bool Step(Editor& ed, int& value, int delta, int first, int last, Gadget label) 
 }
 
 }  // namespace
+
+std::string CodeText(int code) {
+  char text[24];
+  std::snprintf(text, sizeof text, "$%X (%d)", code, code);
+  return text;
+}
+
+void ShowCurrentCode(Editor& ed) {
+  const int code = ed.session.CurrentChar;
+  ed.ui.SetText(Gadget::CharCode, IsCharCode(code) ? CodeText(code) : "");
+}
+
+void MakeCharCurrent(Editor& ed, int code) {
+  Session& s = ed.session;
+  s.CurrentChar = IsCharCode(code) ? code : -1;
+  ed.changes.Whole(Canvas::CharCanvas);
+  ShowCurrentCode(ed);
+  if (s.CurrentChar == -1) return;
+  s.PickedChar = code;
+  ed.changes.Whole(Canvas::CharPreview);
+}
 
 void ConfirmDefaultFont(Editor& ed) {
   if (!AskYesNo(ed, "Default font...", "Load Atari Default Font ?")) return;

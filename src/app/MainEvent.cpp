@@ -1,5 +1,6 @@
 #include "app/MainEvent.h"
 
+#include "app/Animation.h"
 #include "app/Commands.h"
 #include "app/FileCommands.h"
 #include "app/ImageExportDialog.h"
@@ -49,8 +50,8 @@ const GadgetAction kGadgetActions[] = {
     {Gadget::ExportTextButton, [](Editor& ed) { ExportTextDialog(ed, 200, 10, 420, 580); }},
     {Gadget::SaveColorsButton, [](Editor& ed) { SaveFile(ed, FileKind::Colors); }},
     {Gadget::LoadColorsButton, [](Editor& ed) { LoadFile(ed, FileKind::Colors); }},
-    {Gadget::CopyCharButton, CharCommand<CharOp::Copy>},
-    {Gadget::PasteCharButton, CharCommand<CharOp::Paste>},
+    {Gadget::CopyCharButton, CopyChar},
+    {Gadget::PasteCharButton, PasteChar},
     {Gadget::ClearCharButton, CharCommand<CharOp::Clear>},
     {Gadget::InverseButton, CharCommand<CharOp::Inverse>},
     {Gadget::HMirrorButton, CharCommand<CharOp::HMirror>},
@@ -86,6 +87,7 @@ const GadgetAction kGadgetActions[] = {
     {Gadget::SaveRangeButton, SaveRange},
     {Gadget::DefaultFontButton, ConfirmDefaultFont},
     {Gadget::GfxButton, SwitchGfxMode},
+    {Gadget::AnimStart, StartStopAnimation},
     {Gadget::UndoButton, Undo},
     {Gadget::RedoButton, Redo},
 };

@@ -52,8 +52,8 @@ const MenuItem kChar[] = {
     {19, "Shift Down\tShift+Down", kKeyDown, K::kShift, CharCommand<CharOp::ShiftDown>},
     {20, "Inverse\tI", kKeyI, kNoModifier, CharCommand<CharOp::Inverse>},
     {21, "Clear\tDelete", kKeyDelete, kNoModifier, CharCommand<CharOp::Clear>},
-    {22, "Copy\tCtrl+C", kKeyC, K::kCtrl, CharCommand<CharOp::Copy>},
-    {23, "Paste\tCtrl+V", kKeyV, K::kCtrl, CharCommand<CharOp::Paste>},
+    {22, "Copy\tCtrl+C", kKeyC, K::kCtrl, CopyChar},
+    {23, "Paste\tCtrl+V", kKeyV, K::kCtrl, PasteChar},
 };
 const MenuItem kSet[] = {
     {24, "Next\tPageDown", kKeyPageDown, kNoModifier, SetStep<1>},

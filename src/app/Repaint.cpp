@@ -39,6 +39,10 @@ void Paint(Editor& ed, Canvas c) {
 void PaintWholeCanvas(const Editor& ed, Canvas c, PixelBuffer& buf) {
   if (Painter paint = PainterOf(c)) return paint(ed.doc, ed.session, buf);
   if (c == Canvas::ViewMap) return PaintViewMap(ed.doc, ed.session, buf, PreviewX(ed), PreviewY(ed));
+  if (c == Canvas::AnimCanvas) {
+    if (!IsSetNumber(ed.anim.shown)) return buf.Fill(0, 0, kThumbSize, kThumbSize, MakePixel(0, 0, 0));
+    return PaintSetPicture(ed.doc, ed.session, ed.anim.shown, buf);
+  }
   for (int k = kLum; k <= kPf3; ++k)
     if (kSwatches[k - kLum] == c) buf.Fill(0, 0, kSwatchWidth, kSwatchHeight, ed.doc.colors.DisplayPixel(k));
 }
@@ -80,21 +84,30 @@ struct Affected {
       if (Whole(c)) return true;
     return false;
   }
-  bool SetChanged() const { return IsSetNumber(s.CurrentSet) && ch.sets[s.CurrentSet]; }
-  int SetCode(int n) const { return IsSetNumber(s.CurrentSet) ? doc.SetTable[s.CurrentSet][n] : -1; }
-  bool SetGlyphsChanged() const {
+  bool SetChanged() const { return SetChanged(s.CurrentSet); }
+  bool SetChanged(int set) const { return IsSetNumber(set) && ch.sets[set]; }
+  int SetCode(int n) const { return SetCode(s.CurrentSet, n); }
+  int SetCode(int set, int n) const { return IsSetNumber(set) ? doc.SetTable[set][n] : -1; }
+  bool SetGlyphsChanged() const { return SetGlyphsChanged(s.CurrentSet); }
+  bool SetGlyphsChanged(int set) const {
     for (int n = 0; n < kSetCells; ++n)
-      if (Rows(SetCode(n)) != 0) return true;
+      if (Rows(SetCode(set, n)) != 0) return true;
     return false;
   }
 
-  StripRowMask StripRows() const {
+  // framed: the character the frame was painted round; its cells and the
+  // current character's are painted again when the two differ.
+  StripRowMask StripRows(int framed) const {
     StripRowMask rows{};
-    for (int code = 0; code < kCharCount; ++code) {
+    auto mark = [&](int code, uint8_t changed) {
       const int r = code / kFontStripGeometry.columns;
-      rows[r] |= Rows(code);
-      rows[r + 4] |= Rows(code);  // the inverse block
-    }
+      rows[r] |= changed;
+      rows[r + 4] |= changed;  // the inverse block
+    };
+    for (int code = 0; code < kCharCount; ++code) mark(code, Rows(code));
+    if (framed != s.CurrentChar)
+      for (int code : {framed, s.CurrentChar})
+        if (IsCharCode(code)) mark(code, 0xFF);
     return rows;
   }
   TileRowMask TileRows() const {
@@ -149,11 +162,15 @@ void PaintChanges(Editor& ed) {
 
   if (a.Whole(Canvas::FontStrip)) {
     Paint(ed, Canvas::FontStrip);
-  } else if (const StripRowMask rows = a.StripRows(); any(rows)) {
+  } else if (const StripRowMask rows = a.StripRows(ed.framedChar); any(rows)) {
     PaintFontStripRows(doc, s, ed.CanvasBuffer(Canvas::FontStrip), rows);
     ed.ui.CanvasPainted(Canvas::FontStrip);
   }
+  ed.framedChar = s.CurrentChar;
   if (a.Whole(Canvas::SetThumb) || a.SetChanged() || a.SetGlyphsChanged()) Paint(ed, Canvas::SetThumb);
+  const int shown = ed.anim.shown;
+  if (a.Whole(Canvas::AnimCanvas) || a.SetChanged(shown) || a.SetGlyphsChanged(shown))
+    Paint(ed, Canvas::AnimCanvas);
   if (a.Whole(Canvas::SetCanvas)) {
     Paint(ed, Canvas::SetCanvas);
   } else if (const TileRowMask rows = a.TileRows(); any(rows)) {

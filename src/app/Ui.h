@@ -43,6 +43,13 @@ struct FileChoice {
   int filterIndex = 0;
 };
 
+// What the desktop's clipboard holds: ours while it is still what the editor
+// put there last; a picture (as PNG) when it holds one.
+struct SystemClipboard {
+  bool ours = false;
+  std::vector<uint8_t> png;
+};
+
 class Ui {
  public:
   virtual ~Ui() = default;
@@ -54,6 +61,21 @@ class Ui {
   virtual void SetEnabled(Gadget g, bool enabled) = 0;
   virtual void SetGeometry(Gadget g, int x, int y, int w, int h) = 0;
   virtual void SetStatusText(int field, const std::string& text) = 0;
+  // What a text field holds now (the user types into it). A Ui without
+  // fields holds nothing.
+  virtual std::string Text(Gadget g) {
+    (void)g;
+    return {};
+  }
+  // The desktop's clipboard, shared with other programs: a picture and a
+  // text put there together; what it holds. A Ui without one holds nothing.
+  virtual void PutOnClipboard(const std::vector<uint8_t>& png, const std::string& text) {
+    (void)png;
+    (void)text;
+  }
+  virtual SystemClipboard ClipboardHolds() { return {}; }
+  // Calls AnimTick every msPerFrame milliseconds from now on; 0 stops it.
+  virtual void RunAnimationTimer(int msPerFrame) { (void)msPerFrame; }
   // The app painted a canvas's buffer (the editor's, which the window shows): show it.
   virtual void CanvasPainted(Canvas c) = 0;
 

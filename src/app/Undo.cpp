@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/MapState.h"
+#include "app/MainActions.h"
 #include "app/Repaint.h"
 #include "app/Ui.h"
 
@@ -40,7 +41,7 @@ void GoTo(Editor& ed, const History::Place& where) {
     s.CurrentSet = where.set;
     ed.ui.SetText(Gadget::SetNumber, std::to_string(where.set));
   }
-  if (where.ch != -1) s.CurrentChar = where.ch;
+  if (where.ch != -1) MakeCharCurrent(ed, where.ch);
 }
 
 void Step(Editor& ed,

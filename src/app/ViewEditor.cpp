@@ -42,7 +42,8 @@ void OnMapMouse(Editor& ed, const Event& e) {
   // A held button keeps the moves coming from past the canvas's edges, where
   // the map goes on out of sight: only what the user sees can change.
   const Session& s = ed.session;
-  if (e.x < 0 || e.y < 0 || e.x >= s.ViewCanvasWidth || e.y >= s.ViewCanvasHeight) return;
+  const int x = e.x - s.ViewCanvasLeft, y = e.y - s.ViewCanvasTop;
+  if (x < 0 || y < 0 || x >= s.ViewCanvasWidth || y >= s.ViewCanvasHeight) return;
   const int hit = FindHitRegion(kMapFirst, kMapLast, e.x, e.y);
   if (hit == -1) return;
   const HitRegion& cell = HitRegionTable[hit];
@@ -121,6 +122,10 @@ int HandleViewEvent(Editor& ed, const Event& event) {
       ShowModified(ed);
       return 0;
     case EventKind::Resize: LayOut(ed, event.x, event.y); break;
+    case EventKind::Scroll:
+      ed.session.ViewCanvasLeft = event.x;
+      ed.session.ViewCanvasTop = event.y;
+      break;
     case EventKind::Gadget: OnGadget(ed, event); break;
     // The window's own Ctrl+Z and Ctrl+Y work on the one history.
     case EventKind::Menu:

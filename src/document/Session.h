@@ -37,9 +37,10 @@ struct Session {
   bool ViewOnTop = false;
   // "Atari colours": the map as the Atari shows it, from the registers.
   bool ViewAtariColors = false;
-  // The part of the 960 x 640 map the view editor's canvas shows, from its
-  // top-left corner: the window's size decides it (no limit until the window
-  // has told its size).
+  // The part of the 960 x 640 map the view editor's canvas shows: from the
+  // point its scroll bars bring to the top-left corner, as much as the
+  // window's size lets it (no limit until the window has told its size).
+  int ViewCanvasLeft = 0, ViewCanvasTop = 0;
   int ViewCanvasWidth = 1 << 16, ViewCanvasHeight = 1 << 16;
   std::string ProjectPath;
   Glyph CharClipboard;

@@ -39,3 +39,14 @@ void DrawExportImage(PixelBuffer& canvas, const Font& font, const Colors& colors
         DrawHiResChar(canvas, font[c], colors, c, s, inverse);
     }
 }
+
+void DrawCharImage(PixelBuffer& canvas, const Glyph& glyph, const Colors& colors, bool gfx,
+                   int scaleIndex) {
+  if (scaleIndex < 0 || scaleIndex >= kImageScaleCount) return;
+  const int s = scaleIndex + 1;
+  canvas.Resize(8 * s, 8 * s);
+  if (gfx)
+    DrawGfxChar(canvas, glyph, colors, 0, s, false);
+  else
+    DrawHiResChar(canvas, glyph, colors, 0, s, false);
+}

@@ -14,3 +14,8 @@ constexpr int ExportImageHeight(int scaleIndex) { return 64 * (scaleIndex + 1); 
 // the canvas alone.
 void DrawExportImage(PixelBuffer& canvas, const Font& font, const Colors& colors, bool gfx,
                      int scaleIndex);
+
+// One character alone as the picture shows it among the normal ones: 8 x 8
+// pixels at scale index 0..3 (x1..x4), into canvas resized to fit.
+void DrawCharImage(PixelBuffer& canvas, const Glyph& glyph, const Colors& colors, bool gfx,
+                   int scaleIndex);

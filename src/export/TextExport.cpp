@@ -42,6 +42,19 @@ std::vector<std::string> Frame(const char* lines, const std::string& name, std::
 
 }  // namespace
 
+std::string ValuesLine(const TextFormat& format, std::span<const uint8_t> values) {
+  std::string line = format.linePrefix;
+  for (std::size_t i = 0; i < values.size(); ++i)
+    line += (i > 0 ? format.separator : "") + Value(format, values[i]);
+  return line;
+}
+
+const TextFormat* FindTextFormat(const std::string& cliName) {
+  for (const TextFormat& format : TextFormats())
+    if (cliName == format.cliName) return &format;
+  return nullptr;
+}
+
 std::vector<std::string> SourceTextLines(const TextFormat& format, const std::string& name,
                                          std::span<const uint8_t> values, int perLine,
                                          int firstLine) {
@@ -55,9 +68,7 @@ std::vector<std::string> SourceTextLines(const TextFormat& format, const std::st
     for (std::size_t start = first; start < groupEnd; start += longest) {
       const std::size_t end = std::min(groupEnd, start + longest);
       std::string line = number ? std::to_string(number) : "";
-      line += format.linePrefix;
-      for (std::size_t i = start; i < end; ++i)
-        line += (i > start ? format.separator : "") + Value(format, values[i]);
+      line += ValuesLine(format, values.subspan(start, end - start));
       if (end < values.size()) line += format.lineJoin;
       lines.push_back(line);
       if (number) number += format.lineNumberStep;

@@ -17,6 +17,13 @@ std::vector<std::string> SourceTextLines(const TextFormat& format, const std::st
                                          std::span<const uint8_t> values, int perLine,
                                          int firstLine);
 
+// One line of values as format writes them, without a line number or join:
+// "    .BYTE $00,$18" in asm-hex.
+std::string ValuesLine(const TextFormat& format, std::span<const uint8_t> values);
+
+// The format of TextFormats() whose --format name is cliName; nullptr for none.
+const TextFormat* FindTextFormat(const std::string& cliName);
+
 // The text of font in format number format of TextFormats(), one line per
 // character. Any other number gives no lines.
 std::vector<std::string> BuildExportText(const Font& font, int format,

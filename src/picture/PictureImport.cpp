@@ -1,6 +1,7 @@
 #include "picture/PictureImport.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -206,6 +207,22 @@ int GfxPairWidth(const PixelBuffer& picture) {
   return asOnes ? 1 : 0;
 }
 
+// The characters of a picture drawn s picture pixels a character pixel, the
+// cell of character c at (8 s (c % 32), 8 s (c / 32)).
+template <std::size_t N>
+std::array<Glyph, N> ReadScaledCells(const PixelBuffer& picture, const Colors& colors, bool gfx, int s) {
+  std::array<Glyph, N> glyphs{};
+  const GfxRule colours(colors);
+  const std::optional<HiResRule> hires =
+      gfx ? std::nullopt : std::optional<HiResRule>(HiResRule(picture, colors));
+  const CellGeometry geometry{s, s};
+  auto at = [&picture](int x, int y) { return picture.Row(y)[x]; };
+  for (std::size_t c = 0; c < N; ++c)
+    glyphs[c] = ReadCell(8 * s * int(c % 32), 8 * s * int(c / 32), geometry, gfx,
+                         hires ? &*hires : nullptr, colours, at);
+  return glyphs;
+}
+
 }  // namespace
 
 Result<Font> FontOfSheet(const PixelBuffer& picture, const Colors& colors, bool gfx) {
@@ -213,16 +230,16 @@ Result<Font> FontOfSheet(const PixelBuffer& picture, const Colors& colors, bool 
   const int s = w / 256;
   if (w % 256 != 0 || s < 1 || s > 4 || (h != 64 * s && h != 32 * s))
     return Fail("The picture is " + SizeText(w, h) + " pixels; " + SheetSizes() + ".");
-  Font font{};
-  const GfxRule colours(colors);
-  const std::optional<HiResRule> hires =
-      gfx ? std::nullopt : std::optional<HiResRule>(HiResRule(picture, colors));
-  const CellGeometry geometry{s, s};
-  auto at = [&picture](int x, int y) { return picture.Row(y)[x]; };
-  for (int c = 0; c < kCharCount; ++c)
-    font[c] = ReadCell(8 * s * (c % 32), 8 * s * (c / 32), geometry, gfx, hires ? &*hires : nullptr,
-                       colours, at);
-  return font;
+  return ReadScaledCells<kCharCount>(picture, colors, gfx, s);
+}
+
+Result<Glyph> GlyphOfPicture(const PixelBuffer& picture, const Colors& colors, bool gfx) {
+  const int w = picture.Width(), h = picture.Height();
+  const int s = w / 8;
+  if (w % 8 != 0 || s < 1 || s > 4 || h != w)
+    return Fail("The picture is " + SizeText(w, h) +
+                " pixels; a character is 8 x 8, 16 x 16, 24 x 24 or 32 x 32 pixels (scale 1 to 4).");
+  return ReadScaledCells<1>(picture, colors, gfx, s)[0];
 }
 
 std::string ScreenImport::TooManyCells() const {

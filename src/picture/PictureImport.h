@@ -19,6 +19,10 @@
 // scaled pixel is read at its centre.
 Result<Font> FontOfSheet(const PixelBuffer& picture, const Colors& colors, bool gfx);
 
+// A picture of one character, 8 x 8 pixels at a scale of 1 to 4 found from
+// its size, read by the same rules as a font picture.
+Result<Glyph> GlyphOfPicture(const PixelBuffer& picture, const Colors& colors, bool gfx);
+
 constexpr int kMaxScreenCharacters = kCharCount;
 
 struct ScreenImport {

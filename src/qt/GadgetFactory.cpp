@@ -20,7 +20,7 @@ constexpr struct { Gadget gadget; Canvas canvas; } kCanvases[] = {
     {Gadget::CharPreview, Canvas::CharPreview}, {Gadget::LumSwatch, Canvas::LumSwatch},
     {Gadget::BakSwatch, Canvas::BakSwatch},   {Gadget::Pf0Swatch, Canvas::Pf0Swatch},
     {Gadget::Pf1Swatch, Canvas::Pf1Swatch},   {Gadget::Pf2Swatch, Canvas::Pf2Swatch},
-    {Gadget::Pf3Swatch, Canvas::Pf3Swatch},
+    {Gadget::Pf3Swatch, Canvas::Pf3Swatch},   {Gadget::AnimCanvas, Canvas::AnimCanvas},
 };
 
 QWidget* MakeCanvas(const GadgetSpec& row, QWidget* parent, Editor& editor) {

@@ -7,8 +7,7 @@ class QWidget;
 class CanvasWidget;
 struct Editor;
 
-// A canvas shows the model's buffer of the same name; the inert AnimCanvas
-// has none and shows black.
+// A canvas shows the model's buffer of the same name.
 QWidget* MakeGadget(const GadgetSpec& row, QWidget* parent, Editor& editor);
 
 // The model's canvas a canvas gadget shows, if it has one.

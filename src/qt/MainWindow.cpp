@@ -23,6 +23,7 @@
 #include "QtSettings.h"
 #include "QtUi.h"
 #include "app/AtariCommands.h"
+#include "app/Animation.h"
 #include "app/FileCommands.h"
 #include "app/MainEvent.h"
 #include "app/MainLayout.h"
@@ -197,6 +198,19 @@ void MainWindow::StartRecovery(const std::string& folder) {
             [this] { if (!finished_) RecoveryTick(*editor_, Clock::now()); });
   }
   recoveryTimer_->start(1000);
+}
+
+void MainWindow::RunAnimationTimer(int msPerFrame) {
+  if (!animationTimer_) {
+    animationTimer_ = new QTimer(this);
+    // A frame waits while the handler is busy, in a dialog say.
+    connect(animationTimer_, &QTimer::timeout, this,
+            [this] { if (!finished_ && !dispatching_) AnimTick(*editor_); });
+  }
+  if (msPerFrame > 0)
+    animationTimer_->start(msPerFrame);
+  else
+    animationTimer_->stop();
 }
 
 int MainWindow::Dispatch(const Event& event) {

@@ -54,6 +54,8 @@ class MainWindow : public QMainWindow {
   // Writes the unsaved work to folder now and then (see Recovery.h); off
   // until called, so that tests leave no files behind.
   void StartRecovery(const std::string& folder);
+  // Ticks "Anim SET" every msPerFrame milliseconds; 0 stops it.
+  void RunAnimationTimer(int msPerFrame);
   // Opens files from outside the dialogs (the command line, a drop), unless
   // the handler is busy or done.
   void OpenFiles(const std::vector<std::string>& paths);
@@ -87,4 +89,5 @@ class MainWindow : public QMainWindow {
   bool dispatching_ = false;
   bool centred_ = false;
   QTimer* recoveryTimer_ = nullptr;
+  QTimer* animationTimer_ = nullptr;
 };

@@ -4,6 +4,10 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QSpinBox>
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -85,12 +89,53 @@ void QtUi::SetEnabled(Gadget g, bool enabled) {
 }
 
 void QtUi::SetGeometry(Gadget g, int x, int y, int w, int h) {
-  if (QWidget* widget = GadgetWidget(g)) widget->setGeometry(x, y, w, h);
+  if (IsViewGadget(g)) {
+    if (ViewEditorWindow* view = OpenView()) view->PlaceGadget(g, x, y, w, h);
+  } else if (QWidget* widget = GadgetWidget(g)) {
+    widget->setGeometry(x, y, w, h);
+  }
 }
 
 void QtUi::SetStatusText(int field, const std::string& text) {
   if (!window_) return;
   if (QLabel* label = window_->StatusField(field)) label->setText(Q(text));
+}
+
+std::string QtUi::Text(Gadget g) {
+  auto* field = qobject_cast<QLineEdit*>(GadgetWidget(g));
+  return field ? field->text().toStdString() : std::string();
+}
+
+void QtUi::PutOnClipboard(const std::vector<uint8_t>& png, const std::string& text) {
+  auto* data = new QMimeData;
+  const QByteArray bytes(reinterpret_cast<const char*>(png.data()), qsizetype(png.size()));
+  data->setData(QStringLiteral("image/png"), bytes);
+  data->setImageData(QImage::fromData(bytes, "PNG"));
+  data->setText(Q(text));
+  clipboardData_ = data;
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+SystemClipboard QtUi::ClipboardHolds() {
+  SystemClipboard held;
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  held.ours = data && data == clipboardData_.data();
+  if (!data || held.ours) return held;
+  QByteArray png;
+  if (data->hasFormat(QStringLiteral("image/png"))) {
+    png = data->data(QStringLiteral("image/png"));
+  } else if (data->hasImage()) {
+    // Another program's picture in a form of its own: as PNG, losslessly.
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    qvariant_cast<QImage>(data->imageData()).save(&buffer, "PNG");
+  }
+  held.png.assign(png.begin(), png.end());
+  return held;
+}
+
+void QtUi::RunAnimationTimer(int msPerFrame) {
+  if (window_) window_->RunAnimationTimer(msPerFrame);
 }
 
 void QtUi::CanvasPainted(Canvas c) {

@@ -1,6 +1,7 @@
 #pragma once
 // The Ui of the running editor: shows what the model sets on the main window's
 // gadgets and the view editor's, and asks its questions with Qt dialogs.
+#include <QMimeData>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -30,6 +31,10 @@ class QtUi : public Ui {
   void SetEnabled(Gadget g, bool enabled) override;
   void SetGeometry(Gadget g, int x, int y, int w, int h) override;
   void SetStatusText(int field, const std::string& text) override;
+  std::string Text(Gadget g) override;
+  void PutOnClipboard(const std::vector<uint8_t>& png, const std::string& text) override;
+  SystemClipboard ClipboardHolds() override;
+  void RunAnimationTimer(int msPerFrame) override;
   void CanvasPainted(Canvas c) override;
 
   MessageResult Message(const std::string& title, const std::string& text,
@@ -101,4 +106,7 @@ class QtUi : public Ui {
   // One view editor at a time; Qt clears this when the window is deleted.
   QPointer<ViewEditorWindow> view_;
   QPointer<MapEditorWindow> map_;
+  // What the editor last put on the clipboard; Qt clears this when another
+  // program's copy replaces it.
+  QPointer<QMimeData> clipboardData_;
 };

@@ -9,6 +9,8 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <optional>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "CanvasWidget.h"
 #include "CaptionFit.h"
@@ -21,6 +23,7 @@
 #include "app/ViewEditor.h"
 #include "app/Undo.h"
 #include "app/ViewLayout.h"
+#include "render/CanvasGeometry.h"
 
 ViewEditorWindow::ViewEditorWindow(QWidget* mainWindow, Editor& editor)
     : QWidget(mainWindow, Qt::Window), editor_(editor) {
@@ -41,13 +44,8 @@ ViewEditorWindow::ViewEditorWindow(QWidget* mainWindow, Editor& editor)
 void ViewEditorWindow::BuildGadgets() {
   for (const ViewGadgetSpec& row : ViewGadgets()) {
     const Gadget g = row.id;
-    QWidget* widget = nullptr;
     if (row.kind == ViewGadgetKind::Canvas) {
-      auto* canvas = new CanvasWidget(&editor_.CanvasBuffer(Canvas::ViewMap), false, this);
-      canvas->SetListener([this, g](CanvasEventType type, int x, int y, int buttons) {
-        Dispatch(Event::Mouse(g, type, x, y, buttons));
-      });
-      widget = canvas;
+      gadgets_[g] = BuildMapArea(g);
     } else {
       QAbstractButton* button = nullptr;
       if (row.kind == ViewGadgetKind::Button)
@@ -56,11 +54,34 @@ void ViewEditorWindow::BuildGadgets() {
         button = new QCheckBox(QString::fromUtf8(row.text), this);
       // clicked comes from the user only, never from setChecked.
       connect(button, &QAbstractButton::clicked, this, [this, g] { Dispatch(Event::Press(g)); });
-      widget = button;
+      gadgets_[g] = button;
     }
-    widget->setGeometry(row.x, row.y, row.w, row.h);
-    gadgets_[g] = widget;
+    PlaceGadget(g, row.x, row.y, row.w, row.h);
   }
+}
+
+QWidget* ViewEditorWindow::BuildMapArea(Gadget g) {
+  // The whole map, of which the scroll bars bring any part into sight.
+  mapArea_ = new QScrollArea(this);
+  mapArea_->setFrameShape(QFrame::NoFrame);
+  auto* canvas = new CanvasWidget(&editor_.CanvasBuffer(Canvas::ViewMap), false);
+  canvas->setFixedSize(kViewMapGeometry.Width(), kViewMapGeometry.Height());
+  mapArea_->setWidget(canvas);
+  canvas->SetListener([this, g](CanvasEventType type, int x, int y, int buttons) {
+    Dispatch(Event::Mouse(g, type, x, y, buttons));
+  });
+  auto scrolled = [this] {
+    Dispatch(Event::Scrolled(mapArea_->horizontalScrollBar()->value(),
+                             mapArea_->verticalScrollBar()->value()));
+  };
+  connect(mapArea_->horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
+  connect(mapArea_->verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
+  return canvas;
+}
+
+void ViewEditorWindow::PlaceGadget(Gadget g, int x, int y, int w, int h) {
+  QWidget* widget = g == Gadget::ViewMapCanvas ? mapArea_ : GadgetWidget(g);
+  if (widget) widget->setGeometry(x, y, w, h);
 }
 
 QWidget* ViewEditorWindow::GadgetWidget(Gadget g) const {

@@ -7,6 +7,7 @@
 
 #include "app/Events.h"
 
+class QScrollArea;
 struct Editor;
 
 class ViewEditorWindow : public QWidget {
@@ -14,6 +15,8 @@ class ViewEditorWindow : public QWidget {
   ViewEditorWindow(QWidget* mainWindow, Editor& editor);
 
   QWidget* GadgetWidget(Gadget g) const;
+  // Places a gadget; the map canvas's place is that of its scroll area.
+  void PlaceGadget(Gadget g, int x, int y, int w, int h);
   void SetOnTop(bool onTop);
   // Its handler said it is done: it is hidden and about to be deleted.
   bool Finished() const { return finished_; }
@@ -30,11 +33,14 @@ class ViewEditorWindow : public QWidget {
   void BuildGadgets();
   void RestorePlace();
   void RememberPlace();
+  // The map canvas in its scroll area; returns the canvas.
+  QWidget* BuildMapArea(Gadget g);
   // Hands the event on; when the handler says the window is done, it goes.
   void Dispatch(const Event& event);
   void Finish();
 
   Editor& editor_;
   std::map<Gadget, QWidget*> gadgets_;
+  QScrollArea* mapArea_ = nullptr;
   bool finished_ = false;
 };

@@ -16,6 +16,9 @@ constexpr int kSetCanvasSize = kSetCanvasGeometry.Width();
 constexpr int kCharCanvasSize = kCharCanvasGeometry.Width();
 constexpr int kPreviewSize = kCharPreviewGeometry.Width();
 constexpr int kSwatchWidth = 26, kSwatchHeight = 16;
+// The frame round the current character in both halves of the strip: the
+// outermost screen pixels of its cells.
+constexpr Pixel kCurrentFrame = MakePixel(255, 200, 0);
 
 void PaintFontStrip(const Document& doc, const Session& session, PixelBuffer& buf);
 // For a repaint of what changed: bit y of rows[r] is row y of the characters
@@ -24,6 +27,8 @@ using StripRowMask = std::array<uint8_t, kFontStripGeometry.rows>;
 void PaintFontStripRows(const Document& doc, const Session& session, PixelBuffer& buf,
                         const StripRowMask& rows);
 void PaintSetThumb(const Document& doc, const Session& session, PixelBuffer& buf);
+// Any set painted as the thumbnail paints the current one.
+void PaintSetPicture(const Document& doc, const Session& session, int set, PixelBuffer& buf);
 void PaintSetCanvas(const Document& doc, const Session& session, PixelBuffer& buf);
 // The same for bit y of rows[r]: row y of the characters of tile row r (0..4).
 using TileRowMask = std::array<uint8_t, kSetCanvasGeometry.rows>;

@@ -1,6 +1,7 @@
 #include "render/LiteralPainting.h"
 
 #include "color/AtariPalette.h"
+#include <utility>
 
 namespace {
 
@@ -81,7 +82,8 @@ struct Literal {
 }  // namespace
 
 // 32 x 8 characters, each pixel 2 x 2, 17 pixels apart: rows 0..3 hold
-// codes 0..127, rows 4..7 the same codes inverse; grid lines in the gaps.
+// codes 0..127, rows 4..7 the same codes inverse; grid lines in the gaps; a
+// frame on the outermost pixels of the current character's two cells.
 PixelBuffer LiteralFontStrip(const Document& doc, const Session& session) {
   const Literal l{doc, session};
   PixelBuffer b(543, 135, kBlack);
@@ -90,6 +92,13 @@ PixelBuffer LiteralFontStrip(const Document& doc, const Session& session) {
     for (int c = 0; c < 32; ++c) l.DrawGlyph(b, 32 * (r % 4) + c, 17 * c, 17 * r, 2, false, r >= 4);
   for (int r = 1; r <= 7; ++r) b.HLine(0, 17 * r, 543, MakePixel(48, 48, 48));
   for (int c = 1; c <= 31; ++c) b.VLine(17 * c, 0, 135, MakePixel(48, 48, 48));
+  if (IsCharCode(session.CurrentChar))
+    for (int r : {session.CurrentChar / 32, session.CurrentChar / 32 + 4}) {
+      const int x = 17 * (session.CurrentChar % 32), y = 17 * r;
+      for (int k = 0; k < 16; ++k)
+        for (auto [px, py] : {std::pair{x + k, y}, {x + k, y + 15}, {x, y + k}, {x + 15, y + k}})
+          b.SetPixel(px, py, MakePixel(255, 200, 0));
+    }
   return b;
 }
 

@@ -10,9 +10,9 @@ constexpr Pixel kBlack = MakePixel(0, 0, 0);
 constexpr Pixel kEmptyCell = MakePixel(64, 64, 64);
 constexpr Pixel kThumbLine = MakePixel(80, 80, 80);
 
-int ThumbCode(const Document& doc, const Session& session, int n) {
-  if (!IsSetNumber(session.CurrentSet)) return -1;
-  const int code = doc.SetTable[session.CurrentSet][n];
+int ThumbCode(const Document& doc, const Session& session, int set, int n) {
+  if (!IsSetNumber(set)) return -1;
+  const int code = doc.SetTable[set][n];
   return GlyphExists(session.CurrentFont, code) ? code : -1;
 }
 
@@ -34,11 +34,15 @@ void BuildThumbRow(Pixel* row, const DoubleWidthRows& rows, const int codes[],
 // Each row of the cells goes into both screen rows of a pixel; the
 // horizontal lines cover the first screen row of cell rows 1..4.
 void PaintSetThumb(const Document& doc, const Session& session, PixelBuffer& buf) {
+  PaintSetPicture(doc, session, session.CurrentSet, buf);
+}
+
+void PaintSetPicture(const Document& doc, const Session& session, int set, PixelBuffer& buf) {
   const DoubleWidthRows rows(CurrentGlyphColors(doc.colors, session.GfxMode));
   int codes[kSetCells];
   uint64_t bits[kSetCells] = {};
   for (int n = 0; n < kSetCells; ++n) {
-    codes[n] = ThumbCode(doc, session, n);
+    codes[n] = ThumbCode(doc, session, set, n);
     if (codes[n] >= 0) bits[n] = doc.FontBank[session.CurrentFont][codes[n]].Bits();
   }
   alignas(64) Pixel row[kThumbSize], line[kThumbSize];

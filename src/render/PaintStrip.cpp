@@ -20,6 +20,19 @@ void BuildCharacterRow(Pixel* row, const Font& font, int r, int y, const DoubleW
   }
 }
 
+// The strip rows of code's two cells, normal and inverse.
+int NormalRow(int code) { return code / kStrip.columns; }
+int InverseRow(int code) { return code / kStrip.columns + 4; }
+
+void PaintFrame(PixelBuffer& buf, int code, int r) {
+  const int left = kStrip.CellLeft(code % kStrip.columns), top = kStrip.CellTop(r);
+  const int size = kStrip.CellSize();
+  buf.HLine(left, top, size, kCurrentFrame);
+  buf.HLine(left, top + size - 1, size, kCurrentFrame);
+  buf.VLine(left, top, size, kCurrentFrame);
+  buf.VLine(left + size - 1, top, size, kCurrentFrame);
+}
+
 }  // namespace
 
 // Each character row goes into both screen rows of a pixel; the horizontal
@@ -28,6 +41,9 @@ void BuildCharacterRow(Pixel* row, const Font& font, int r, int y, const DoubleW
 void PaintFontStripRows(const Document& doc, const Session& session, PixelBuffer& buf,
                         const StripRowMask& rows) {
   const bool fontOk = GlyphExists(session.CurrentFont, 0);
+  // The frame lies inside its cells: painted again over any of their rows.
+  const int framed = session.CurrentChar;
+  const bool frame = fontOk && IsCharCode(framed);
   const DoubleWidthRows normal(CurrentGlyphColors(doc.colors, session.GfxMode, false));
   const DoubleWidthRows inverse(CurrentGlyphColors(doc.colors, session.GfxMode, true));
   Pixel gridRow[kStripWidth], gapRow[kStripWidth];
@@ -49,6 +65,7 @@ void PaintFontStripRows(const Document& doc, const Session& session, PixelBuffer
       PutPixelRows(buf, top + kStrip.scale * y, row, r > 0 && y == 0 ? gridRow : nullptr);
     }
     if (rows[r] == 0xFF) PutRows(buf, top + kStrip.CellSize(), 1, gapRow);
+    if (frame && (r == NormalRow(framed) || r == InverseRow(framed))) PaintFrame(buf, framed, r);
   }
 }
 

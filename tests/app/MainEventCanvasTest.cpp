@@ -168,8 +168,9 @@ TEST_F(CanvasEventTest, ErasingOnTheThumbnailReReadsTheCurrentCell) {
   EXPECT_EQ(doc.SetTable[1][3], -1);
   EXPECT_EQ(session.CurrentChar, -1);
   EXPECT_EQ(GlyphRows(doc, 1, 34), b) << "erasing leaves the pixels";
-  EXPECT_EQ(ui.painted, (std::vector<Canvas>{Canvas::SetThumb, Canvas::SetCanvas,
-                                              Canvas::CharCanvas}));
+  EXPECT_EQ(ui.painted, (std::vector<Canvas>{Canvas::FontStrip, Canvas::SetThumb, Canvas::SetCanvas,
+                                              Canvas::CharCanvas}))
+      << "the strip for its frame";
   Send(Thumb(0, kRightButton));
   EXPECT_EQ(doc.SetTable[1][0], -1);
 }
@@ -186,12 +187,16 @@ TEST_F(CanvasEventTest, DraggingOnTheSetCanvasPicksTilesAndPaints) {
   EXPECT_EQ(doc.FontBank[1][0].At(7, 7), true) << "the same code painted through another tile";
   Send(SetPixel(1, 3, 1, kRightButton));
   EXPECT_EQ(session.CurrentChar, 33);
+  EXPECT_EQ(ui.texts[Gadget::CharCode], "$21 (33)");
+  EXPECT_EQ(session.PickedChar, 33) << "picked too: the preview shows it";
   EXPECT_EQ(doc.FontBank[1][33].At(3, 1), false);
   ui.painted.clear();
   Send(SetPixel(2, 0, 0, kLeftButton, T::Press));  // an empty tile
   EXPECT_EQ(session.CurrentChar, -1);
   EXPECT_EQ(session.CurrentCell, 2);
-  EXPECT_EQ(ui.painted, std::vector<Canvas>{Canvas::CharCanvas});
+  EXPECT_EQ(ui.painted, (std::vector<Canvas>{Canvas::FontStrip, Canvas::CharCanvas}))
+      << "the strip for its frame";
+  EXPECT_EQ(ui.texts[Gadget::CharCode], "");
 }
 
 TEST_F(CanvasEventTest, WithoutDrawOnSetATilePressOnlyPicks) {

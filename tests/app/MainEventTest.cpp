@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainEventTest, CopyThenPasteThroughMenuAndButtons) {
   SetGlyph(doc, 1, 5, kDot);
-  session.CurrentChar = 5;
+  Send(Event::Mouse(Gadget::FontStrip, CanvasEventType::LeftClick, 17 * 5 + 5, 5, 0));
   Forget();
   Send(Event::Menu(22));
   EXPECT_TRUE(ui.painted.empty()) << "Copy does not repaint";
@@ -403,7 +403,8 @@ TEST_F(MainEventTest, EachPickButtonOpensThePickerForItsColour) {
 class IgnoredEventTest : public MainEventTest, public ::testing::WithParamInterface<Event> {};
 
 TEST_P(IgnoredEventTest, ChangesAndShowsNothing) {
-  session.CurrentChar = 33;
+  Send(Event::Mouse(Gadget::FontStrip, CanvasEventType::LeftClick, 17 + 5, 17 + 5, 0));  // 33
+  ASSERT_EQ(session.CurrentChar, 33);
   ui.checks[Gadget::GridCheck] = false;  // a stray event would read the boxes
   ui.checks[Gadget::DrawOnSetCheck] = false;
   const Snapshot before = Snapshot(editor);

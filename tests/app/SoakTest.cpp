@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 
+#include "app/Animation.h"
 #include "app/FontRangeDialog.h"
 #include "app/ImageExportDialog.h"
 #include "app/MainEvent.h"
@@ -12,6 +13,7 @@
 #include "app/TextExportDialog.h"
 #include "app/Undo.h"
 #include "app/ViewEditor.h"
+#include "export/ImageEncoders.h"
 #include "support/Invariants.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
@@ -103,6 +105,9 @@ Event RandomMainEvent(RandomUi& ui) {
       Gadget g = static_cast<Gadget>(1 + ui.Pick(kMainGadgetCount));
       for (Gadget c : kChecks)
         if (g == c) ui.checks[g] = !ui.IsChecked(g);  // a click flips the box first
+      if (g == Gadget::AnimStart)  // the user typed the sets to play, or not
+        for (Gadget box : {Gadget::AnimFrom, Gadget::AnimTo})
+          ui.texts[box] = ui.Pick(4) ? std::to_string(ui.Pick(110)) : "";
       return Event::Press(g);
     }
     default: {
@@ -118,6 +123,7 @@ Event RandomViewEvent(RandomUi& ui) {
     case 0: return Event::Close();
     case 1: return Event::Resized(530 + ui.Pick(460), 430 + ui.Pick(260));
     case 3: return Event::Menu(ui.Pick(2) ? kUndoMenuId : kRedoMenuId);  // the window's Ctrl+Z, Ctrl+Y
+    case 4: return Event::Scrolled(ui.Pick(460), ui.Pick(280));
     case 2: {
       const Gadget g = static_cast<Gadget>(int(Gadget::ViewSaveButton) + ui.Pick(7));
       if (g >= Gadget::ViewGridCheck) ui.checks[g] = !ui.IsChecked(g);
@@ -154,6 +160,14 @@ TEST_F(Soak, RandomEventsKeepEveryInvariant) {
       starts = ed->history.Starts();
     }
     ui.painted.clear();
+    // The animation's timer fires between events.
+    if (ed->anim.running && ui.Pick(3) == 0) AnimTick(*ed);
+    // Another program copies a picture now and then.
+    if (ui.Pick(200) == 0) {
+      const int side = 8 * (1 + ui.Pick(5));
+      const PixelBuffer picture(side, ui.Pick(2) ? side : 8, MakePixel(ui.Pick(256), 0, 0));
+      ui.clipboard = {false, EncodePng(picture)};
+    }
     Event e;
     if (ed->session.ViewEditorOpen && ui.Pick(3) == 0) {
       e = RandomViewEvent(ui);

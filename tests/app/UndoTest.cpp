@@ -2,6 +2,7 @@
 // exactly and redo does again, and shows the work unsaved until undone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -12,6 +13,8 @@
 #include "app/Undo.h"
 #include "app/Unsaved.h"
 #include "files/Codecs.h"
+#include "render/Canvases.h"
+#include "render/LiteralPainting.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 
@@ -326,6 +329,40 @@ TEST_F(UndoTest, UndoGoesBackToTheFontSetAndCharacterOfTheChange) {
   EXPECT_EQ(ui.texts[Gadget::FontNumber], "3");
   EXPECT_EQ(ui.texts[Gadget::SetNumber], "7");
   EXPECT_EQ(doc.FontBank[3][65], Glyph{}) << "font 3 had no A to begin with";
+}
+
+// What shows the current character: the frame in both halves of the strip, the
+// code label and the preview.
+void ExpectShownAsCurrent(const FreshEditor& editor, int code, const char* label) {
+  const PixelBuffer& strip = editor.ed.canvases[int(Canvas::FontStrip)];
+  for (int c : {code, 16, 38})
+    for (int r : {c / 32, c / 32 + 4}) {
+      const int right = 17 * (c % 32) + 15, middle = 17 * r + 8;
+      EXPECT_EQ(strip.At(right, middle) == kCurrentFrame, c == code) << "char " << c << " row " << r;
+    }
+  EXPECT_EQ(editor.ui.texts.at(Gadget::CharCode), label);
+  Session picked = editor.session;
+  picked.PickedChar = code;
+  const PixelBuffer& shown = editor.ed.canvases[int(Canvas::CharPreview)];
+  const PixelBuffer expected = LiteralCharPreview(editor.doc, picked);
+  EXPECT_TRUE(std::equal(shown.Data(), shown.Data() + 64 * 64, expected.Data())) << "preview";
+}
+
+TEST_F(UndoTest, UndoAndRedoShowTheirCharacterAsCurrent) {
+  editor.Main(Strip(16));
+  editor.Main(Event::Menu(20));  // inverts $10
+  editor.Main(Strip(38));
+  editor.Main(Event::Menu(20));  // inverts "F"
+  editor.Main(Strip(16));
+  ExpectShownAsCurrent(editor, 16, "$10 (16)");
+  struct Step { int menu; int code; const char* label; };
+  const Step steps[] = {{kUndo, 38, "$26 (38)"}, {kUndo, 16, "$10 (16)"},
+                        {kRedo, 16, "$10 (16)"}, {kRedo, 38, "$26 (38)"}};
+  for (const Step& step : steps) {
+    editor.Main(Event::Menu(step.menu));
+    EXPECT_EQ(session.CurrentChar, step.code);
+    ExpectShownAsCurrent(editor, step.code, step.label);
+  }
 }
 
 TEST_F(UndoTest, SessionChangesAreNoSteps) {

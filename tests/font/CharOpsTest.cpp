@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/MainActions.h"
+#include "app/Repaint.h"
 #include "document/Document.h"
 #include "document/Session.h"
 #include "font/CharOps.h"
@@ -242,8 +244,9 @@ class CharOpButtonTest : public ::testing::TestWithParam<Button> {};
 
 TEST_P(CharOpButtonTest, RepaintsAfterEveryOperationButCopy) {
   FreshEditor editor;
-  editor.session.CurrentChar = kCode;
   editor.doc.FontBank[1][kCode].rows = kScatter;
+  MakeCharCurrent(editor.ed, kCode);
+  PaintChanges(editor.ed);
   editor.ui.painted.clear();
   editor.Main(Event::Press(GetParam().button));
   const auto& painted = editor.ui.painted;

@@ -33,13 +33,13 @@ QList<MapEditorWindow*> MapWindows() {
 // The centre of a cell at the start zoom, 2: 16 pixels a cell.
 int Centre(int index) { return 16 * index + 8; }
 
-class MapEditorWindowTest : public ShownMainWindowTest {
+class MapEditorWindowTest : public ShownMainWindow {
  protected:
   void TearDown() override {
     QtUi::fileDialogHook = nullptr;
     QtUi::messageHook = nullptr;
     QtUi::mapSizeHook = nullptr;
-    ShownMainWindowTest::TearDown();
+    ShownMainWindow::TearDown();
   }
 
   MapEditorWindow* Open() {

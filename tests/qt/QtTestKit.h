@@ -29,6 +29,25 @@
 #include "app/MainEvent.h"
 #include "pixels/PixelBuffer.h"
 
+// A main window shown and started for each test, and gone after it.
+class ShownMainWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_ = std::make_unique<MainWindow>();
+    window_->show();
+    StartUp(window_->Editor());
+  }
+  void TearDown() override {
+    window_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  QWidget* Gadget_(Gadget g) const { return window_->GadgetWidget(g); }
+  Document& Doc() const { return window_->Editor().doc; }
+
+  std::unique_ptr<MainWindow> window_;
+};
+
 // A modal dialog runs an event loop of its own, so a script for it is queued
 // to run inside that loop.
 
@@ -169,19 +188,3 @@ inline ::testing::AssertionResult TitleReadWhole(const QWidget* window) {
   return ::testing::AssertionFailure() << "\"" << window->windowTitle().toStdString() << "\" needs "
                                        << needed << " pixels, the window is " << window->width();
 }
-// A test with the main window shown and started; it goes, with the windows
-// it deleted later, after the test.
-class ShownMainWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    window_ = std::make_unique<MainWindow>();
-    window_->show();
-    StartUp(window_->Editor());
-  }
-  void TearDown() override {
-    window_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
-  std::unique_ptr<MainWindow> window_;
-};

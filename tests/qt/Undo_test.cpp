@@ -5,26 +5,18 @@
 #include <QApplication>
 #include <QTest>
 
-#include "CanvasWidget.h"
-#include "MainWindow.h"
 #include "QtTestKit.h"
-#include "app/MainEvent.h"
 
 namespace {
 
-class UndoWindowTest : public ShownMainWindowTest {
+class UndoWindowTest : public ShownMainWindow {
  protected:
-
-  QWidget* Gadget_(Gadget g) const { return window_->GadgetWidget(g); }
-  Document& Doc() const { return window_->Editor().doc; }
-
   // Character 50 picked from the strip and inverted with its button.
   void InvertR() {
     QTest::mouseClick(Gadget_(Gadget::FontStrip), Qt::LeftButton, {},
                       QPoint(3 + 17 * (50 % 32) + 5, 3 + 17 * (50 / 32) + 5));
     QTest::mouseClick(Gadget_(Gadget::InverseButton), Qt::LeftButton);
   }
-
 };
 
 TEST_F(UndoWindowTest, ButtonsAreEnabledExactlyWhenThereIsSomethingToUndoOrRedo) {

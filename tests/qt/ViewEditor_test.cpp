@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -26,7 +28,7 @@ QList<QWidget*> ViewWindows() {
 // The centre of map cell column or row index.
 int Centre(int index) { return 16 * index + 8; }
 
-class ViewEditorWindowTest : public ShownMainWindowTest {
+class ViewEditorWindowTest : public ShownMainWindow {
  protected:
 
   void PressViewEditorButton() {
@@ -39,6 +41,10 @@ class ViewEditorWindowTest : public ShownMainWindowTest {
   }
   CanvasWidget* MapCanvas() const {
     return qobject_cast<CanvasWidget*>(window_->ViewEditorGadget(Gadget::ViewMapCanvas));
+  }
+  // The scroll area round the map canvas, where the layout puts the canvas.
+  QScrollArea* MapArea() const {
+    return qobject_cast<QScrollArea*>(MapCanvas()->parentWidget()->parentWidget());
   }
   QAbstractButton* ViewButton(Gadget g) const {
     return qobject_cast<QAbstractButton*>(window_->ViewEditorGadget(g));
@@ -75,7 +81,7 @@ TEST_F(ViewEditorWindowTest, OpensFromTheMainWindowAtItsPlaceAndSize) {
   EXPECT_FALSE(view->isModal());
   EXPECT_TRUE(window_->isEnabled());
 
-  EXPECT_EQ(MapCanvas()->geometry(), QRect(10, 10, 510, 370));
+  EXPECT_EQ(MapArea()->geometry(), QRect(10, 10, 510, 370));
   EXPECT_FALSE(MapCanvas()->Sunken());
   struct Expected { Gadget g; const char* text; QRect at; };
   for (const Expected& e : {Expected{Gadget::ViewSaveButton, "Save View", {430, 400, 90, 20}},
@@ -131,7 +137,7 @@ TEST_F(ViewEditorWindowTest, GrowsToItsLargestSizeByTheLayoutRules) {
   QWidget* view = MapCanvas()->window();
   view->resize(984, 684);
   EXPECT_EQ(view->size(), QSize(984, 684));
-  EXPECT_EQ(MapCanvas()->geometry(), QRect(10, 10, 964, 624));
+  EXPECT_EQ(MapArea()->geometry(), QRect(10, 10, 964, 624));
   EXPECT_EQ(ViewButton(Gadget::ViewSaveButton)->pos(), QPoint(884, 654));
   EXPECT_EQ(ViewButton(Gadget::ViewLoadButton)->pos(), QPoint(784, 654));
   EXPECT_EQ(ViewButton(Gadget::ViewClearButton)->pos(), QPoint(684, 654));
@@ -140,13 +146,15 @@ TEST_F(ViewEditorWindowTest, GrowsToItsLargestSizeByTheLayoutRules) {
   EXPECT_EQ(ViewButton(Gadget::ViewOnTopCheck)->pos(), QPoint(130, 654));
   EXPECT_EQ(ViewButton(Gadget::ViewAtariColorsCheck)->pos(), QPoint(10, 634));
 
-  // Row 38 is the last the mouse reaches; beyond the canvas nothing is painted.
-  QTest::mouseClick(ViewHandle(), Qt::LeftButton, {}, MapPoint(Centre(59), Centre(38)));
-  EXPECT_EQ(Doc().ViewMap[59][38], TheSession().PickedChar);
+  // The scroll bars bring the last cell into reach.
+  MapArea()->horizontalScrollBar()->setValue(MapArea()->horizontalScrollBar()->maximum());
+  MapArea()->verticalScrollBar()->setValue(MapArea()->verticalScrollBar()->maximum());
+  QTest::mouseClick(ViewHandle(), Qt::LeftButton, {}, MapPoint(Centre(59), Centre(39)));
+  EXPECT_EQ(Doc().ViewMap[59][39], TheSession().PickedChar);
 
   view->resize(2000, 100);
   EXPECT_EQ(view->size(), QSize(984, 430));
-  EXPECT_EQ(MapCanvas()->geometry(), QRect(10, 10, 964, 370));
+  EXPECT_EQ(MapArea()->geometry(), QRect(10, 10, 964, 370));
 }
 
 TEST_F(ViewEditorWindowTest, CloseAndReopenKeepTheMapAndTheOptions) {

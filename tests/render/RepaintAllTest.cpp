@@ -17,7 +17,7 @@ TEST_F(RepaintAllTest, PaintsEveryCanvasInOrderTheSwatchesAndTheIndicators) {
   editor.ui.painted.clear();
   editor.ui.backgrounds.clear();
   RepaintAll(editor.ed);
-  const std::vector<Canvas> order = {Canvas::FontStrip, Canvas::SetThumb, Canvas::SetCanvas,
+  const std::vector<Canvas> order = {Canvas::FontStrip, Canvas::SetThumb, Canvas::AnimCanvas, Canvas::SetCanvas,
                                      Canvas::CharCanvas, Canvas::CharPreview, Canvas::LumSwatch,
                                      Canvas::BakSwatch,  Canvas::Pf0Swatch, Canvas::Pf1Swatch,
                                      Canvas::Pf2Swatch,  Canvas::Pf3Swatch};
@@ -30,7 +30,7 @@ TEST_F(RepaintAllTest, PaintsTheViewMapLastWhileTheViewEditorIsOpen) {
   editor.session.ViewEditorOpen = true;
   editor.ui.painted.clear();
   RepaintAll(editor.ed);
-  ASSERT_EQ(editor.ui.painted.size(), 12u);
+  ASSERT_EQ(editor.ui.painted.size(), 13u);
   EXPECT_EQ(editor.ui.painted.back(), Canvas::ViewMap);
 }
 

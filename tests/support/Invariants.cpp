@@ -5,6 +5,7 @@
 
 #include "app/Repaint.h"
 #include "color/AtariPalette.h"
+#include "render/Canvases.h"
 
 
 namespace {
@@ -48,9 +49,11 @@ std::string CheckModelInvariants(const Document& doc, const Session& s) {
 std::string CheckCanvasColors(Editor& ed) {
   std::vector<Pixel> allowed = {MakePixel(0, 0, 0),       MakePixel(48, 48, 48),
                                 MakePixel(64, 64, 64),    MakePixel(80, 80, 80),
-                                MakePixel(112, 112, 112), MakePixel(170, 170, 170)};
+                                MakePixel(112, 112, 112), MakePixel(170, 170, 170),
+                                kCurrentFrame};
   for (int k = 1; k <= 6; ++k) allowed.push_back(ed.doc.colors.DisplayPixel(k));
-  std::vector<Canvas> plain = {Canvas::FontStrip, Canvas::SetThumb, Canvas::CharPreview};
+  std::vector<Canvas> plain = {Canvas::FontStrip, Canvas::SetThumb, Canvas::CharPreview,
+                               Canvas::AnimCanvas};
   // A closed view editor's map is not shown; it is redrawn when the window opens.
   if (ed.session.ViewEditorOpen) plain.push_back(Canvas::ViewMap);
   // Mask drawing blends colours on the two big canvases; everywhere else only

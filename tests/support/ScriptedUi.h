@@ -56,6 +56,7 @@ class ScriptedUi : public Ui {
   std::vector<std::pair<int, int>> mapSizesAsked;
   bool viewOnTop = false;
   int dialogsRun = 0;
+  int animationTimerMs = 0;  // 0: stopped
 
   void SetText(Gadget g, const std::string& text) override { texts[g] = text; }
   void SetChecked(Gadget g, bool ticked) override { checks[g] = ticked; }
@@ -64,6 +65,21 @@ class ScriptedUi : public Ui {
   void SetEnabled(Gadget g, bool on) override { enabled[g] = on; }
   void SetGeometry(Gadget g, int x, int y, int w, int h) override { geometry[g] = {x, y, w, h}; }
   void SetStatusText(int field, const std::string& text) override { status[field] = text; }
+  // A text field holds what the handlers or the test last put in texts.
+  std::string Text(Gadget g) override {
+    const auto it = texts.find(g);
+    return it == texts.end() ? std::string() : it->second;
+  }
+  void RunAnimationTimer(int msPerFrame) override { animationTimerMs = msPerFrame; }
+  // The desktop's clipboard: what the editor put there is ours until a test
+  // puts another program's picture there.
+  SystemClipboard clipboard;
+  std::string clipboardText;
+  void PutOnClipboard(const std::vector<uint8_t>& png, const std::string& text) override {
+    clipboard = {true, png};
+    clipboardText = text;
+  }
+  SystemClipboard ClipboardHolds() override { return clipboard; }
   void CanvasPainted(Canvas c) override { painted.push_back(c); }
   MessageResult Message(const std::string& title, const std::string& text,
                         MessageButtons buttons) override;

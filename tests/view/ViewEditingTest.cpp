@@ -81,6 +81,18 @@ TEST_F(MapEditing, AGrownCanvasEditsWhatItNowShows) {
   EXPECT_EQ(Cell(40, 30), 33);
 }
 
+// Scrolling brings another part into sight: that part is edited, what
+// scrolled out of sight is not.
+TEST_F(MapEditing, AScrolledCanvasEditsWhatItNowShows) {
+  editor.View(Event::Resized(530, 430));  // 510 x 370 of the map
+  editor.View(Event::Scrolled(450, 270));
+  struct Case { int column, row; bool shown; };
+  for (const Case c : {Case{2, 3, false}, Case{28, 20, true}, Case{59, 39, true}, Case{40, 16, false}}) {
+    Press(c.column, c.row, kLeftButton);
+    EXPECT_EQ(Cell(c.column, c.row), c.shown ? 33 : -1) << c.column << "," << c.row;
+  }
+}
+
 TEST_F(MapEditing, RightPressInSetDrawModeClearsOneCell) {
   for (int c = 8; c < 14; ++c)
     for (int r = 3; r < 8; ++r) doc.ViewMap[c][r] = 7;
