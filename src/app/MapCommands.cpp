@@ -1,9 +1,12 @@
 #include "app/MapCommands.h"
 
 #include "app/MapEditor.h"
+#include "app/Remembered.h"
 #include "app/Ui.h"
 #include "app/Undo.h"
 #include "app/Unsaved.h"
+#include "atari/MapExport.h"
+#include "export/TextExport.h"
 #include "files/BinaryFile.h"
 #include "app/AtariCommands.h"
 #include "map/MapRegisters.h"
@@ -93,7 +96,7 @@ void ResizeMap(Editor& ed) {
 void OpenMap(Editor& ed) {
   if (!ConfirmMapDiscard(ed)) return;
   const FileKindInfo& info = InfoOf(FileKind::Map);
-  const FileChoice choice = ed.ui.OpenFile(info.loadTitle, info.filters);
+  const FileChoice choice = AskOpenFile(ed, info.loadTitle, info.filters);
   if (!choice.name.empty()) OpenMapFile(ed, choice.name);
 }
 
@@ -120,7 +123,7 @@ bool SaveMap(Editor& ed, SaveMode mode) {
   std::string path = s.path;
   if (mode == SaveMode::SaveAs || path.empty()) {
     const FileChoice choice =
-        ed.ui.SaveFileWithExtensions(info.saveTitle, info.filters, FilterExtensions(info));
+        AskSaveFile(ed, info.saveTitle, info.filters, FilterExtensions(info));
     if (choice.name.empty()) return false;
     path = SavedName(info, choice.name, choice.filterIndex);
   }
@@ -138,11 +141,34 @@ void SaveMapAs(Editor& ed) { SaveMap(ed, SaveMode::SaveAs); }
 
 void ImportViewMap(Editor& ed) {
   if (!ConfirmMapDiscard(ed)) return;
-  const FileChoice choice = ed.ui.OpenFile(kImportTitle, kImportFilters);
+  const FileChoice choice = AskOpenFile(ed, kImportTitle, kImportFilters);
   if (choice.name.empty()) return;
   Result<AtariMap> map = ReadViewMap(choice.name);
   if (!map.Ok()) return ReportUnopened(ed, choice.name, map.WhyNot());
   ReplaceMap(ed, std::move(*map), "");
+}
+
+void ExportMap(Editor& ed) {
+  const AtariMap& map = ed.mapEditor.map;
+  const FileChoice choice = AskSaveFile(ed, "Export map", MapFormatFilters(), MapFormatExtensions());
+  if (choice.name.empty()) return;
+  const std::span<const MapFormat> formats = MapFormats();
+  const MapFormat& format =
+      formats[std::size_t(std::clamp(choice.filterIndex, 0, int(formats.size()) - 1))];
+  if (format.text && format.text->numbered) {
+    // Atari BASIC numbers its lines up to 32767: a bigger map would not ENTER.
+    const std::size_t lines =
+        SourceTextLines(*format.text, "map", map.cells, map.width, kMapFirstLine).size();
+    if (kMapFirstLine + std::size_t(format.text->lineNumberStep) * lines > 32767) {
+      ed.ui.Message("Export map",
+                    "The map is too big for BASIC: its lines would be numbered past 32767. "
+                    "Export it in another format.",
+                    MessageButtons::Ok);
+      return;
+    }
+  }
+  const std::string path = WithExtension(choice.name, format.extension);
+  SaveBytesOrReport(ed, path, BuildMapFile(map.cells, map.width, format));
 }
 
 // F9 of the map window: the map on the Atari, its window at the map's top left.

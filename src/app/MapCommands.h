@@ -14,6 +14,9 @@ void SaveMapAs(Editor& ed);
 // Save asks for a name only for a map that has none. True when written.
 bool SaveMap(Editor& ed, SaveMode mode);
 void ImportViewMap(Editor& ed);
+// The map's cells for the user's own program: raw bytes, row by row, or
+// source text in any of the export formats, one map row a line or more.
+void ExportMap(Editor& ed);
 void RunOpenMapOnAtari(Editor& ed);
 
 // The open map becomes m (one step of the history), shown from its top left.

@@ -31,6 +31,7 @@ const MenuItem kFile[] = {
     {kSaveMapAsMenuId, "Save map as...", 0, kNoModifier, SaveMapAs},
     kSeparator,
     {kImportViewMapMenuId, "Import view map...", 0, kNoModifier, ImportViewMap},
+    {kExportMapMenuId, "Export...", 0, kNoModifier, ExportMap},
     {kResizeMapMenuId, "Resize map...", 0, kNoModifier, ResizeMap},
 };
 const MenuItem kEdit[] = {

@@ -12,7 +12,7 @@ constexpr const char* kMapWindowTitle = "Map editor";
 
 enum MapMenuId : int {
   kNewMapMenuId = 200, kOpenMapMenuId, kSaveMapMenuId, kSaveMapAsMenuId, kImportViewMapMenuId,
-  kResizeMapMenuId,
+  kResizeMapMenuId, kExportMapMenuId,
   kCutMenuId = 210, kCopyMenuId, kPasteMenuId, kFillMenuId, kSelectAllMenuId,
   kZoomInMenuId = 220, kZoomOutMenuId, kGridMenuId,
   kRunMapMenuId = 230,

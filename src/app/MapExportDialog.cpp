@@ -46,14 +46,7 @@ bool MapExportDialog::Export() {
     return false;
   }
   const std::span<const MapFormat> formats = MapFormats();
-  std::string filters;
-  std::vector<std::string> extensions;
-  for (const MapFormat& f : formats) {
-    const std::string ext = f.extension;
-    filters += (filters.empty() ? "" : "|") + std::string(f.caption) + " (*" + ext + ")|*" + ext;
-    extensions.push_back(ext);
-  }
-  const FileChoice choice = AskSaveFile(ed_, kTitle, filters, extensions);
+  const FileChoice choice = AskSaveFile(ed_, kTitle, MapFormatFilters(), MapFormatExtensions());
   if (choice.name.empty()) return false;
   const int last = int(formats.size()) - 1;
   const MapFormat& format = formats[std::size_t(std::clamp(choice.filterIndex, 0, last))];

@@ -27,3 +27,11 @@ std::span<const MapFormat> MapFormats();
 // the line ends of options.
 std::vector<uint8_t> BuildMapFile(const MapCells& map, const MapFormat& format, uint8_t blank,
                                   const TextOptions& options = {kMapFirstLine, LineEnd::CrLf});
+// The same of any map's cells, row by row, width cells a row.
+std::vector<uint8_t> BuildMapFile(std::span<const uint8_t> cells, int width, const MapFormat& format,
+                                  const TextOptions& options = {kMapFirstLine, LineEnd::CrLf});
+
+// The save dialog's filters of the map's forms, in MapFormats' order, and
+// their extensions.
+std::string MapFormatFilters();
+std::vector<std::string> MapFormatExtensions();

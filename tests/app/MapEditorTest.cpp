@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "app/Keys.h"
 #include "app/MapCommands.h"
@@ -12,6 +14,8 @@
 #include "app/Undo.h"
 #include "app/Unsaved.h"
 #include "atari/MapExecutable.h"
+#include "atari/MapExport.h"
+#include "export/TextExport.h"
 #include "color/PalettePicture.h"
 #include "files/Codecs.h"
 #include "support/ScriptedUi.h"
@@ -360,6 +364,45 @@ TEST(MapHistory, StepsCostWhatChangedAndKeepTheirBound) {
   while (history.Undo(doc, map)) {}
   EXPECT_TRUE(history.MapModified()) << "the saved start fell off the history";
   EXPECT_FALSE(history.CanUndo());
+}
+
+// The filter index of a map export format by its command line name.
+int ExportFilter(const std::string& cliName) {
+  const std::span<const MapFormat> formats = MapFormats();
+  for (std::size_t i = 0; i < formats.size(); ++i)
+    if (formats[i].cliName == cliName) return int(i);
+  return -1;
+}
+
+std::string ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(MapEditorTest, ExportWritesTheCellsRowByRowRawOrAsSourceText) {
+  Map() = AtariMap::Blank(3, 2);
+  Map().cells = {0x41, 0x00, 0xC1, 0x7F, 0x80, 0x01};
+  ui.fileAnswers.push_back({Path("map"), ExportFilter("raw")});
+  Menu(kExportMapMenuId);
+  EXPECT_EQ(ReadWhole(Path("map.map")), std::string("\x41\x00\xC1\x7F\x80\x01", 6));
+
+  ui.fileAnswers.push_back({Path("map.asm"), ExportFilter("asm-hex")});
+  Menu(kExportMapMenuId);
+  const std::string text = ReadWhole(Path("map.asm"));
+  const TextFormat& asmHex = *FindTextFormat("asm-hex");
+  const std::vector<uint8_t> top = {0x41, 0x00, 0xC1}, bottom = {0x7F, 0x80, 0x01};
+  EXPECT_NE(text.find(ValuesLine(asmHex, top) + "\r\n" + ValuesLine(asmHex, bottom) + "\r\n"),
+            std::string::npos)
+      << "one map row a line:\n" << text;
+}
+
+TEST_F(MapEditorTest, ABasicExportWhoseLineNumbersWouldPass32767IsRefused) {
+  Map() = AtariMap::Blank(1024, 1024);
+  ui.fileAnswers.push_back({Path("big.lst"), ExportFilter("basic")});
+  Menu(kExportMapMenuId);
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_NE(ui.messages.back().text.find("32767"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(Path("big.lst")));
 }
 
 }  // namespace
