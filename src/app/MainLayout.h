@@ -46,8 +46,8 @@ struct MenuItem {
   unsigned modifiers = kNoModifier;
   void (*action)(Editor&) = nullptr;
 };
-struct MenuSpec { const char* title; std::span<const MenuItem> items; };
-std::span<const MenuSpec> MainMenus();
+struct MenuGroup { const char* title; std::span<const MenuItem> items; };
+std::span<const MenuGroup> MainMenus();
 
 // The item of a menu id; nullptr for an id no menu has.
 const MenuItem* FindMenuItem(int id);

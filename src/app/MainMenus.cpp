@@ -85,16 +85,16 @@ const Shortcut kDesktopShortcuts[] = {
     {kKeyZ, K::kCtrl | K::kShift, kRedoMenuId},
 };
 
-const MenuSpec kMenus[] = {{"Project", kProject}, {"Font", kFont},   {"Char", kChar},
+const MenuGroup kMenus[] = {{"Project", kProject}, {"Font", kFont},   {"Char", kChar},
                            {"Set", kSet},         {"Atari", kAtari}};
 
 }  // namespace
 
-std::span<const MenuSpec> MainMenus() { return kMenus; }
+std::span<const MenuGroup> MainMenus() { return kMenus; }
 
 const MenuItem* FindMenuItem(int id) {
   if (id < 0) return nullptr;
-  for (const MenuSpec& menu : kMenus)
+  for (const MenuGroup& menu : kMenus)
     for (const MenuItem& item : menu.items)
       if (item.id == id) return &item;
   return nullptr;
@@ -103,7 +103,7 @@ const MenuItem* FindMenuItem(int id) {
 std::span<const Shortcut> MainShortcuts() {
   static const std::vector<Shortcut> shortcuts = [] {
     std::vector<Shortcut> list;
-    for (const MenuSpec& menu : kMenus)
+    for (const MenuGroup& menu : kMenus)
       for (const MenuItem& item : menu.items)
         if (item.key != 0) list.push_back({item.key, item.modifiers, item.id});
     list.insert(list.end(), std::begin(kDesktopShortcuts), std::end(kDesktopShortcuts));

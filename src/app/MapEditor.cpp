@@ -56,10 +56,10 @@ const MenuItem kView[] = {
 const MenuItem kRun[] = {
     {kRunMapMenuId, "Run on Atari\tF9", kKeyF9, kNoModifier, RunOpenMapOnAtari},
 };
-const MenuSpec kMenus[] = {{"File", kFile}, {"Edit", kEdit}, {"View", kView}, {"Atari", kRun}};
+const MenuGroup kMenus[] = {{"File", kFile}, {"Edit", kEdit}, {"View", kView}, {"Atari", kRun}};
 
 const MenuItem* FindMapMenuItem(int id) {
-  for (const MenuSpec& menu : kMenus)
+  for (const MenuGroup& menu : kMenus)
     for (const MenuItem& item : menu.items)
       if (item.id == id && id >= 0) return &item;
   return nullptr;
@@ -349,11 +349,11 @@ void OnKey(Editor& ed, int key) {
 
 }  // namespace
 
-std::span<const MenuSpec> MapMenus() { return kMenus; }
+std::span<const MenuGroup> MapMenus() { return kMenus; }
 
 int MapShortcutMenuId(int key, unsigned modifiers) {
   if (key == 0) return -1;
-  for (const MenuSpec& menu : kMenus)
+  for (const MenuGroup& menu : kMenus)
     for (const MenuItem& item : menu.items)
       if (item.key == key && item.modifiers == modifiers) return item.id;
   return -1;

@@ -18,7 +18,7 @@ enum MapMenuId : int {
   kRunMapMenuId = 230,
 };
 
-std::span<const MenuSpec> MapMenus();
+std::span<const MenuGroup> MapMenus();
 // The menu id a key with exactly these modifiers fires in the map window, or -1.
 int MapShortcutMenuId(int key, unsigned modifiers);
 

@@ -106,7 +106,7 @@ void MainWindow::BuildStatusBar() {
 }
 
 void MainWindow::BuildMenus() {
-  for (const MenuSpec& menuEntry : MainMenus()) {
+  for (const MenuGroup& menuEntry : MainMenus()) {
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8(menuEntry.title));
     // The table's separators are all meant to show, a menu's last one too.
     menu->setSeparatorsCollapsible(false);

@@ -118,7 +118,7 @@ MapEditorWindow::MapEditorWindow(QWidget* mainWindow, Editor& editor)
 }
 
 void MapEditorWindow::BuildMenus() {
-  for (const MenuSpec& spec : MapMenus()) {
+  for (const MenuGroup& spec : MapMenus()) {
     QMenu* menu = menuBar()->addMenu(Q(spec.title));
     for (const MenuItem& item : spec.items) {
       if (item.id < 0) {

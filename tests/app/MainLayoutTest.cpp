@@ -20,7 +20,7 @@ TEST(MainLayout, GadgetsAreInCreationOrderAndClearOfTheStatusBar) {
 
 TEST(MainLayout, MenusCarryEveryIdOnceAndTheFontMenuEndsWithItsImport) {
   std::set<int> ids;
-  for (const MenuSpec& m : MainMenus())
+  for (const MenuGroup& m : MainMenus())
     for (const MenuItem& item : m.items) {
       if (item.id >= 0) {
         EXPECT_TRUE(ids.insert(item.id).second) << item.id;
@@ -29,7 +29,7 @@ TEST(MainLayout, MenusCarryEveryIdOnceAndTheFontMenuEndsWithItsImport) {
   // Ids run from 0 without a gap; new items take the next.
   EXPECT_EQ(*ids.begin(), 0);
   EXPECT_EQ(ids.size(), std::size_t(*ids.rbegin()) + 1);
-  const MenuSpec& font = MainMenus()[1];
+  const MenuGroup& font = MainMenus()[1];
   EXPECT_STREQ(font.title, "Font");
   ASSERT_GE(font.items.size(), 2u);
   EXPECT_STREQ(font.items.back().text, "Import picture as font...");
@@ -39,7 +39,7 @@ TEST(MainLayout, MenusCarryEveryIdOnceAndTheFontMenuEndsWithItsImport) {
 TEST(MainLayout, ShortcutsFireTheMenuIdsOfTheirItems) {
   for (const Shortcut& s : MainShortcuts()) {
     bool found = false;
-    for (const MenuSpec& m : MainMenus())
+    for (const MenuGroup& m : MainMenus())
       for (const MenuItem& item : m.items)
         if (item.id == s.menuId) found = std::string(item.text).find('\t') != std::string::npos;
     EXPECT_TRUE(found) << "menu id " << s.menuId << " shows its shortcut";

@@ -43,16 +43,11 @@ QDialog* OpenExport() { return VisibleDialog(kTitle); }
   return ::testing::AssertionSuccess();
 }
 
-class ImageExportWindowTest : public ::testing::Test {
+class ImageExportWindowTest : public ShownMainWindow {
  protected:
-  void SetUp() override {
-    window_ = std::make_unique<MainWindow>();
-    window_->show();
-    StartUp(window_->Editor());
-  }
   void TearDown() override {
     QtUi::fileDialogHook = nullptr;
-    window_.reset();
+    ShownMainWindow::TearDown();
   }
 
   // The next save dialog answers name (in the test folder) with that filter.
@@ -70,7 +65,6 @@ class ImageExportWindowTest : public ::testing::Test {
     EXPECT_TRUE(window_->isEnabled());
   }
 
-  std::unique_ptr<MainWindow> window_;
   TempDir dir_;
 };
 

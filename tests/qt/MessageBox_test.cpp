@@ -20,15 +20,12 @@
 
 namespace {
 
-class MessageBoxTest : public ::testing::Test {
+class MessageBoxTest : public ShownMainWindow {
  protected:
   void SetUp() override {
-    window = std::make_unique<MainWindow>();
-    window->show();
-    StartUp(window->Editor());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ShownMainWindow::SetUp();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   }
-  std::unique_ptr<MainWindow> window;
 };
 
 // The real box, answered from the keyboard or its close box: Enter gives the
@@ -63,7 +60,7 @@ TEST_P(MessageKeyTest, EnterEscapeAndCloseGiveTheSafeAnswers) {
     if (box->isVisible()) box->done(0);  // never left hanging
   });
   poll.start();
-  EXPECT_EQ(window->Editor().ui.Message("Question", "Text", c.buttons), c.expected);
+  EXPECT_EQ(window_->Editor().ui.Message("Question", "Text", c.buttons), c.expected);
   EXPECT_TRUE(shown) << "the box was answered, not passed over";
 }
 
@@ -99,7 +96,7 @@ TEST_P(MessageTitleTest, TheTitleIsReadWhole) {
     box->done(0);
   });
   poll.start();
-  window->Editor().ui.Message(GetParam(), "Ok ?", MessageButtons::YesNo);
+  window_->Editor().ui.Message(GetParam(), "Ok ?", MessageButtons::YesNo);
   EXPECT_TRUE(shown);
 }
 
@@ -116,7 +113,7 @@ TEST_F(MessageBoxTest, AboutNamesTheProgramItsLicenceAndItsLibraries) {
     EXPECT_EQ(b, MessageButtons::Ok);
     return SafeAnswer(b);
   };
-  window->MenuAction(3)->trigger();
+  window_->MenuAction(3)->trigger();
   QtUi::messageHook = nullptr;
   ASSERT_EQ(shown.size(), 1u);
   for (const std::string& part :
