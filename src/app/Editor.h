@@ -53,6 +53,8 @@ struct Editor {
   // one differs, both cells are painted again.
   int framedChar = -1;
   Animation anim;
+  // The main window's drawing is shown this many times its size (see Zoom.h).
+  int zoom = 1;
 
   PixelBuffer& CanvasBuffer(Canvas c) { return canvases[static_cast<int>(c)]; }
 };

@@ -11,6 +11,7 @@
 #include "app/MainLayout.h"
 #include "app/PictureCommands.h"
 #include "app/Undo.h"
+#include "app/Zoom.h"
 
 namespace {
 
@@ -75,6 +76,11 @@ const MenuItem kAtari[] = {
     {37, "Import picture as screen...", 0, kNoModifier, ImportPictureAsScreen},
     {38, "Map editor...", 0, kNoModifier, OpenMapEditor},
 };
+const MenuItem kView[] = {
+    {kWindowZoomInMenuId, "Zoom in\tCtrl++", kKeyPlus, K::kCtrl, ZoomIn},
+    {kWindowZoomOutMenuId, "Zoom out\tCtrl+-", kKeyMinus, K::kCtrl, ZoomOut},
+    {kActualSizeMenuId, "Actual size\tCtrl+0", kKey0, K::kCtrl, ActualSize},
+};
 // The desktop's usual keys, besides the items' own: the menu texts name them
 // after the item's key, and they follow the items' shortcuts in the list.
 const Shortcut kDesktopShortcuts[] = {
@@ -83,10 +89,12 @@ const Shortcut kDesktopShortcuts[] = {
     {kKeyS, K::kCtrl | K::kShift, 2},
     {kKeyQ, K::kCtrl, kExitMenuId},
     {kKeyZ, K::kCtrl | K::kShift, kRedoMenuId},
+    // "+" is a shifted key on many keyboards.
+    {kKeyPlus, K::kCtrl | K::kShift, kWindowZoomInMenuId},
 };
 
 const MenuGroup kMenus[] = {{"Project", kProject}, {"Font", kFont},   {"Char", kChar},
-                           {"Set", kSet},         {"Atari", kAtari}};
+                           {"Set", kSet},         {"Atari", kAtari}, {"View", kView}};
 
 }  // namespace
 

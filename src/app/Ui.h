@@ -76,6 +76,9 @@ class Ui {
   virtual SystemClipboard ClipboardHolds() { return {}; }
   // Calls AnimTick every msPerFrame milliseconds from now on; 0 stops it.
   virtual void RunAnimationTimer(int msPerFrame) { (void)msPerFrame; }
+  // The main window's drawing is shown zoom (1..4) times its size; the
+  // handlers still see every position at 1x. A Ui without scale ignores it.
+  virtual void SetZoom(int zoom) { (void)zoom; }
   // The app painted a canvas's buffer (the editor's, which the window shows): show it.
   virtual void CanvasPainted(Canvas c) = 0;
 

@@ -24,8 +24,12 @@ class CanvasWidget : public QWidget {
   void SetListener(Listener listener) { listener_ = std::move(listener); }
   void SetTakesFocus(bool takesFocus);
   bool Sunken() const { return sunken_; }
-  // Top-left corner of the drawing area inside the widget.
-  int Inset() const { return sunken_ ? kBorder : 0; }
+  // Each pixel of the picture (and of the border) covers zoom x zoom pixels
+  // of the widget; positions are reported at 1x.
+  void SetZoom(int zoom);
+  int Zoom() const { return zoom_; }
+  // Top-left corner of the drawing area inside the widget, in its pixels.
+  int Inset() const { return (sunken_ ? kBorder : 0) * zoom_; }
 
   static int ButtonBits(Qt::MouseButtons buttons);
 
@@ -43,6 +47,7 @@ class CanvasWidget : public QWidget {
 
   const PixelBuffer* buffer_;
   bool sunken_;
+  int zoom_ = 1;
   Listener listener_;
   Qt::MouseButtons pressedHere_;   // buttons whose press began in this widget
 };

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 
 #include "WrapButton.h"
 
@@ -47,6 +48,17 @@ int RoomOf(const QWidget* w, const QFont& font) {
     const bool sided = label->alignment() & (Qt::AlignLeft | Qt::AlignRight);
     return label->contentsRect().width() - 2 * label->margin() - (sided ? indent : 0);
   }
+  if (auto* frame = qobject_cast<const QGroupBox*>(w)) {
+    // The style makes the title's room from the font, a pixel or two short
+    // of the text at some sizes.
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.fontMetrics = QFontMetrics(font);
+    option.text = frame->title();
+    option.textAlignment = frame->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    return style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame).width();
+  }
   if (auto* list = qobject_cast<const QComboBox*>(w)) {
     QStyleOptionComboBox option;
     option.initFrom(list);
@@ -60,6 +72,7 @@ int RoomOf(const QWidget* w, const QFont& font) {
 QStringList CaptionsOf(const QWidget* w) {
   if (auto* button = qobject_cast<const QAbstractButton*>(w)) return {button->text()};
   if (auto* label = qobject_cast<const QLabel*>(w)) return {label->text()};
+  if (auto* frame = qobject_cast<const QGroupBox*>(w)) return {frame->title()};
   if (auto* list = qobject_cast<const QComboBox*>(w)) {
     QStringList items;
     for (int i = 0; i < list->count(); ++i) items << list->itemText(i);

@@ -6,14 +6,17 @@
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 
 #include "CanvasWidget.h"
 #include "CaptionFit.h"
@@ -28,6 +31,14 @@
 #include "app/MainEvent.h"
 #include "app/MainLayout.h"
 #include "app/Remembered.h"
+#include "app/Zoom.h"
+
+namespace {
+
+// The fixed layout leaves room for a small dialog font only.
+constexpr int kGadgetFontPixels = 11;
+
+}  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent),
@@ -40,7 +51,7 @@ MainWindow::MainWindow(QWidget* parent)
   BuildStatusBar();
   BuildMenus();
   BuildGadgets();
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  ApplyZoom(kMinZoom);
   setAcceptDrops(true);
   qApp->installEventFilter(this);
 }
@@ -55,13 +66,14 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::BuildGadgets() {
-  auto* area = new QWidget(this);
-  area->setFixedSize(kMainWidth, kMainHeight - kStatusHeight);
-  // The fixed layout leaves room for a small dialog font only.
-  QFont small = area->font();
-  small.setPixelSize(11);
-  area->setFont(small);
-  setCentralWidget(area);
+  scroll_ = new QScrollArea(this);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  // The keys belong to the gadgets and the handler, never to the scrolling.
+  scroll_->setFocusPolicy(Qt::NoFocus);
+  auto* area = new QWidget(scroll_);
+  area_ = area;
+  scroll_->setWidget(area);
+  setCentralWidget(scroll_);
   QButtonGroup* options = nullptr;
   for (const GadgetSpec& row : MainGadgets()) {
     QWidget* widget = MakeGadget(row, area, *editor_);
@@ -74,7 +86,40 @@ void MainWindow::BuildGadgets() {
     }
     ConnectGadget(row, widget);
   }
-  FitCaptions(area);
+}
+
+void MainWindow::PlaceGadget(Gadget g, int x, int y, int w, int h) {
+  if (QWidget* widget = GadgetWidget(g))
+    widget->setGeometry(x * zoom_, y * zoom_, w * zoom_, h * zoom_);
+}
+
+void MainWindow::ApplyZoom(int zoom) {
+  zoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
+  QFont small = area_->font();
+  small.setPixelSize(kGadgetFontPixels * zoom_);
+  area_->setFont(small);
+  area_->setFixedSize(kMainWidth * zoom_, (kMainHeight - kStatusHeight) * zoom_);
+  for (const GadgetSpec& row : MainGadgets()) {
+    QWidget* widget = GadgetWidget(row.id);
+    if (!widget) continue;
+    // The area's font again, before the captions are fitted anew.
+    widget->setFont(QFont());
+    PlaceGadget(row.id, row.x, row.y, row.w, row.h);
+    if (auto* canvas = qobject_cast<CanvasWidget*>(widget)) canvas->SetZoom(zoom_);
+  }
+  FitCaptions(area_);
+  QStatusBar* bar = statusBar();
+  bar->setFixedHeight(kStatusHeight * zoom_);
+  QFont status = QApplication::font(bar);
+  status.setPixelSize(QFontInfo(status).pixelSize() * zoom_);
+  int left = 0;
+  for (std::size_t i = 0; i < StatusFields().size() && i < statusFields_.size(); ++i) {
+    const int width = StatusFields()[i].width;
+    statusFields_[i]->setFont(status);
+    statusFields_[i]->setGeometry(left * zoom_, 0, width * zoom_, kStatusHeight * zoom_);
+    left += width;
+  }
+  FitOnScreen();
 }
 
 void MainWindow::ConnectGadget(const GadgetSpec& row, QWidget* widget) {
@@ -92,16 +137,12 @@ void MainWindow::ConnectGadget(const GadgetSpec& row, QWidget* widget) {
 void MainWindow::BuildStatusBar() {
   QStatusBar* bar = statusBar();
   bar->setSizeGripEnabled(false);
-  bar->setFixedSize(kMainWidth, kStatusHeight);
-  // Fields sit at fixed places; the last one runs past the window's edge.
-  int left = 0;
+  // Fields sit at fixed places (see ApplyZoom); the last one runs past the
+  // window's edge.
   for (std::size_t i = 0; i < StatusFields().size() && i < statusFields_.size(); ++i) {
-    const ::StatusField& field = StatusFields()[i];
-    auto* label = new QLabel(QString::fromUtf8(field.text), bar);
+    auto* label = new QLabel(QString::fromUtf8(StatusFields()[i].text), bar);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setGeometry(left, 0, field.width, kStatusHeight);
     statusFields_[i] = label;
-    left += field.width;
   }
 }
 
@@ -243,8 +284,53 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (!centred_) CentreOnScreen();
+  if (centred_) return;
   centred_ = true;
+  // The largest factor that fits the screen, unless a smaller one was chosen.
+  if (const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen()) {
+    const QMargins frame = FrameMargins();
+    const QSize room = where->availableGeometry().size();
+    StartZoom(*editor_, FittingZoom({room.width(), room.height()},
+                                    {frame.left() + frame.right(),
+                                     frame.top() + frame.bottom() + MenuBarHeight()},
+                                    {kMainWidth, kMainHeight}));
+  }
+  CentreOnScreen();
+}
+
+// Before the window manager framed the window, its frame is not known yet:
+// then room is kept for a title bar of a usual height.
+QMargins MainWindow::FrameMargins() const {
+  const QRect frame = frameGeometry(), client = geometry();
+  const QMargins known(client.left() - frame.left(), client.top() - frame.top(),
+                       frame.right() - client.right(), frame.bottom() - client.bottom());
+  constexpr int kUsualTitleBar = 40, kUsualBorder = 4;
+  return known.top() > 0 ? known : QMargins(kUsualBorder, kUsualTitleBar, kUsualBorder, kUsualBorder);
+}
+
+int MainWindow::MenuBarHeight() const { return menuBar()->sizeHint().height(); }
+
+// The whole drawing when the screen has room for it, at a fixed size as
+// ever; else as much as fits, with scroll bars, and never past the
+// screen's edges.
+void MainWindow::FitOnScreen() {
+  const QSize whole(kMainWidth * zoom_, kMainHeight * zoom_ + MenuBarHeight());
+  const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+  const QRect room = where ? where->availableGeometry() - FrameMargins() : QRect(QPoint(), whole);
+  if (whole.width() <= room.width() && whole.height() <= room.height()) {
+    setFixedSize(whole);
+  } else {
+    setMinimumSize(qMin(whole.width(), 200), qMin(whole.height(), 150));
+    setMaximumSize(whole);
+    resize(whole.boundedTo(room.size()));
+  }
+  // Pull the window back inside from any edge it passes.
+  QRect client(geometry().topLeft(), size());
+  if (client.right() > room.right()) client.moveRight(room.right());
+  if (client.bottom() > room.bottom()) client.moveBottom(room.bottom());
+  if (client.left() < room.left()) client.moveLeft(room.left());
+  if (client.top() < room.top()) client.moveTop(room.top());
+  move(pos() + client.topLeft() - geometry().topLeft());
 }
 
 void MainWindow::CentreOnScreen() {

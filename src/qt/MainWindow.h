@@ -16,6 +16,7 @@ class QAction;
 class QKeyEvent;
 class QLabel;
 class QMenu;
+class QScrollArea;
 class QtSettings;
 class QTimer;
 class CanvasWidget;
@@ -39,8 +40,17 @@ class MainWindow : public QMainWindow {
   QAction* MenuAction(int menuId) const;
   // A gadget of this editor's view editor window, or nullptr while it is closed.
   QWidget* ViewEditorGadget(Gadget g) const;
-  // The client area below the menu bar: the gadgets above the status bar.
-  QWidget* GadgetArea() const { return centralWidget(); }
+  // The gadgets' area between the menu and status bars, at the window's zoom;
+  // it scrolls where the screen is too small for it.
+  QWidget* GadgetArea() const { return area_; }
+  QScrollArea* GadgetScroller() const { return scroll_; }
+
+  // Shows the drawing zoom (1..4) times its size, gadgets, captions, canvases
+  // and status bar alike, and fits the window to its screen again.
+  void ApplyZoom(int zoom);
+  int Zoom() const { return zoom_; }
+  // Places a main gadget at x, y, w, h of the drawing at 1x.
+  void PlaceGadget(Gadget g, int x, int y, int w, int h);
 
   // Hands one event to the handler, unless it is still busy with another;
   // closes the window and quits the application when the handler says the
@@ -76,10 +86,16 @@ class MainWindow : public QMainWindow {
   bool ForwardKey(QObject* watched, QEvent* event);
   bool RunOnAtariFromElsewhere(const QKeyEvent& key, int code);
   void CentreOnScreen();
+  void FitOnScreen();
+  QMargins FrameMargins() const;
+  int MenuBarHeight() const;
 
   std::array<QWidget*, kMainGadgetCount + 1> gadgets_{};
   std::array<CanvasWidget*, kCanvasCount> canvasViews_{};  // the view map's is not here
   std::array<QLabel*, 3> statusFields_{};
+  QScrollArea* scroll_ = nullptr;
+  QWidget* area_ = nullptr;
+  int zoom_ = 1;
   std::map<int, QAction*> menuActions_;
   std::unique_ptr<QtUi> ui_;
   std::unique_ptr<::Editor> editor_;

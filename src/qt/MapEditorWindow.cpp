@@ -20,6 +20,7 @@
 
 #include "CanvasWidget.h"
 #include "KeyTranslation.h"
+#include "WindowPlace.h"
 #include "app/Editor.h"
 #include "app/MapEditor.h"
 #include "color/AtariPalette.h"
@@ -111,6 +112,7 @@ MapEditorWindow::MapEditorWindow(QWidget* mainWindow, Editor& editor)
   layout->addWidget(view_, 1);
   layout->addWidget(BuildPanel());
   setCentralWidget(centre);
+  KeepWindowPlace(this, editor_, "map/place", QSize(320, 240), QSize(16384, 16384));
   status_ = new QLabel(this);
   file_ = new QLabel(this);
   statusBar()->addWidget(status_, 1);

@@ -91,8 +91,8 @@ void QtUi::SetEnabled(Gadget g, bool enabled) {
 void QtUi::SetGeometry(Gadget g, int x, int y, int w, int h) {
   if (IsViewGadget(g)) {
     if (ViewEditorWindow* view = OpenView()) view->PlaceGadget(g, x, y, w, h);
-  } else if (QWidget* widget = GadgetWidget(g)) {
-    widget->setGeometry(x, y, w, h);
+  } else if (window_) {
+    window_->PlaceGadget(g, x, y, w, h);
   }
 }
 
@@ -136,6 +136,10 @@ SystemClipboard QtUi::ClipboardHolds() {
 
 void QtUi::RunAnimationTimer(int msPerFrame) {
   if (window_) window_->RunAnimationTimer(msPerFrame);
+}
+
+void QtUi::SetZoom(int zoom) {
+  if (window_) window_->ApplyZoom(zoom);
 }
 
 void QtUi::CanvasPainted(Canvas c) {

@@ -35,6 +35,7 @@ class QtUi : public Ui {
   void PutOnClipboard(const std::vector<uint8_t>& png, const std::string& text) override;
   SystemClipboard ClipboardHolds() override;
   void RunAnimationTimer(int msPerFrame) override;
+  void SetZoom(int zoom) override;
   void CanvasPainted(Canvas c) override;
 
   MessageResult Message(const std::string& title, const std::string& text,

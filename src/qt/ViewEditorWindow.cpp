@@ -7,8 +7,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScreen>
-#include <optional>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -16,6 +14,7 @@
 #include "CaptionFit.h"
 #include "FileDrop.h"
 #include "MainWindow.h"
+#include "WindowPlace.h"
 #include "KeyTranslation.h"
 #include "app/Editor.h"
 #include "app/FileCommands.h"
@@ -35,7 +34,8 @@ ViewEditorWindow::ViewEditorWindow(QWidget* mainWindow, Editor& editor)
   setMaximumSize(kViewMaxWidth, kViewMaxHeight);
   resize(kViewWidth, kViewHeight);
   if (mainWindow) move(mainWindow->frameGeometry().topLeft() + QPoint(kViewOffset, kViewOffset));
-  RestorePlace();
+  KeepWindowPlace(this, editor_, "view/place", QSize(kViewWidth, kViewHeight),
+                  QSize(kViewMaxWidth, kViewMaxHeight));
   BuildGadgets();
   FitCaptions(this);
   setAcceptDrops(true);
@@ -121,39 +121,8 @@ void ViewEditorWindow::closeEvent(QCloseEvent* event) {
   Dispatch(Event::Close());
 }
 
-namespace {
-
-constexpr const char* kPlaceKey = "view/place";
-
-}  // namespace
-
-// Where the user last left it, while that is still on a screen.
-void ViewEditorWindow::RestorePlace() {
-  const std::optional<WindowPlace> place = ReadWindowPlace(
-      *editor_.settings, kPlaceKey, kViewWidth, kViewHeight, kViewMaxWidth, kViewMaxHeight);
-  if (!place) return;
-  const QRect wanted(place->x, place->y, place->width, place->height);
-  for (const QScreen* screen : QGuiApplication::screens())
-    if (screen->availableGeometry().contains(wanted.topLeft() + QPoint(20, 10))) {
-      resize(wanted.size());
-      move(wanted.topLeft());
-      return;
-    }
-}
-
-void ViewEditorWindow::RememberPlace() {
-  if (!isVisible() || finished_) return;
-  WriteWindowPlace(*editor_.settings, kPlaceKey, {x(), y(), width(), height()});
-}
-
-void ViewEditorWindow::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  RememberPlace();
-}
-
 void ViewEditorWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  RememberPlace();
   Dispatch(Event::Resized(event->size().width(), event->size().height()));
 }
 

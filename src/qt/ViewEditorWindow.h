@@ -24,15 +24,12 @@ class ViewEditorWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildGadgets();
-  void RestorePlace();
-  void RememberPlace();
   // The map canvas in its scroll area; returns the canvas.
   QWidget* BuildMapArea(Gadget g);
   // Hands the event on; when the handler says the window is done, it goes.

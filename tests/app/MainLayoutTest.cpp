@@ -65,9 +65,10 @@ TEST(MainLayout, EveryShortcutReachesItsMenuItem) {
     EXPECT_EQ(shortcuts[i].menuId, expected[i].menuId) << i;
   }
   for (const Shortcut& s : shortcuts)
-    for (const Shortcut& other : shortcuts)
+    for (const Shortcut& other : shortcuts) {
       if (&s != &other)
         EXPECT_FALSE(s.key == other.key && s.modifiers == other.modifiers) << "menu " << s.menuId;
+    }
 }
 
 // The desktop's keys besides the items' own: each chooses its item and the

@@ -132,7 +132,9 @@ TEST(MimeTypes, DescribeEachBinaryKindAsTheTableDoes) {
               std::string::npos) << type;
     const std::string magic = std::string("value=\"") + info.signature + "\"";
     EXPECT_EQ(entry.find("<magic") != std::string::npos, *info.signature != '\0') << type;
-    if (*info.signature) EXPECT_NE(entry.find(magic), std::string::npos) << type;
+    if (*info.signature) {
+      EXPECT_NE(entry.find(magic), std::string::npos) << type;
+    }
     EXPECT_NE(entry.find("<icon name=\"glyphbench\"/>"), std::string::npos) << type;
   }
 }

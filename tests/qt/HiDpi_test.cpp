@@ -1,6 +1,7 @@
 // On a screen of high density (QT_SCALE_FACTOR 2 or 1.5, set by the test's
-// environment) the canvases stay sharp: each pixel of a picture covers whole
-// screen pixels where the scale allows it, and no screen pixel is a blend.
+// environment) and at every zoom of the main window, the canvases stay
+// sharp: each pixel of a picture covers whole screen pixels where the scale
+// allows it, and no screen pixel is a blend.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include "MainWindow.h"
 #include "app/MainEvent.h"
 #include "app/MainLayout.h"
+#include "app/Zoom.h"
 #include "render/Canvases.h"
 
 namespace {
@@ -24,13 +26,14 @@ namespace {
 ::testing::AssertionResult SharpOnScreen(CanvasWidget* canvas, const PixelBuffer& buffer) {
   QApplication::processEvents();
   const QImage shot = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const qreal scale = shot.devicePixelRatio();
+  // The screen's scale times the window's zoom.
+  const qreal scale = shot.devicePixelRatio() * canvas->Zoom();
   const bool whole = scale == std::floor(scale);
   const int inset = canvas->Inset();
-  const int left = int(std::ceil(inset * scale)), top = left;
+  const int left = int(std::ceil(inset * shot.devicePixelRatio())), top = left;
   // What the drawing area shows of the picture (the view map shows a part).
-  const int shownWidth = std::min(buffer.Width(), canvas->width() - 2 * inset);
-  const int shownHeight = std::min(buffer.Height(), canvas->height() - 2 * inset);
+  const int shownWidth = std::min(buffer.Width(), (canvas->width() - 2 * inset) / canvas->Zoom());
+  const int shownHeight = std::min(buffer.Height(), (canvas->height() - 2 * inset) / canvas->Zoom());
   const int width = int(std::floor(shownWidth * scale)), height = int(std::floor(shownHeight * scale));
   for (int y = 0; y < height - 1; ++y)
     for (int x = 0; x < width - 1; ++x) {
@@ -66,10 +69,16 @@ TEST(HighDensity, EveryCanvasIsSharp) {
                              ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
                              : 1.0;
   EXPECT_DOUBLE_EQ(window.devicePixelRatioF(), expected);
-  for (const GadgetSpec& row : MainGadgets()) {
-    auto* canvas = qobject_cast<CanvasWidget*>(window.GadgetWidget(row.id));
-    if (!canvas || !canvas->Buffer()) continue;
-    EXPECT_TRUE(SharpOnScreen(canvas, *canvas->Buffer())) << "gadget " << int(row.id);
+  // At every zoom of the View menu as well.
+  window.MenuAction(kActualSizeMenuId)->trigger();
+  for (int zoom = 1; zoom <= kMaxZoom; ++zoom) {
+    ASSERT_EQ(window.Zoom(), zoom);
+    for (const GadgetSpec& row : MainGadgets()) {
+      auto* canvas = qobject_cast<CanvasWidget*>(window.GadgetWidget(row.id));
+      if (!canvas || !canvas->Buffer()) continue;
+      EXPECT_TRUE(SharpOnScreen(canvas, *canvas->Buffer())) << "gadget " << int(row.id) << " at zoom " << zoom;
+    }
+    window.MenuAction(kWindowZoomInMenuId)->trigger();
   }
   QTest::mouseClick(window.GadgetWidget(Gadget::ViewEditorButton), Qt::LeftButton);
   auto* map = qobject_cast<CanvasWidget*>(window.ViewEditorGadget(Gadget::ViewMapCanvas));

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -63,16 +64,18 @@ class MainWindowTest : public ::testing::Test {
   std::unique_ptr<MainWindow> window;
 };
 
-TEST_F(MainWindowTest, ClientAreaIsFixedAtItsSizeWithTheTitle) {
+// The screen (800 x 800) is narrower than the window: its drawing keeps its
+// size and scrolls sideways; the status bar stays below it.
+TEST_F(MainWindowTest, ClientAreaKeepsItsSizeWithTheTitle) {
   EXPECT_EQ(window->windowTitle().toStdString(), "Glyphbench (ver$ 0.97.1) - Kestrelwood");
-  const QRect area = window->GadgetArea()->geometry();
+  EXPECT_EQ(window->GadgetArea()->size(), QSize(945, 623));
+  const QRect scroller = window->GadgetScroller()->geometry();
   const QRect status = window->statusBar()->geometry();
-  EXPECT_EQ(area.top(), window->menuBar()->geometry().bottom() + 1);
-  EXPECT_EQ(area.width(), 945);
-  EXPECT_EQ(status.width(), 945);
-  EXPECT_EQ(status.bottom() + 1 - area.top(), 645);
-  EXPECT_EQ(window->height(), area.top() + 645);
-  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  EXPECT_EQ(scroller.top(), window->menuBar()->geometry().bottom() + 1);
+  EXPECT_EQ(status.height(), 22);
+  EXPECT_EQ(status.top(), scroller.bottom() + 1);
+  EXPECT_LE(window->width(), window->screen()->availableGeometry().width());
+  EXPECT_EQ(window->height(), scroller.top() + 645) << "the height fits: nothing cut";
 }
 
 TEST_F(MainWindowTest, HasACloseBoxButNoMinimiseOrMaximise) {
@@ -227,9 +230,9 @@ TEST_F(MainWindowTest, LabelsShowTheirBackgrounds) {
 
 TEST_F(MainWindowTest, MenusHoldTheirItemsIdsAndShortcutTexts) {
   const QList<QAction*> titles = window->menuBar()->actions();
-  ASSERT_EQ(titles.size(), 5);
-  const char* names[] = {"Project", "Font", "Char", "Set", "Atari"};
-  for (int m = 0; m < 5; ++m) {
+  ASSERT_EQ(titles.size(), 6);
+  const char* names[] = {"Project", "Font", "Char", "Set", "Atari", "View"};
+  for (int m = 0; m < 6; ++m) {
     SCOPED_TRACE(names[m]);
     EXPECT_EQ(titles[m]->text().toStdString(), names[m]);
     QMenu* menu = titles[m]->menu();

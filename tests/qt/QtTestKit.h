@@ -84,17 +84,18 @@ inline bool PressAndScriptDialog(MainWindow& window, Gadget gadget, const QStrin
   return ran;
 }
 
-// Every pixel of the widget's drawing area equals the buffer's.
+// Every pixel of the widget's drawing area equals the buffer's, each a square
+// of the canvas's zoom.
 inline ::testing::AssertionResult ShowsBuffer(CanvasWidget* canvas, const PixelBuffer& buffer) {
   QApplication::processEvents();
   const QImage shot = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const int inset = canvas->Inset();
-  for (int y = 0; y < buffer.Height(); ++y)
-    for (int x = 0; x < buffer.Width(); ++x)
-      if (shot.pixel(x + inset, y + inset) != buffer.At(x, y))
+  const int inset = canvas->Inset(), zoom = canvas->Zoom();
+  for (int y = 0; y < buffer.Height() * zoom; ++y)
+    for (int x = 0; x < buffer.Width() * zoom; ++x)
+      if (shot.pixel(x + inset, y + inset) != buffer.At(x / zoom, y / zoom))
         return ::testing::AssertionFailure()
-               << "pixel " << x << "," << y << " shows " << std::hex << shot.pixel(x + inset, y + inset)
-               << " instead of " << buffer.At(x, y);
+               << "screen pixel " << x << "," << y << " at zoom " << zoom << " shows " << std::hex
+               << shot.pixel(x + inset, y + inset) << " instead of " << buffer.At(x / zoom, y / zoom);
   return ::testing::AssertionSuccess();
 }
 

@@ -16,6 +16,7 @@
 #include "QtUi.h"
 #include "app/MainEvent.h"
 #include "app/ViewLayout.h"
+#include "app/Zoom.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -55,6 +56,12 @@ class SettingsWindowTest : public ::testing::Test {
     QWidget* map = window.ViewEditorGadget(Gadget::ViewMapCanvas);
     return map ? map->window() : nullptr;
   }
+  static QWidget* OpenMapEditor(MainWindow& window) {
+    window.MenuAction(38)->trigger();  // Atari > Map editor...
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->windowTitle() == "Map editor") return w;
+    return nullptr;
+  }
   TempDir work;
 };
 
@@ -62,6 +69,7 @@ TEST_F(SettingsWindowTest, TheNextRunFindsWhatThisOneLeft) {
   std::filesystem::remove_all(SettingsFile().parent_path());
   const std::string project = (work.Path() / "mine.proj").string();
   QSize viewSize(kViewWidth + 40, kViewHeight + 30);
+  const QRect mapPlace(30, 40, 500, 400);
   {
     auto first = Run();
     QTest::mouseClick(first->GadgetWidget(Gadget::GridCheck), Qt::LeftButton);
@@ -73,6 +81,11 @@ TEST_F(SettingsWindowTest, TheNextRunFindsWhatThisOneLeft) {
     QWidget* view = OpenViewEditor(*first);
     ASSERT_NE(view, nullptr);
     view->resize(viewSize);
+    QWidget* map = OpenMapEditor(*first);
+    ASSERT_NE(map, nullptr);
+    map->resize(mapPlace.size());
+    map->move(mapPlace.topLeft());
+    first->MenuAction(kWindowZoomInMenuId)->trigger();
     QApplication::processEvents();
   }
   EXPECT_TRUE(std::filesystem::exists(SettingsFile()));
@@ -89,12 +102,19 @@ TEST_F(SettingsWindowTest, TheNextRunFindsWhatThisOneLeft) {
   QWidget* view = OpenViewEditor(*next);
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->size(), viewSize);
+  QWidget* map = OpenMapEditor(*next);
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->size(), mapPlace.size());
+  EXPECT_EQ(map->pos(), mapPlace.topLeft());
+  // Chosen, though this screen has room for 1x only.
+  EXPECT_EQ(ReadInt(*next->Editor().settings, kZoomKey, 1, 4), 2);
+  EXPECT_EQ(next->Zoom(), 1);
 }
 
 TEST_F(SettingsWindowTest, ADamagedOrForeignFileIsPassedOver) {
   const std::string contents[] = {
       std::string("\0\xff\xfe[[[=\n\x01garbage\n=\n[editor\ngrid=", 30),
-      "[editor]\ngrid=perhaps\ndrawOnSet=2\n[view]\nplace=1,2,x\nzoom=77\n"
+      "[editor]\ngrid=perhaps\ndrawOnSet=2\n[view]\nplace=1,2,x\nzoom=77\n[map]\nplace=0,0,9,9\n"
       "[recent]\n1=@Variant(\\0\\0\\0\\x7f)\n2=\n",
   };
   for (const std::string& text : contents) {
@@ -110,6 +130,11 @@ TEST_F(SettingsWindowTest, ADamagedOrForeignFileIsPassedOver) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->size(), QSize(kViewWidth, kViewHeight));
     view->close();
+    QWidget* map = OpenMapEditor(*window);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->size(), QSize(900, 560));
+    EXPECT_EQ(window->Zoom(), 1);
+    map->close();
   }
 }
 

@@ -57,6 +57,7 @@ class ScriptedUi : public Ui {
   bool viewOnTop = false;
   int dialogsRun = 0;
   int animationTimerMs = 0;  // 0: stopped
+  std::vector<int> zooms;     // each zoom the window was told to show
 
   void SetText(Gadget g, const std::string& text) override { texts[g] = text; }
   void SetChecked(Gadget g, bool ticked) override { checks[g] = ticked; }
@@ -71,6 +72,7 @@ class ScriptedUi : public Ui {
     return it == texts.end() ? std::string() : it->second;
   }
   void RunAnimationTimer(int msPerFrame) override { animationTimerMs = msPerFrame; }
+  void SetZoom(int zoom) override { zooms.push_back(zoom); }
   // The desktop's clipboard: what the editor put there is ours until a test
   // puts another program's picture there.
   SystemClipboard clipboard;
