@@ -155,11 +155,25 @@ void RunMapOnAtari(Editor& ed, const AtariMap& map, int column, int row) {
     RunProgram(ed, *program, "map.xex");
 }
 
-void SaveAtariExecutable(Editor& ed) {
+namespace {
+
+void SaveExecutableAs(Editor& ed, const std::vector<uint8_t>& program) {
   const FileChoice choice =
       AskSaveFile(ed, "Save Atari executable (.xex)",
-                                   "Atari executable (*.xex)|*.xex|All files (*.*)|*", {".xex", ""});
+                  "Atari executable (*.xex)|*.xex|All files (*.*)|*", {".xex", ""});
   if (choice.name.empty()) return;
   const std::string path = WithExtension(choice.name, choice.filterIndex == 0 ? ".xex" : "");
-  SaveBytesOrReport(ed, path, CurrentAtariExecutable(ed));
+  SaveBytesOrReport(ed, path, program);
+}
+
+}  // namespace
+
+void SaveAtariExecutable(Editor& ed) { SaveExecutableAs(ed, CurrentAtariExecutable(ed)); }
+
+void SaveMapExecutable(Editor& ed, const AtariMap& map) {
+  const Result<std::vector<uint8_t>> program = BuildMapExecutable(ed.doc, map);
+  if (!program.Ok())
+    ed.ui.Message("Save Atari executable", program.WhyNot(), MessageButtons::Ok);
+  else
+    SaveExecutableAs(ed, *program);
 }

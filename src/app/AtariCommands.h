@@ -46,3 +46,6 @@ void SaveAtariExecutable(Editor& ed);
 // too big for the Atari's memory is refused with the reason, and nothing is
 // written or started.
 void RunMapOnAtari(Editor& ed, const AtariMap& map, int column = 0, int row = 0);
+// The map's executable saved where the user says; a map too big for the
+// Atari is refused with the reason before any name is asked.
+void SaveMapExecutable(Editor& ed, const AtariMap& map);

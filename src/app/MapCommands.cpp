@@ -173,3 +173,4 @@ void ExportMap(Editor& ed) {
 
 // F9 of the map window: the map on the Atari, its window at the map's top left.
 void RunOpenMapOnAtari(Editor& ed) { RunMapOnAtari(ed, ed.mapEditor.map); }
+void SaveOpenMapExecutable(Editor& ed) { SaveMapExecutable(ed, ed.mapEditor.map); }

@@ -18,6 +18,8 @@ void ImportViewMap(Editor& ed);
 // source text in any of the export formats, one map row a line or more.
 void ExportMap(Editor& ed);
 void RunOpenMapOnAtari(Editor& ed);
+// Atari > Save Atari executable...: the same program, saved where the user says.
+void SaveOpenMapExecutable(Editor& ed);
 
 // The open map becomes m (one step of the history), shown from its top left.
 void ReplaceMap(Editor& ed, AtariMap m, const std::string& path);

@@ -55,6 +55,7 @@ const MenuItem kView[] = {
 };
 const MenuItem kRun[] = {
     {kRunMapMenuId, "Run on Atari\tF9", kKeyF9, kNoModifier, RunOpenMapOnAtari},
+    {kSaveMapExecutableMenuId, "Save Atari executable...", 0, kNoModifier, SaveOpenMapExecutable},
 };
 const MenuGroup kMenus[] = {{"File", kFile}, {"Edit", kEdit}, {"View", kView}, {"Atari", kRun}};
 

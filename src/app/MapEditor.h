@@ -15,7 +15,7 @@ enum MapMenuId : int {
   kResizeMapMenuId, kExportMapMenuId,
   kCutMenuId = 210, kCopyMenuId, kPasteMenuId, kFillMenuId, kSelectAllMenuId,
   kZoomInMenuId = 220, kZoomOutMenuId, kGridMenuId,
-  kRunMapMenuId = 230,
+  kRunMapMenuId = 230, kSaveMapExecutableMenuId,
 };
 
 std::span<const MenuGroup> MapMenus();

@@ -344,6 +344,29 @@ TEST_F(MapEditorTest, F9RunsTheMapOnTheAtariOrSaysWhyNot) {
   EXPECT_EQ(MapShortcutMenuId(kKeyF9, kNoModifier), kRunMapMenuId);
 }
 
+// The same program saved where the user says, with the extension its filter
+// gives; a map the Atari cannot hold is refused before a name is asked.
+TEST_F(MapEditorTest, SaveAtariExecutableWritesTheMapsProgram) {
+  Click(5, 5);
+  ui.fileAnswers.push_back({Path("scroller"), 0});
+  Menu(kSaveMapExecutableMenuId);
+  ASSERT_EQ(ui.fileDialogs.size(), 1u);
+  EXPECT_EQ(ui.fileDialogs[0].title, "Save Atari executable (.xex)");
+  const Result<std::vector<uint8_t>> expected = BuildMapExecutable(editor.doc, Map());
+  ASSERT_TRUE(expected.Ok());
+  EXPECT_EQ(ReadBytes(Path("scroller.xex")), std::vector<unsigned char>(expected->begin(), expected->end()));
+  EXPECT_TRUE(ui.messages.empty());
+
+  Menu(kSaveMapExecutableMenuId);  // cancelled: nothing more is written
+  EXPECT_EQ(ui.fileDialogs.size(), 2u);
+
+  Map() = AtariMap::Blank(1024, 1024);
+  Menu(kSaveMapExecutableMenuId);
+  EXPECT_EQ(ui.fileDialogs.size(), 2u);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("does not fit the Atari's memory"), std::string::npos);
+}
+
 // A step of the map costs what it changed, and a history of whole-map changes
 // keeps its bound.
 TEST(MapHistory, StepsCostWhatChangedAndKeepTheirBound) {
