@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 
@@ -320,9 +321,14 @@ void MainWindow::FitOnScreen() {
   if (whole.width() <= room.width() && whole.height() <= room.height()) {
     setFixedSize(whole);
   } else {
+    // A scroll bar along a side that is cut takes room across the other.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize wanted = whole;
+    if (whole.width() > room.width()) wanted.rheight() += bar;
+    if (whole.height() > room.height()) wanted.rwidth() += bar;
     setMinimumSize(qMin(whole.width(), 200), qMin(whole.height(), 150));
-    setMaximumSize(whole);
-    resize(whole.boundedTo(room.size()));
+    setMaximumSize(wanted);
+    resize(wanted.boundedTo(room.size()));
   }
   // Pull the window back inside from any edge it passes.
   QRect client(geometry().topLeft(), size());

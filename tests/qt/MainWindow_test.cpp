@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -75,7 +76,11 @@ TEST_F(MainWindowTest, ClientAreaKeepsItsSizeWithTheTitle) {
   EXPECT_EQ(status.height(), 22);
   EXPECT_EQ(status.top(), scroller.bottom() + 1);
   EXPECT_LE(window->width(), window->screen()->availableGeometry().width());
-  EXPECT_EQ(window->height(), scroller.top() + 645) << "the height fits: nothing cut";
+  // The height fits: only the width scrolls, and its scroll bar takes no
+  // room from the drawing.
+  EXPECT_TRUE(window->GadgetScroller()->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(window->GadgetScroller()->verticalScrollBar()->isVisible());
+  EXPECT_EQ(window->GadgetScroller()->viewport()->height(), 623);
 }
 
 TEST_F(MainWindowTest, HasACloseBoxButNoMinimiseOrMaximise) {
