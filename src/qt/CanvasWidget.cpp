@@ -67,7 +67,7 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
   // Everything is drawn at 1x and scaled whole.
   painter.scale(zoom_, zoom_);
   const QRect whole(0, 0, width() / zoom_, height() / zoom_);
-  const int inset = sunken_ ? kBorder : 0;
+  const int inset = Border();
   const QRect area = whole.adjusted(inset, inset, -inset, -inset);
   painter.fillRect(area, Qt::black);
   if (buffer_ && buffer_->Width() > 0 && buffer_->Height() > 0) {
@@ -88,7 +88,7 @@ void CanvasWidget::Report(CanvasEventType type, QPointF pos, Qt::MouseButtons bu
   if (!listener_) return;
   // The picture pixel under the pointer: rounded down, also left of and
   // above the widget.
-  const int inset = sunken_ ? kBorder : 0;
+  const int inset = Border();
   const int x = int(std::floor(pos.x() / zoom_)) - inset;
   const int y = int(std::floor(pos.y() / zoom_)) - inset;
   listener_(type, x, y, ButtonBits(buttons));

@@ -29,7 +29,7 @@ class CanvasWidget : public QWidget {
   void SetZoom(int zoom);
   int Zoom() const { return zoom_; }
   // Top-left corner of the drawing area inside the widget, in its pixels.
-  int Inset() const { return (sunken_ ? kBorder : 0) * zoom_; }
+  int Inset() const { return Border() * zoom_; }
 
   static int ButtonBits(Qt::MouseButtons buttons);
 
@@ -43,6 +43,8 @@ class CanvasWidget : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
+  // The border's width at 1x.
+  int Border() const { return sunken_ ? kBorder : 0; }
   void Report(CanvasEventType type, QPointF pos, Qt::MouseButtons buttons);
 
   const PixelBuffer* buffer_;

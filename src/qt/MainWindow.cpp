@@ -24,6 +24,7 @@
 #include "FileDrop.h"
 #include "GadgetFactory.h"
 #include "KeyTranslation.h"
+#include "MenuBuilder.h"
 #include "QtSettings.h"
 #include "QtUi.h"
 #include "app/AtariCommands.h"
@@ -148,24 +149,10 @@ void MainWindow::BuildStatusBar() {
 }
 
 void MainWindow::BuildMenus() {
-  for (const MenuGroup& menuEntry : MainMenus()) {
-    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(menuEntry.title));
-    // The table's separators are all meant to show, a menu's last one too.
-    menu->setSeparatorsCollapsible(false);
-    for (const MenuItem& item : menuEntry.items) {
-      if (item.id < 0) {
-        menu->addSeparator();
-        continue;
-      }
-      // Text after the tab is shown right-aligned as the shortcut; the keys
-      // themselves are matched in eventFilter.
-      QAction* action = menu->addAction(QString::fromUtf8(item.text));
-      action->setData(item.id);
-      const int id = item.id;
-      connect(action, &QAction::triggered, this, [this, id] { Dispatch(Event::Menu(id)); });
-      menuActions_[id] = action;
-    }
-    if (&menuEntry == &MainMenus().front()) BuildRecentProjects(menu);
+  for (const MenuGroup& group : MainMenus()) {
+    QMenu* menu = AddMenuGroup(menuBar(), group, menuActions_,
+                               [this](int id) { Dispatch(Event::Menu(id)); });
+    if (&group == &MainMenus().front()) BuildRecentProjects(menu);
   }
 }
 

@@ -20,6 +20,7 @@
 
 #include "CanvasWidget.h"
 #include "KeyTranslation.h"
+#include "MenuBuilder.h"
 #include "WindowPlace.h"
 #include "app/Editor.h"
 #include "app/MapEditor.h"
@@ -120,19 +121,8 @@ MapEditorWindow::MapEditorWindow(QWidget* mainWindow, Editor& editor)
 }
 
 void MapEditorWindow::BuildMenus() {
-  for (const MenuGroup& spec : MapMenus()) {
-    QMenu* menu = menuBar()->addMenu(Q(spec.title));
-    for (const MenuItem& item : spec.items) {
-      if (item.id < 0) {
-        menu->addSeparator();
-        continue;
-      }
-      QAction* action = menu->addAction(Q(item.text));
-      const int id = item.id;
-      connect(action, &QAction::triggered, this, [this, id] { Dispatch(Event::Menu(id)); });
-      actions_[id] = action;
-    }
-  }
+  for (const MenuGroup& group : MapMenus())
+    AddMenuGroup(menuBar(), group, actions_, [this](int id) { Dispatch(Event::Menu(id)); });
   actions_[kGridMenuId]->setCheckable(true);
 }
 

@@ -154,14 +154,14 @@ TEST(PictureToStandardOutput, IsThePngOfTheSameName) {
   EXPECT_EQ(Bytes(piped.out.begin(), piped.out.begin() + 4), (Bytes{0x89, 'P', 'N', 'G'}));
 }
 
-struct PartCase {
+struct PieceCase {
   const char* name;
   std::vector<std::string> option;
   const char* part;
   int font;
 };
 
-const PartCase kParts[] = {
+const PieceCase kPieces[] = {
     {"Font3", {"--font", "3"}, "fnt", 3},
     {"Font1", {"--font", "1"}, "fnt", 1},
     {"Font10", {"--font", "10"}, "fnt", 10},
@@ -170,10 +170,10 @@ const PartCase kParts[] = {
     {"View", {"--view"}, "ved", 0},
 };
 
-class ExtractLikeTheEditor : public ::testing::TestWithParam<PartCase> {};
+class ExtractLikeTheEditor : public ::testing::TestWithParam<PieceCase> {};
 
 TEST_P(ExtractLikeTheEditor, WritesWhatTheEditorSaves) {
-  const PartCase c = GetParam();
+  const PieceCase c = GetParam();
   TempDir dir;
   WriteBytes(dir.File("work.proj"), EditorProjectFile(PatternFontFile(11)));
   const Bytes expected = EditorPartOfProject(dir.File("work.proj"), c.part, c.font, dir);
@@ -190,7 +190,7 @@ TEST_P(ExtractLikeTheEditor, WritesWhatTheEditorSaves) {
   EXPECT_EQ(piped.OutBytes(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Parts, ExtractLikeTheEditor, ::testing::ValuesIn(kParts),
+INSTANTIATE_TEST_SUITE_P(Pieces, ExtractLikeTheEditor, ::testing::ValuesIn(kPieces),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The same results against known bytes, not only against the editor's code.
