@@ -1,8 +1,8 @@
 #pragma once
 // The editor the painting benchmarks measure.
-#include "app/Editor.h"
-#include "app/Repaint.h"
-#include "app/Ui.h"
+#include "app/core/Editor.h"
+#include "app/core/Repaint.h"
+#include "app/core/Ui.h"
 
 enum Mode { kHires, kGfx, kMask };
 

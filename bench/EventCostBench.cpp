@@ -10,7 +10,8 @@
 #include <functional>
 
 #include "BusyEditor.h"
-#include "app/MainEvent.h"
+#include "app/Dispatch.h"
+#include "app/main/MainEvent.h"
 #include "render/CanvasGeometry.h"
 #include "render/kernels/Kernels.h"
 
@@ -55,7 +56,7 @@ Event MouseAt(Gadget canvas, const CellGrid& grid, int column, int row, int butt
 void BM_DrawPixel(benchmark::State& state, Mode mode) {
   const CellGrid pixels = kCharCanvasGeometry.Pixels();
   MeasureAgainstRepaint(state, mode, [&](Editor& ed, int k) {
-    HandleMainEvent(ed, MouseAt(Gadget::CharCanvas, pixels, 3 + k % 2, 4, k % 4 < 2 ? kLeftButton : kRightButton));
+    Dispatch(ed, AppWindow::Main, MouseAt(Gadget::CharCanvas, pixels, 3 + k % 2, 4, k % 4 < 2 ? kLeftButton : kRightButton));
   });
 }
 
@@ -64,14 +65,14 @@ void BM_DrawPixel(benchmark::State& state, Mode mode) {
 void BM_Drag8Cells(benchmark::State& state, Mode mode) {
   const CellGrid pixels = kSetCanvasGeometry.Pixels();
   MeasureAgainstRepaint(state, mode, [&](Editor& ed, int k) {
-    HandleMainEvent(ed, MouseAt(Gadget::SetCanvas, pixels, k % 2 ? 12 : 4, 5, kLeftButton));
+    Dispatch(ed, AppWindow::Main, MouseAt(Gadget::SetCanvas, pixels, k % 2 ? 12 : 4, 5, kLeftButton));
   });
 }
 
 // The next font and back: every canvas shows another font.
 void BM_FontSwitch(benchmark::State& state, Mode mode) {
   MeasureAgainstRepaint(state, mode, [](Editor& ed, int k) {
-    HandleMainEvent(ed, Event::Press(k % 2 ? Gadget::FontPrev : Gadget::FontNext));
+    Dispatch(ed, AppWindow::Main, Event::Press(k % 2 ? Gadget::FontPrev : Gadget::FontNext));
   });
 }
 

@@ -2,11 +2,11 @@
 // change (its bytes turned back) and the one RepaintAll that shows it.
 #include <benchmark/benchmark.h>
 
-#include "app/Editor.h"
-#include "app/History.h"
-#include "app/Repaint.h"
-#include "app/Ui.h"
-#include "app/Undo.h"
+#include "app/core/Editor.h"
+#include "app/history/History.h"
+#include "app/core/Repaint.h"
+#include "app/core/Ui.h"
+#include "app/history/Undo.h"
 
 namespace {
 
@@ -65,8 +65,8 @@ void BM_RecordOneCellOfALargeMap(benchmark::State& state) {
   AtariMap map = AtariMap::Blank(kAtariMapMaxSide, kAtariMapMaxSide);
   history.Reset(doc);
   for (auto _ : state) {
-    history.TouchMapRows(map, 600, 600);
-    map.At(300, 600) ^= 1;
+    const std::vector<MapEdit> stamp{StampCell(map, 300, 600, uint8_t(map.At(300, 600) ^ 1))};
+    history.NoteMapEdits(map, stamp);
     history.Record(doc, map, {});
     history.Undo(doc, map);
   }

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/Editor.h"
-#include "app/MainEvent.h"
-#include "app/Repaint.h"
-#include "app/Ui.h"
+#include "app/core/Editor.h"
+#include "app/main/MainEvent.h"
+#include "app/core/Repaint.h"
+#include "app/core/Ui.h"
 #include "files/FileKinds.h"
 #include "support/Invariants.h"
 

@@ -4,6 +4,7 @@
 // keeps only them. Cells outside the map are never written.
 #include <cstdint>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "document/AtariMap.h"
@@ -93,3 +94,7 @@ struct RowChange {
 // Rows first..last (clipped to the map, in any order) take settings.
 RowChange SetRows(AtariMap& map, int first, int last, const RowSettings& settings);
 void UndoRowChange(AtariMap& map, const RowChange& change);
+
+// Whatever one edit of a map changed, as it returned it: cells, rows' settings,
+// or the whole map (the map as it was, its size too).
+using MapEdit = std::variant<MapChanges, RowChange, AtariMap>;

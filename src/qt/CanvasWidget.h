@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "app/Events.h"
+#include "app/core/Events.h"
 #include "pixels/PixelBuffer.h"
 
 class CanvasWidget : public QWidget {

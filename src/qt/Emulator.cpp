@@ -6,14 +6,14 @@
 #include <QStringList>
 
 #include "QtUi.h"
-#include "app/AtariCommands.h"
+#include "app/core/Emulator.h"
 
 QString QtUi::EmulatorProgram() {
-  const QByteArray chosen = qgetenv("GLYPHBENCH_ATARI800");
+  const std::string chosen = ChosenEmulator();
   const QByteArray path = qgetenv("PATH");
   const QString here = QCoreApplication::applicationDirPath();
   return QFile::decodeName(
-      FindEmulator(chosen.toStdString(), path.toStdString(), QFile::encodeName(here).toStdString())
+      FindEmulator(chosen, path.toStdString(), QFile::encodeName(here).toStdString())
           .c_str());
 }
 

@@ -7,7 +7,7 @@
 #include "CaptionFit.h"
 #include "Dialogs.h"
 #include "ModalDialog.h"
-#include "app/FontRangeDialog.h"
+#include "app/dialogs/FontRangeDialog.h"
 
 namespace {
 

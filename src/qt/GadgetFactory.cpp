@@ -10,7 +10,7 @@
 
 #include "CanvasWidget.h"
 #include "WrapButton.h"
-#include "app/Editor.h"
+#include "app/core/Editor.h"
 
 namespace {
 

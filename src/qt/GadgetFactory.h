@@ -1,7 +1,7 @@
 #pragma once
 // Builds one gadget of the main window's layout table as a Qt widget, at its
 // place, with its text and options. Events are connected by the caller.
-#include "app/MainLayout.h"
+#include "app/main/MainLayout.h"
 
 class QWidget;
 class CanvasWidget;

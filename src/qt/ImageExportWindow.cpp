@@ -10,7 +10,7 @@
 #include "CaptionFit.h"
 #include "Dialogs.h"
 #include "ModalDialog.h"
-#include "app/ImageExportDialog.h"
+#include "app/dialogs/ImageExportDialog.h"
 
 namespace {
 

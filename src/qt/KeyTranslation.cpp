@@ -3,11 +3,10 @@
 #include <QKeyEvent>
 #include <cstring>
 
-#include "app/MainLayout.h"
+#include "app/main/MainLayout.h"
 
 namespace {
 
-constexpr unsigned kOtherModifier = 4;
 
 constexpr struct { int qtKey; int code; } kNamedKeys[] = {
     {Qt::Key_Backspace, 0x08}, {Qt::Key_Tab, 0x09},      {Qt::Key_Return, 0x0D},
@@ -67,9 +66,3 @@ unsigned ShortcutModifiersOf(Qt::KeyboardModifiers modifiers) {
   return bits;
 }
 
-int ShortcutMenuId(int virtualKey, unsigned modifiers) {
-  if (virtualKey == 0) return -1;
-  for (const Shortcut& s : MainShortcuts())
-    if (s.key == virtualKey && s.modifiers == modifiers) return s.menuId;
-  return -1;
-}

@@ -11,5 +11,3 @@ int VirtualKeyOf(const QKeyEvent& event);
 // no shortcut has, so it matches none.
 unsigned ShortcutModifiersOf(Qt::KeyboardModifiers modifiers);
 
-// The menu id that a key with exactly these modifiers fires, or -1.
-int ShortcutMenuId(int virtualKey, unsigned modifiers);

@@ -27,13 +27,17 @@
 #include "MenuBuilder.h"
 #include "QtSettings.h"
 #include "QtUi.h"
-#include "app/AtariCommands.h"
-#include "app/Animation.h"
-#include "app/FileCommands.h"
-#include "app/MainEvent.h"
-#include "app/MainLayout.h"
-#include "app/Remembered.h"
-#include "app/Zoom.h"
+#include "app/Dispatch.h"
+#include "app/core/Keys.h"
+#include "MapEditorWindow.h"
+#include "ViewEditorWindow.h"
+#include "app/main/Animation.h"
+#include "app/OpenFiles.h"
+#include "app/core/FileCommands.h"
+#include "app/main/MainEvent.h"
+#include "app/main/MainLayout.h"
+#include "app/settings/Remembered.h"
+#include "app/main/Zoom.h"
 
 namespace {
 
@@ -202,10 +206,10 @@ QAction* MainWindow::MenuAction(int menuId) const {
 QWidget* MainWindow::ViewEditorGadget(Gadget g) const { return ui_->ViewGadget(g); }
 
 void MainWindow::OpenFiles(const std::vector<std::string>& paths) {
-  if (finished_ || dispatching_ || paths.empty()) return;
-  dispatching_ = true;
+  if (finished_ || editor_->dispatching || paths.empty()) return;
+  editor_->dispatching = true;
   ::OpenFiles(*editor_, paths);
-  dispatching_ = false;
+  editor_->dispatching = false;
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
@@ -234,7 +238,7 @@ void MainWindow::RunAnimationTimer(int msPerFrame) {
     animationTimer_ = new QTimer(this);
     // A frame waits while the handler is busy, in a dialog say.
     connect(animationTimer_, &QTimer::timeout, this,
-            [this] { if (!finished_ && !dispatching_) AnimTick(*editor_); });
+            [this] { if (!finished_ && !editor_->dispatching) AnimTick(*editor_); });
   }
   if (msPerFrame > 0)
     animationTimer_->start(msPerFrame);
@@ -244,12 +248,7 @@ void MainWindow::RunAnimationTimer(int msPerFrame) {
 
 int MainWindow::Dispatch(const Event& event) {
   if (finished_) return 0;
-  // While the handler waits in a message box or dialog it started, events of
-  // this window that still slip through (a canvas's exit, say) are dropped.
-  if (dispatching_) return 1;
-  dispatching_ = true;
-  const int goOn = HandleMainEvent(*editor_, event);
-  dispatching_ = false;
+  const int goOn = ::Dispatch(*editor_, AppWindow::Main, event);
   if (goOn == 0) {
     finished_ = true;
     if (!inCloseEvent_) close();  // from closeEvent, accepting the event closes
@@ -348,7 +347,7 @@ bool MainWindow::ForwardKey(QObject* watched, QEvent* event) {
   auto* widget = static_cast<QWidget*>(watched);
   const auto* key = static_cast<QKeyEvent*>(event);
   const int code = VirtualKeyOf(*key);
-  if (widget->window() != this) return RunOnAtariFromElsewhere(*key, code);
+  if (widget->window() != this) return ShortcutOfDialog(*widget, *key, code);
   QWidget* focus = QApplication::focusWidget();
   if (widget != (focus ? focus : this)) return false;
   if (event->type() == QEvent::KeyRelease) {
@@ -357,24 +356,31 @@ bool MainWindow::ForwardKey(QObject* watched, QEvent* event) {
     if (!key->isAutoRepeat()) Dispatch(Event::KeyUp(code));
     return false;
   }
-  const int menuId = ShortcutMenuId(code, ShortcutModifiersOf(key->modifiers()));
-  if (menuId >= 0) {
-    Dispatch(Event::Menu(menuId));
-    return true;
-  }
-  Dispatch(Event::KeyDown(code));
-  return false;
+  if (finished_) return false;
+  return DispatchKey(*editor_, AppWindow::Main, code, ShortcutModifiersOf(key->modifiers()));
 }
 
-// Run on Atari belongs to every window of the editor: the view editor, the
-// dialogs and the file dialogs too. The first widget of another window that
-// the key reaches takes it, so it runs once.
-bool MainWindow::RunOnAtariFromElsewhere(const QKeyEvent& key, int code) {
+// The map and view editors take their own keys. A dialog's F9 belongs to
+// the window the dialog serves: the map editor's for its dialogs, else this
+// one's. The first widget of the dialog that the key reaches takes it, so it
+// runs once.
+bool MainWindow::ShortcutOfDialog(const QWidget& widget, const QKeyEvent& key, int code) {
   if (key.type() != QEvent::KeyPress || key.isAutoRepeat()) return false;
-  if (ShortcutMenuId(code, ShortcutModifiersOf(key.modifiers())) != kRunOnAtariMenuId) return false;
-  // Within a dialog the handler is still busy with the event that opened it;
-  // the run only reads the document, so it may go ahead beside it.
-  if (dispatching_) RunOnAtari(*editor_);
-  else Dispatch(Event::Menu(kRunOnAtariMenuId));
+  AppWindow served = AppWindow::Main;
+  for (const QWidget* w = widget.window(); w; w = w->parentWidget()) {
+    if (dynamic_cast<const ViewEditorWindow*>(w)) {
+      if (w == widget.window()) return false;
+      break;
+    }
+    if (dynamic_cast<const MapEditorWindow*>(w)) {
+      if (w == widget.window()) return false;
+      served = AppWindow::Map;
+      break;
+    }
+  }
+  const unsigned modifiers = ShortcutModifiersOf(key.modifiers());
+  const int menuId = ShortcutMenuId(served, code, modifiers);
+  if (menuId != ShortcutMenuId(served, kKeyF9, kNoModifier) || menuId < 0) return false;
+  ::Dispatch(*editor_, served, Event::Menu(menuId));
   return true;
 }

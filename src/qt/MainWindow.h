@@ -1,6 +1,6 @@
 #pragma once
 // The editor's main window: the gadgets, menus, shortcuts and status bar of
-// the layout tables. It decides nothing: every event goes to HandleMainEvent
+// the layout tables. It decides nothing: every event goes to the app's Dispatch
 // as plain values, and the model shows its results through the QtUi it owns.
 #include <QMainWindow>
 #include <array>
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Editor.h"
-#include "app/Events.h"
+#include "app/core/Editor.h"
+#include "app/core/Events.h"
 
 class QAction;
 class QKeyEvent;
@@ -84,7 +84,7 @@ class MainWindow : public QMainWindow {
   void BuildMenus();
   void BuildRecentProjects(QMenu* project);
   bool ForwardKey(QObject* watched, QEvent* event);
-  bool RunOnAtariFromElsewhere(const QKeyEvent& key, int code);
+  bool ShortcutOfDialog(const QWidget& widget, const QKeyEvent& key, int code);
   void CentreOnScreen();
   void FitOnScreen();
   QMargins FrameMargins() const;
@@ -102,7 +102,6 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<QtSettings> settings_;
   bool finished_ = false;
   bool inCloseEvent_ = false;
-  bool dispatching_ = false;
   bool centred_ = false;
   QTimer* recoveryTimer_ = nullptr;
   QTimer* animationTimer_ = nullptr;

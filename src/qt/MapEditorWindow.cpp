@@ -22,8 +22,11 @@
 #include "KeyTranslation.h"
 #include "MenuBuilder.h"
 #include "WindowPlace.h"
-#include "app/Editor.h"
-#include "app/MapEditor.h"
+#include "app/Dispatch.h"
+#include "app/core/Editor.h"
+#include "files/BinaryFile.h"
+#include "app/map/MapEditor.h"
+#include "app/core/MapState.h"
 #include "color/AtariPalette.h"
 #include "map/MapRegisters.h"
 
@@ -55,13 +58,13 @@ MapView::MapView(Editor& editor, std::function<void(const Event&)> dispatch, QWi
           [this](int v) { dispatch_(Event::Value(Gadget::MapVScroll, v)); });
 }
 
+const PixelBuffer& MapView::Picture() const { return editor_.mapPicture; }
+
 void MapView::paintEvent(QPaintEvent*) {
-  const QSize size = viewport()->size();
-  if (picture_.Width() != size.width() || picture_.Height() != size.height())
-    picture_.Resize(size.width(), size.height());
-  if (picture_.Width() > 0 && picture_.Height() > 0)
-    PaintAtariMap(editor_.mapEditor.map, editor_.doc, MapPaintOptionsOf(editor_.mapEditor), picture_);
+  // The app painted the picture; the view only shows it.
+  const PixelBuffer& picture_ = editor_.mapPicture;
   QPainter painter(viewport());
+  if (picture_.Width() <= 0 || picture_.Height() <= 0) return;
   // Pixels are 0xFFRRGGBB, exactly what an RGB32 image holds: wrap, do not copy.
   const QImage image(reinterpret_cast<const uchar*>(picture_.Data()), picture_.Width(),
                      picture_.Height(), picture_.Width() * 4, QImage::Format_RGB32);
@@ -175,46 +178,49 @@ QAction* MapEditorWindow::MenuAction(int menuId) const {
   return it == actions_.end() ? nullptr : it->second;
 }
 
-void MapEditorWindow::Sync() {
+void MapEditorWindow::Show(const MapWindowShown& m) {
   if (finished_) return;
   syncing_ = true;
-  const MapEditorState& m = editor_.mapEditor;
   {
     QScrollBar* h = view_->horizontalScrollBar();
     QScrollBar* v = view_->verticalScrollBar();
     const QSignalBlocker quietH(h), quietV(v);
-    h->setRange(0, LastFirstColumn(m));
-    h->setPageStep(std::max(1, VisibleColumns(m)));
-    h->setValue(m.firstColumn);
-    v->setRange(0, LastFirstRow(m));
-    v->setPageStep(std::max(1, VisibleRows(m)));
-    v->setValue(m.firstRow);
+    h->setRange(0, m.hMax);
+    h->setPageStep(m.hPage);
+    h->setValue(m.hValue);
+    v->setRange(0, m.vMax);
+    v->setPageStep(m.vPage);
+    v->setValue(m.vValue);
   }
-  const MapRow& row = m.map.rows[PanelRows(m).row];
   auto* font = static_cast<QSpinBox*>(gadgets_[Gadget::MapRowFont]);
   {
     const QSignalBlocker quiet(font);
-    font->setValue(row.font);
+    font->setValue(m.font);
   }
-  static_cast<QComboBox*>(gadgets_[Gadget::MapRowMode])
-      ->setCurrentIndex(row.mode == RowMode::Multicolor ? 1 : 0);
-  static_cast<QCheckBox*>(gadgets_[Gadget::MapRowOwnColors])->setChecked(row.ownColors);
-  const auto registers = EffectiveRegisters(row, editor_.doc.colors);
+  static_cast<QComboBox*>(gadgets_[Gadget::MapRowMode])->setCurrentIndex(m.multicolor ? 1 : 0);
+  static_cast<QCheckBox*>(gadgets_[Gadget::MapRowOwnColors])->setChecked(m.ownColors);
+  // Style sheets are dear: a button's is set only when its colour changed.
   for (int r = 0; r < kMapRegisterCount; ++r) {
+    if (registersValid_ && registers_[r] == m.registers[r]) continue;
     auto* button = static_cast<QPushButton*>(gadgets_[Gadget(int(Gadget::MapColbk) + r)]);
-    const Pixel p = AtariColorOfNumber(registers[r]);
-    button->setText(QString::number(registers[r]));
+    const Pixel p = AtariColorOfNumber(m.registers[r]);
+    button->setText(QString::number(m.registers[r]));
     button->setStyleSheet(QStringLiteral("background-color: #%1; color: %2")
                               .arg(p & 0xFFFFFF, 6, 16, QLatin1Char('0'))
                               .arg(((p >> 8) & 0xFF) > 128 ? "black" : "white"));
   }
+  registers_ = m.registers;
+  registersValid_ = true;
   static_cast<QCheckBox*>(gadgets_[Gadget::MapStampSetCheck])->setChecked(m.stampSet);
   static_cast<QCheckBox*>(gadgets_[Gadget::MapInverseCheck])->setChecked(m.inverse);
   actions_[kGridMenuId]->setChecked(m.grid);
-  QString file = QStringLiteral("%1 x %2").arg(m.map.width).arg(m.map.height);
+  QString file = QStringLiteral("%1 x %2").arg(m.width).arg(m.height);
   if (!m.path.empty()) file += QStringLiteral("  ") + QString::fromStdString(m.path);
   file_->setText(file);
-  view_->viewport()->update();
+  QString title = Q(kMapWindowTitle);
+  if (!m.path.empty()) title += QStringLiteral(" - ") + QString::fromStdString(FileNameOfPath(m.path));
+  if (m.modified) title += QStringLiteral(" *");
+  setWindowTitle(title);
   syncing_ = false;
 }
 
@@ -222,7 +228,7 @@ void MapEditorWindow::SetStatus(const QString& text) { status_->setText(text); }
 
 void MapEditorWindow::Dispatch(const Event& event) {
   if (finished_ || syncing_) return;
-  if (HandleMapEvent(editor_, event) == 0) Finish();
+  if (::Dispatch(editor_, AppWindow::Map, event) == 0) Finish();
 }
 
 void MapEditorWindow::Finish() {
@@ -239,8 +245,6 @@ void MapEditorWindow::closeEvent(QCloseEvent* event) {
 
 void MapEditorWindow::keyPressEvent(QKeyEvent* event) {
   const int key = VirtualKeyOf(*event);
-  const int menuId = MapShortcutMenuId(key, ShortcutModifiersOf(event->modifiers()));
-  if (menuId >= 0) Dispatch(Event::Menu(menuId));
-  else if (key != 0) Dispatch(Event::KeyDown(key));
-  else QMainWindow::keyPressEvent(event);
+  if (key == 0 || finished_) return QMainWindow::keyPressEvent(event);
+  DispatchKey(editor_, AppWindow::Map, key, ShortcutModifiersOf(event->modifiers()));
 }

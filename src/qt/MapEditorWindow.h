@@ -1,13 +1,16 @@
 #pragma once
 // The map editor's window: the map's view with scroll bars, the row panel,
-// the menus and the status bar. It decides nothing: every event goes to
-// HandleMapEvent as plain values, and Sync shows the editor's mapEditor.
+// the menus and the status bar. It decides nothing: every event goes to the
+// app's Dispatch as plain values; it shows the picture the app painted and
+// what the app tells its gadgets.
 #include <QAbstractScrollArea>
 #include <QMainWindow>
+#include <array>
 #include <functional>
 #include <map>
 
-#include "app/Events.h"
+#include "app/core/Events.h"
+#include "app/core/MapState.h"
 #include "pixels/PixelBuffer.h"
 
 class QAction;
@@ -23,8 +26,8 @@ struct Editor;
 class MapView : public QAbstractScrollArea {
  public:
   MapView(Editor& editor, std::function<void(const Event&)> dispatch, QWidget* parent);
-  // The last picture painted, for tests.
-  const PixelBuffer& Picture() const { return picture_; }
+  // The picture shown: the app's, for tests.
+  const PixelBuffer& Picture() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -41,15 +44,14 @@ class MapView : public QAbstractScrollArea {
 
   Editor& editor_;
   std::function<void(const Event&)> dispatch_;
-  PixelBuffer picture_;
 };
 
 class MapEditorWindow : public QMainWindow {
  public:
   MapEditorWindow(QWidget* mainWindow, Editor& editor);
 
-  // Shows the editor's map state anew: the view, the scroll bars, the panel.
-  void Sync();
+  // The gadgets show this: the scroll bars, the row panel, the ticks, the title.
+  void Show(const MapWindowShown& shown);
   void SetStatus(const QString& text);
   QWidget* GadgetWidget(Gadget g) const;
   QAction* MenuAction(int menuId) const;
@@ -75,4 +77,6 @@ class MapEditorWindow : public QMainWindow {
   std::map<int, QAction*> actions_;
   bool finished_ = false;
   bool syncing_ = false;
+  std::array<uint8_t, kMapRegisterCount> registers_{};
+  bool registersValid_ = false;
 };

@@ -7,7 +7,7 @@
 #include "CaptionFit.h"
 #include "Dialogs.h"
 #include "ModalDialog.h"
-#include "app/MapExportDialog.h"
+#include "app/dialogs/MapExportDialog.h"
 
 void RunMapExportWindow(QWidget* mainWindow, MapExportDialog& logic) {
   QDialog dialog;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 
-#include "app/MainLayout.h"
+#include "app/main/MainLayout.h"
 
 class QAction;
 class QMenu;

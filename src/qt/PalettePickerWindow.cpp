@@ -7,7 +7,7 @@
 #include "CaptionFit.h"
 #include "Dialogs.h"
 #include "ModalDialog.h"
-#include "app/PalettePicker.h"
+#include "app/dialogs/PalettePicker.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QSettings>
 #include <memory>
 
-#include "app/Settings.h"
+#include "app/settings/Settings.h"
 
 class QtSettings : public Settings {
  public:

@@ -364,8 +364,12 @@ void QtUi::OpenMapWindow() {
   map_->show();
 }
 
-void QtUi::MapWindowChanged() {
-  if (MapEditorWindow* map = MapWindow()) map->Sync();
+void QtUi::MapPainted() {
+  if (MapEditorWindow* map = MapWindow()) map->View()->viewport()->update();
+}
+
+void QtUi::ShowMapWindow(const MapWindowShown& shown) {
+  if (MapEditorWindow* map = MapWindow()) map->Show(shown);
 }
 
 void QtUi::SetMapStatus(const std::string& text) {

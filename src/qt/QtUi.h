@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Ui.h"
+#include "app/core/Ui.h"
 
 class QWidget;
 class MainWindow;
@@ -60,7 +60,8 @@ class QtUi : public Ui {
 
   std::string ToolkitVersion() override;
   void OpenMapWindow() override;
-  void MapWindowChanged() override;
+  void MapPainted() override;
+  void ShowMapWindow(const MapWindowShown& shown) override;
   void SetMapStatus(const std::string& text) override;
   bool AskMapSize(const std::string& title, int& width, int& height) override;
   // This editor's map editor window, or nullptr while it is closed.

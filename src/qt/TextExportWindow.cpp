@@ -9,7 +9,7 @@
 #include "CaptionFit.h"
 #include "Dialogs.h"
 #include "ModalDialog.h"
-#include "app/TextExportDialog.h"
+#include "app/dialogs/TextExportDialog.h"
 
 namespace {
 

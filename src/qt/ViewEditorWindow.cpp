@@ -1,5 +1,7 @@
 #include "ViewEditorWindow.h"
 
+#include "app/Dispatch.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDropEvent>
@@ -16,12 +18,13 @@
 #include "MainWindow.h"
 #include "WindowPlace.h"
 #include "KeyTranslation.h"
-#include "app/Editor.h"
-#include "app/FileCommands.h"
-#include "app/Settings.h"
-#include "app/ViewEditor.h"
-#include "app/Undo.h"
-#include "app/ViewLayout.h"
+#include "app/core/Editor.h"
+#include "app/OpenFiles.h"
+#include "app/core/FileCommands.h"
+#include "app/settings/Settings.h"
+#include "app/view/ViewEditor.h"
+#include "app/history/Undo.h"
+#include "app/view/ViewLayout.h"
 #include "render/CanvasGeometry.h"
 
 ViewEditorWindow::ViewEditorWindow(QWidget* mainWindow, Editor& editor)
@@ -91,7 +94,7 @@ QWidget* ViewEditorWindow::GadgetWidget(Gadget g) const {
 
 void ViewEditorWindow::Dispatch(const Event& event) {
   if (finished_) return;
-  if (HandleViewEvent(editor_, event) == 0) Finish();
+  if (::Dispatch(editor_, AppWindow::View, event) == 0) Finish();
 }
 
 void ViewEditorWindow::Finish() {
@@ -112,7 +115,7 @@ void ViewEditorWindow::dropEvent(QDropEvent* event) {
   if (auto* main = qobject_cast<MainWindow*>(parentWidget()))
     main->OpenFiles(paths);
   else
-    OpenFiles(editor_, paths);
+    ::OpenFiles(editor_, paths);
 }
 
 void ViewEditorWindow::closeEvent(QCloseEvent* event) {
@@ -126,12 +129,12 @@ void ViewEditorWindow::resizeEvent(QResizeEvent* event) {
   Dispatch(Event::Resized(event->size().width(), event->size().height()));
 }
 
-// Ctrl+Z and Ctrl+Y undo and redo here too, on the editor's one history; the
-// other shortcuts belong to the main window.
+// This window's shortcuts: undo and redo on the editor's one history, the
+// project's save and the view map's program on the Atari.
 void ViewEditorWindow::keyPressEvent(QKeyEvent* event) {
   const int menuId =
-      ShortcutMenuId(VirtualKeyOf(*event), ShortcutModifiersOf(event->modifiers()));
-  if (menuId == kUndoMenuId || menuId == kRedoMenuId) {
+      ShortcutMenuId(AppWindow::View, VirtualKeyOf(*event), ShortcutModifiersOf(event->modifiers()));
+  if (menuId >= 0 && !finished_) {
     Dispatch(Event::Menu(menuId));
     return;
   }

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <map>
 
-#include "app/Events.h"
+#include "app/core/Events.h"
 
 class QScrollArea;
 struct Editor;

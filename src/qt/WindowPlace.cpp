@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "app/Editor.h"
-#include "app/Settings.h"
+#include "app/core/Editor.h"
+#include "app/settings/Settings.h"
 
 namespace {
 

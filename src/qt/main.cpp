@@ -4,8 +4,8 @@
 
 #include "CommandLine.h"
 #include "MainWindow.h"
-#include "app/MainEvent.h"
-#include "app/Recovery.h"
+#include "app/main/MainEvent.h"
+#include "app/history/Recovery.h"
 #include "files/BinaryFile.h"
 #include "render/kernels/Kernels.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Animation.h"
+#include "app/main/Animation.h"
 #include "render/LiteralPainting.h"
 #include "support/ScriptedUi.h"
 

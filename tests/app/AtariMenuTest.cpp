@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/AtariCommands.h"
-#include "app/Keys.h"
-#include "app/MapExportDialog.h"
-#include "app/MainLayout.h"
+#include "app/main/AtariCommands.h"
+#include "app/core/Emulator.h"
+#include "app/map/MapCommands.h"
+#include "app/core/Keys.h"
+#include "app/dialogs/MapExportDialog.h"
+#include "app/main/MainLayout.h"
 #include "atari/AtariExecutable.h"
 #include "atari/MapExecutable.h"
 #include "atari/MapExport.h"
@@ -137,8 +139,11 @@ TEST_F(AtariMenuTest, RunWritesTheCurrentWorkAndStartsTheEmulatorOnIt) {
     editor_.Main(Event::Menu(kRunOnAtari));
     EXPECT_TRUE(ui.messages.empty()) << ui.messages[0].text;
     ASSERT_EQ(ui.emulatorRuns.size(), 1u);
-    const std::string folder = EmulatorFolder();
-    EXPECT_EQ(std::filesystem::path(folder).parent_path(), tmp_.Path());
+    const std::string folder = *EmulatorFolder();
+    // This editor's own folder, which no other user or editor can write to.
+    const auto perms = std::filesystem::status(folder).permissions();
+    EXPECT_EQ(perms & std::filesystem::perms::all, std::filesystem::perms::owner_all) << folder;
+    EXPECT_EQ(std::filesystem::path(folder).filename().string().rfind("glyphbench-", 0), 0u) << folder;
     EXPECT_EQ(ui.emulatorRuns[0],
               (std::vector<std::string>{"-config", folder + "/atari800.cfg", "-xl", "-xl-rev",
                                         "altirra", "-nobasic", "-run", folder + "/view.xex"}));
@@ -162,7 +167,7 @@ TEST_F(AtariMenuTest, RunMapWritesTheMapsExecutableOrSaysWhyNot) {
     ui.emulatorInstalled = c.installed;
     ui.emulatorRuns.clear();
     ui.messages.clear();
-    const std::string folder = EmulatorFolder();
+    const std::string folder = *EmulatorFolder();
     std::filesystem::remove(folder + "/map.xex");
     AtariMap map = AtariMap::Blank(c.width, c.height);
     map.At(12, 7) = 65;

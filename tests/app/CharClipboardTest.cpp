@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/Undo.h"
+#include "app/history/Undo.h"
 #include "export/ImageEncoders.h"
 #include "export/ImageExport.h"
 #include "picture/PictureReaders.h"

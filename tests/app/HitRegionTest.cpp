@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/Editor.h"
-#include "app/HitRegion.h"
-#include "app/Ui.h"
+#include "app/core/Editor.h"
+#include "app/core/HitRegion.h"
+#include "app/core/Ui.h"
 
 namespace {
 

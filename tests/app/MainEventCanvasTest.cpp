@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/Keys.h"
-#include "app/MainEvent.h"
+#include "app/core/Keys.h"
+#include "app/main/MainEvent.h"
 #include "support/GlyphRows.h"
 #include "support/ScriptedUi.h"
 

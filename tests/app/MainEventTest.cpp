@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/FontRangeDialog.h"
-#include "app/ImageExportDialog.h"
-#include "app/MainEvent.h"
-#include "app/PalettePicker.h"
-#include "app/TextExportDialog.h"
+#include "app/dialogs/FontRangeDialog.h"
+#include "app/dialogs/ImageExportDialog.h"
+#include "app/main/MainEvent.h"
+#include "app/dialogs/PalettePicker.h"
+#include "app/dialogs/TextExportDialog.h"
 #include "support/GlyphRows.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"

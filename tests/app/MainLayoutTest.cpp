@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
-#include "app/Keys.h"
-#include "app/MainLayout.h"
+#include "app/core/Keys.h"
+#include "app/main/MainLayout.h"
 
 namespace {
 

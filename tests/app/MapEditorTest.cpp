@@ -6,13 +6,14 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/Keys.h"
-#include "app/MapCommands.h"
-#include "app/MapEditor.h"
-#include "app/PalettePicker.h"
-#include "app/Recovery.h"
-#include "app/Undo.h"
-#include "app/Unsaved.h"
+#include "app/Dispatch.h"
+#include "app/core/Keys.h"
+#include "app/map/MapCommands.h"
+#include "app/map/MapEditor.h"
+#include "app/dialogs/PalettePicker.h"
+#include "app/history/Recovery.h"
+#include "app/history/Undo.h"
+#include "app/history/Unsaved.h"
 #include "atari/MapExecutable.h"
 #include "atari/MapExport.h"
 #include "export/TextExport.h"
@@ -261,7 +262,8 @@ TEST_F(MapEditorTest, SaveAndOpenRoundTripAndAFailedOpenChangesNothing) {
   ui.fileAnswers.push_back({Path("bad.gbmap"), 0});
   Menu(kOpenMapMenuId);
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, DecodeAtariMap(Bytes(damaged.begin(), damaged.end())).WhyNot());
+  EXPECT_EQ(ui.messages[0].text, "Cannot open " + Path("bad.gbmap") + ": " +
+                                     DecodeAtariMap(Bytes(damaged.begin(), damaged.end())).WhyNot());
   EXPECT_EQ(Map(), kept);
 }
 
@@ -341,7 +343,7 @@ TEST_F(MapEditorTest, F9RunsTheMapOnTheAtariOrSaysWhyNot) {
   const Result<std::vector<uint8_t>> expected = BuildMapExecutable(editor.doc, Map());
   ASSERT_TRUE(expected.Ok());
   EXPECT_EQ(ReadBytes(program), std::vector<unsigned char>(expected->begin(), expected->end()));
-  EXPECT_EQ(MapShortcutMenuId(kKeyF9, kNoModifier), kRunMapMenuId);
+  EXPECT_EQ(ShortcutMenuId(AppWindow::Map, kKeyF9, kNoModifier), kRunMapMenuId);
 }
 
 // The same program saved where the user says, with the extension its filter
@@ -374,13 +376,13 @@ TEST(MapHistory, StepsCostWhatChangedAndKeepTheirBound) {
   Document doc;
   AtariMap map = AtariMap::Blank(1024, 1024);
   history.Reset(doc);
-  history.TouchMapRows(map, 700, 700);
-  map.At(512, 700) = 9;
+  const std::vector<MapEdit> stamp{StampCell(map, 512, 700, 9)};
+  history.NoteMapEdits(map, stamp);
   ASSERT_TRUE(history.Record(doc, map, {}));
   EXPECT_LE(history.StepBytes(), 64u) << "one cell and its run header";
   for (int i = 0; i < 150; ++i) {
-    history.TouchWholeMap(map);
-    map = AtariMap::Blank(1024 - i % 2, 1024);
+    const std::vector<MapEdit> replaced{std::exchange(map, AtariMap::Blank(1024 - i % 2, 1024))};
+    history.NoteMapEdits(map, replaced);
     ASSERT_TRUE(history.Record(doc, map, {}));
   }
   EXPECT_LE(history.StepBytes(), History::kMaxBytes);

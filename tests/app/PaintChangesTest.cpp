@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Repaint.h"
-#include "app/ViewEditor.h"
+#include "app/core/Repaint.h"
+#include "app/view/ViewEditor.h"
 #include "render/CanvasGeometry.h"
 #include "support/Invariants.h"
 #include "support/ScriptedUi.h"

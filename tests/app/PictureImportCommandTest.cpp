@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "app/MainLayout.h"
-#include "app/Undo.h"
-#include "app/ViewEditor.h"
+#include "app/main/MainLayout.h"
+#include "app/history/Undo.h"
+#include "app/view/ViewEditor.h"
 #include "export/ImageEncoders.h"
 #include "export/ImageExport.h"
 #include "picture/PictureTestKit.h"

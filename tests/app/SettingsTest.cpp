@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "app/Remembered.h"
-#include "app/Settings.h"
+#include "app/settings/Remembered.h"
+#include "app/settings/Settings.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 

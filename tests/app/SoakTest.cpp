@@ -5,14 +5,14 @@
 #include <memory>
 #include <random>
 
-#include "app/Animation.h"
-#include "app/FontRangeDialog.h"
-#include "app/ImageExportDialog.h"
-#include "app/MainEvent.h"
-#include "app/PalettePicker.h"
-#include "app/TextExportDialog.h"
-#include "app/Undo.h"
-#include "app/ViewEditor.h"
+#include "app/main/Animation.h"
+#include "app/dialogs/FontRangeDialog.h"
+#include "app/dialogs/ImageExportDialog.h"
+#include "app/main/MainEvent.h"
+#include "app/dialogs/PalettePicker.h"
+#include "app/dialogs/TextExportDialog.h"
+#include "app/history/Undo.h"
+#include "app/view/ViewEditor.h"
 #include "export/ImageEncoders.h"
 #include "support/Invariants.h"
 #include "support/ScriptedUi.h"
@@ -171,7 +171,7 @@ TEST_F(Soak, RandomEventsKeepEveryInvariant) {
     Event e;
     if (ed->session.ViewEditorOpen && ui.Pick(3) == 0) {
       e = RandomViewEvent(ui);
-      if (HandleViewEvent(*ed, e) == 0) {
+      if (Dispatch(*ed, AppWindow::View, e) == 0) {
         ASSERT_FALSE(ed->session.ViewEditorOpen);
       }
     } else {
@@ -179,7 +179,7 @@ TEST_F(Soak, RandomEventsKeepEveryInvariant) {
       if (e.kind == EventKind::Menu || e.kind == EventKind::Gadget) {
         if (ui.Pick(40) == 0) OpenViewEditor(*ed);
       }
-      if (HandleMainEvent(*ed, e) == 0) {
+      if (Dispatch(*ed, AppWindow::Main, e) == 0) {
         // The user left; begin a new run from the start state.
         ed = std::make_unique<Editor>(ui);
         StartUp(*ed);

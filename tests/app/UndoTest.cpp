@@ -7,11 +7,11 @@
 #include <functional>
 #include <string>
 
-#include "app/Keys.h"
-#include "app/PalettePicker.h"
-#include "app/Recovery.h"
-#include "app/Undo.h"
-#include "app/Unsaved.h"
+#include "app/core/Keys.h"
+#include "app/dialogs/PalettePicker.h"
+#include "app/history/Recovery.h"
+#include "app/history/Undo.h"
+#include "app/history/Unsaved.h"
 #include "files/Codecs.h"
 #include "render/Canvases.h"
 #include "render/LiteralPainting.h"

@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <thread>
 
-#include "app/Recovery.h"
-#include "app/Undo.h"
-#include "app/Unsaved.h"
+#include "app/history/Recovery.h"
+#include "app/history/Undo.h"
+#include "app/history/Unsaved.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 

@@ -2,8 +2,8 @@
 // one a run starts at, and the View menu's steps and their memory.
 #include <gtest/gtest.h>
 
-#include "app/Settings.h"
-#include "app/Zoom.h"
+#include "app/settings/Settings.h"
+#include "app/main/Zoom.h"
 #include "support/ScriptedUi.h"
 
 namespace {

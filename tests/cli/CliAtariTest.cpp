@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CliTestKit.h"
-#include "app/FileCommands.h"
+#include "app/core/FileCommands.h"
 #include "atari/AtariExecutable.h"
 #include "atari/MapExecutable.h"
 #include "atari/MapExport.h"

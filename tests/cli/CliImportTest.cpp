@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "CliTestKit.h"
-#include "app/FileCommands.h"
+#include "app/core/FileCommands.h"
 #include "export/ImageEncoders.h"
 #include "files/Codecs.h"
 #include "picture/PictureTestKit.h"

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "app/FileCommands.h"
-#include "app/ImageExportDialog.h"
-#include "app/TextExportDialog.h"
+#include "app/core/FileCommands.h"
+#include "app/dialogs/ImageExportDialog.h"
+#include "app/dialogs/TextExportDialog.h"
 #include "cli/RunCli.h"
 #include "support/ScriptedUi.h"
 

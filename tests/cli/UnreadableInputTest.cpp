@@ -8,8 +8,9 @@
 #include <filesystem>
 
 #include "CliTestKit.h"
-#include "app/FileCommands.h"
-#include "app/PictureCommands.h"
+#include "app/OpenFiles.h"
+#include "app/core/FileCommands.h"
+#include "app/main/PictureCommands.h"
 #include "picture/PictureReaders.h"
 #include "support/ScriptedUi.h"
 

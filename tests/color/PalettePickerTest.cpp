@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "app/Events.h"
-#include "app/PalettePicker.h"
-#include "app/Repaint.h"
+#include "app/core/Events.h"
+#include "app/dialogs/PalettePicker.h"
+#include "app/core/Repaint.h"
 #include "support/ScriptedUi.h"
 
 namespace {

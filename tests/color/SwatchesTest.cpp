@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/Repaint.h"
+#include "app/core/Repaint.h"
 #include "color/Colors.h"
 #include "support/ScriptedUi.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ImageExportDialog.h"
+#include "app/dialogs/ImageExportDialog.h"
 #include "export/ImageExport.h"
 #include "PictureDecoders.h"
 #include "support/ScriptedUi.h"

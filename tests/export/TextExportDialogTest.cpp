@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TextExportDialog.h"
+#include "app/dialogs/TextExportDialog.h"
 #include "export/TextExport.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"

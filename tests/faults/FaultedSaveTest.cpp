@@ -7,8 +7,8 @@
 
 #include "FaultKit.h"
 #include "SavePaths.h"
-#include "app/Ui.h"
-#include "app/Unsaved.h"
+#include "app/core/Ui.h"
+#include "app/history/Unsaved.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 

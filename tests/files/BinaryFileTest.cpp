@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "FileTestKit.h"
-#include "app/FileCommands.h"
+#include "app/core/FileCommands.h"
 #include "files/BinaryFile.h"
 #include "files/FileLayout.h"
 #include "support/ScriptedUi.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/FileCommands.h"
-#include "app/Repaint.h"
+#include "app/core/FileCommands.h"
+#include "app/core/Repaint.h"
 #include "document/Document.h"
 #include "document/Session.h"
 #include "support/FileSizeLimit.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "FileTestKit.h"
-#include "app/FileCommands.h"
-#include "app/FontRangeDialog.h"
+#include "app/core/FileCommands.h"
+#include "app/dialogs/FontRangeDialog.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 

@@ -8,8 +8,10 @@
 #include <sstream>
 
 #include "FileTestKit.h"
-#include "app/Commands.h"
-#include "app/FileCommands.h"
+#include "app/main/Commands.h"
+#include "app/Dispatch.h"
+#include "app/OpenFiles.h"
+#include "app/core/FileCommands.h"
 #include "files/FileKinds.h"
 
 namespace {
@@ -51,6 +53,7 @@ TEST_P(OpenEachKind, AsItsDialogWould) {
     case FileKind::Font: LoadFont(viaDialog.ed); break;
     default: LoadFile(viaDialog.ed, GetParam().kind); break;
   }
+  FinishEvent(viaDialog.ed, Event{});  // as the dispatcher ends the dialog's event
   OpenFiles(editor.ed, {path});
   EXPECT_TRUE(Now() == Snapshot(viaDialog));
   EXPECT_TRUE(ui.messages.empty());
@@ -93,7 +96,8 @@ TEST_F(OpenFilesTest, WithoutASignatureTheExtensionTells) {
   ASSERT_EQ(ui.messages.size(), 1u);
   ASSERT_EQ(viaDialog.ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].title, viaDialog.ui.messages[0].title);
-  EXPECT_EQ(ui.messages[0].text, viaDialog.ui.messages[0].text);
+  // From outside the dialogs the message names the file, as the command line does.
+  EXPECT_EQ(ui.messages[0].text, "Cannot open " + dir.File("empty.col") + ": " + viaDialog.ui.messages[0].text);
   EXPECT_TRUE(Now() == before);
 }
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "FileTestKit.h"
-#include "app/FontRangeDialog.h"
+#include "app/dialogs/FontRangeDialog.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/MainActions.h"
-#include "app/Repaint.h"
+#include "app/main/MainActions.h"
+#include "app/core/Repaint.h"
 #include "document/Document.h"
 #include "document/Session.h"
 #include "font/CharOps.h"

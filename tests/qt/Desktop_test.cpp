@@ -26,7 +26,7 @@
 #include "MainWindow.h"
 #include "QtTestKit.h"
 #include "QtUi.h"
-#include "app/MainEvent.h"
+#include "app/main/MainEvent.h"
 #include "files/FileKinds.h"
 #include "support/TempDir.h"
 

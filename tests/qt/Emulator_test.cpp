@@ -16,8 +16,10 @@
 #include "MainWindow.h"
 #include "QtTestKit.h"
 #include "QtUi.h"
-#include "app/AtariCommands.h"
-#include "app/MainEvent.h"
+#include "app/main/AtariCommands.h"
+#include "app/core/Emulator.h"
+#include "app/map/MapCommands.h"
+#include "app/main/MainEvent.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -86,7 +88,7 @@ TEST_F(EmulatorRunTest, F9StartsTheEmulatorAndNeverWaitsForIt) {
   PressF9();
   EXPECT_LT(timer.elapsed(), 3000) << "the editor waited for the emulator";
   ASSERT_TRUE(WaitForFile(scripts.File("args")));
-  const std::string folder = EmulatorFolder();
+  const std::string folder = *EmulatorFolder();
   EXPECT_EQ(ReadText(scripts.File("args")),
             "-config " + folder + "/atari800.cfg -xl -xl-rev altirra -nobasic -run " + folder +
                 "/view.xex\n");

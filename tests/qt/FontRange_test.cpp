@@ -14,7 +14,7 @@
 #include "MainWindow.h"
 #include "QtTestKit.h"
 #include "QtUi.h"
-#include "app/MainEvent.h"
+#include "app/main/MainEvent.h"
 #include "document/Document.h"
 #include "support/TempDir.h"
 

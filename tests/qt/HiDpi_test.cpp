@@ -13,9 +13,9 @@
 
 #include "CanvasWidget.h"
 #include "MainWindow.h"
-#include "app/MainEvent.h"
-#include "app/MainLayout.h"
-#include "app/Zoom.h"
+#include "app/main/MainEvent.h"
+#include "app/main/MainLayout.h"
+#include "app/main/Zoom.h"
 #include "render/Canvases.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "MainWindow.h"
 #include "QtTestKit.h"
 #include "QtUi.h"
-#include "app/MainEvent.h"
+#include "app/main/MainEvent.h"
 #include "export/ImageExport.h"
 #include "support/TempDir.h"
 

@@ -17,9 +17,10 @@
 #include "MainWindow.h"
 #include "QtTestKit.h"
 #include "QtUi.h"
-#include "app/MainEvent.h"
-#include "app/MainLayout.h"
-#include "app/Ui.h"
+#include "app/Dispatch.h"
+#include "app/main/MainEvent.h"
+#include "app/main/MainLayout.h"
+#include "app/core/Ui.h"
 #include "font/CharOps.h"
 #include "render/Canvases.h"
 #include "support/TempDir.h"
@@ -287,9 +288,9 @@ TEST(KeyTranslation, EveryShortcutWantsExactlyItsModifiers) {
     Qt::KeyboardModifiers own;
     if (s.modifiers & kShift) own |= Qt::ShiftModifier;
     if (s.modifiers & kCtrl) own |= Qt::ControlModifier;
-    EXPECT_EQ(ShortcutMenuId(s.key, ShortcutModifiersOf(own)), s.menuId);
+    EXPECT_EQ(ShortcutMenuId(AppWindow::Main, s.key, ShortcutModifiersOf(own)), s.menuId);
     for (const Qt::KeyboardModifier extra : {Qt::AltModifier, Qt::MetaModifier})
-      EXPECT_EQ(ShortcutMenuId(s.key, ShortcutModifiersOf(own | extra)), -1)
+      EXPECT_EQ(ShortcutMenuId(AppWindow::Main, s.key, ShortcutModifiersOf(own | extra)), -1)
           << (extra == Qt::AltModifier ? "with Alt" : "with Super");
   }
 }

@@ -28,9 +28,9 @@
 #include "QtTestKit.h"
 #include "QtUi.h"
 #include "WrapButton.h"
-#include "app/MainEvent.h"
-#include "app/MainLayout.h"
-#include "app/Ui.h"
+#include "app/main/MainEvent.h"
+#include "app/main/MainLayout.h"
+#include "app/core/Ui.h"
 #include "render/Canvases.h"
 
 namespace {

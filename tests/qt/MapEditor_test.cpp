@@ -14,9 +14,9 @@
 #include "MapEditorWindow.h"
 #include "QtTestKit.h"
 #include "QtUi.h"
-#include "app/MainEvent.h"
-#include "app/MapEditor.h"
-#include "app/Undo.h"
+#include "app/main/MainEvent.h"
+#include "app/map/MapEditor.h"
+#include "app/history/Undo.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "MainWindow.h"
 #include "QtTestKit.h"
 #include "QtUi.h"
-#include "app/MainEvent.h"
-#include "app/Ui.h"
+#include "app/main/MainEvent.h"
+#include "app/core/Ui.h"
 
 namespace {
 

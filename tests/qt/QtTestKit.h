@@ -26,7 +26,7 @@
 #include "CanvasWidget.h"
 #include "MainWindow.h"
 #include "WrapButton.h"
-#include "app/MainEvent.h"
+#include "app/main/MainEvent.h"
 #include "pixels/PixelBuffer.h"
 
 // A main window shown and started for each test, and gone after it.

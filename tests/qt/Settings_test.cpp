@@ -14,9 +14,9 @@
 
 #include "MainWindow.h"
 #include "QtUi.h"
-#include "app/MainEvent.h"
-#include "app/ViewLayout.h"
-#include "app/Zoom.h"
+#include "app/main/MainEvent.h"
+#include "app/view/ViewLayout.h"
+#include "app/main/Zoom.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "MainWindow.h"
 #include "QtTestKit.h"
 #include "QtUi.h"
-#include "app/MainEvent.h"
+#include "app/main/MainEvent.h"
 #include "export/TextExport.h"
 #include "support/TempDir.h"
 

@@ -12,7 +12,7 @@
 #include "CanvasWidget.h"
 #include "MainWindow.h"
 #include "QtTestKit.h"
-#include "app/MainEvent.h"
+#include "app/main/MainEvent.h"
 #include "render/Canvases.h"
 
 namespace {

@@ -16,9 +16,9 @@
 #include "CanvasWidget.h"
 #include "MainWindow.h"
 #include "QtTestKit.h"
-#include "app/MainLayout.h"
-#include "app/Settings.h"
-#include "app/Zoom.h"
+#include "app/main/MainLayout.h"
+#include "app/settings/Settings.h"
+#include "app/main/Zoom.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CanvasCompare.h"
-#include "app/Repaint.h"
+#include "app/core/Repaint.h"
 #include "render/Canvases.h"
 #include "support/ScriptedUi.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "CanvasCompare.h"
-#include "app/Repaint.h"
+#include "app/core/Repaint.h"
 #include "render/kernels/Kernels.h"
 #include "support/ScriptedUi.h"
 #include "view/ViewMapPaint.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "CanvasCompare.h"
-#include "app/Repaint.h"
+#include "app/core/Repaint.h"
 #include "render/Canvases.h"
 #include "support/ScriptedUi.h"
 

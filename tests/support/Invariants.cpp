@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/Repaint.h"
+#include "app/core/Repaint.h"
 #include "color/AtariPalette.h"
 #include "render/Canvases.h"
 

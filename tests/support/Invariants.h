@@ -2,7 +2,7 @@
 #include <map>
 #include <string>
 
-#include "app/Editor.h"
+#include "app/core/Editor.h"
 
 // Checks what must hold after any event or load, whatever the input: cells
 // -1 or 0..127, state variables within their ranges. Returns a description

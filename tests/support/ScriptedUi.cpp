@@ -2,11 +2,11 @@
 
 #include <tuple>
 
-#include "app/MapExportDialog.h"
+#include "app/dialogs/MapExportDialog.h"
 
-#include "app/MainEvent.h"
-#include "app/MapEditor.h"
-#include "app/ViewEditor.h"
+#include "app/main/MainEvent.h"
+#include "app/map/MapEditor.h"
+#include "app/view/ViewEditor.h"
 
 ScriptedUi::ScriptedUi() {
   checks[Gadget::GridCheck] = true;
@@ -90,6 +90,6 @@ void ScriptedUi::RunMapExportDialog(MapExportDialog& dialog) {
 
 FreshEditor::FreshEditor() { StartUp(ed); }
 
-int FreshEditor::View(const Event& e) { return HandleViewEvent(ed, e); }
+int FreshEditor::View(const Event& e) { return Dispatch(ed, AppWindow::View, e); }
 
-int FreshEditor::Map(const Event& e) { return HandleMapEvent(ed, e); }
+int FreshEditor::Map(const Event& e) { return Dispatch(ed, AppWindow::Map, e); }

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Editor.h"
-#include "app/MainEvent.h"
-#include "app/Ui.h"
+#include "app/core/Editor.h"
+#include "app/Dispatch.h"
+#include "app/main/MainEvent.h"
+#include "app/core/Ui.h"
 
 class ScriptedUi : public Ui {
  public:
@@ -50,7 +51,9 @@ class ScriptedUi : public Ui {
   // The map window: how often it opened and was told to show anew, its
   // status text, and the sizes its size question answers (none: cancelled).
   int mapWindowsOpened = 0;
-  int mapWindowShows = 0;
+  int mapWindowShows = 0;  // the map window's gadgets told anew
+  int mapPaints = 0;       // the map picture painted
+  MapWindowShown mapShown;  // what its gadgets were last told
   std::string mapStatus;
   std::deque<std::pair<int, int>> mapSizeAnswers;
   std::vector<std::pair<int, int>> mapSizesAsked;
@@ -99,7 +102,11 @@ class ScriptedUi : public Ui {
   void OpenViewWindow() override { ++viewWindowsOpened; }
   void SetViewOnTop(bool onTop) override { viewOnTop = onTop; }
   void OpenMapWindow() override { ++mapWindowsOpened; }
-  void MapWindowChanged() override { ++mapWindowShows; }
+  void MapPainted() override { ++mapPaints; }
+  void ShowMapWindow(const MapWindowShown& shown) override {
+    mapShown = shown;
+    ++mapWindowShows;
+  }
   void SetMapStatus(const std::string& text) override { mapStatus = text; }
   bool AskMapSize(const std::string& title, int& width, int& height) override;
 
@@ -129,7 +136,7 @@ class FreshEditor {
   Session& session = ed.session;
 
   // Hands an event to the main window's, the view editor's or the map editor's handler.
-  int Main(const Event& e) { return HandleMainEvent(ed, e); }
+  int Main(const Event& e) { return Dispatch(ed, AppWindow::Main, e); }
   int View(const Event& e);
   int Map(const Event& e);
 };

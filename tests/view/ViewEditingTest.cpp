@@ -4,7 +4,7 @@
 #include <random>
 
 #include "ViewTestKit.h"
-#include "app/ViewEditor.h"
+#include "app/view/ViewEditor.h"
 #include "color/Colors.h"
 #include "support/Invariants.h"
 #include "support/ScriptedUi.h"

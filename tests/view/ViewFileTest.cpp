@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <random>
 
-#include "app/FileCommands.h"
-#include "app/ViewEditor.h"
+#include "app/core/FileCommands.h"
+#include "app/view/ViewEditor.h"
 #include "files/Codecs.h"
 #include "files/FileLayout.h"
 #include "support/FileSizeLimit.h"

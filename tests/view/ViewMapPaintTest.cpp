@@ -3,7 +3,7 @@
 #include <random>
 
 #include "ViewTestKit.h"
-#include "app/Repaint.h"
+#include "app/core/Repaint.h"
 #include "color/AtariPalette.h"
 #include "support/ScriptedUi.h"
 #include "view/ViewMapPaint.h"

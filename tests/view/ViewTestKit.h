@@ -1,7 +1,7 @@
 #pragma once
 // Helpers shared by the view editor tests.
-#include "app/Editor.h"
-#include "app/Events.h"
+#include "app/core/Editor.h"
+#include "app/core/Events.h"
 #include "document/Colors.h"
 #include "pixels/PixelBuffer.h"
 

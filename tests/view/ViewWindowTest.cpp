@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "ViewTestKit.h"
-#include "app/ViewEditor.h"
-#include "app/ViewLayout.h"
+#include "app/view/ViewEditor.h"
+#include "app/view/ViewLayout.h"
 #include "support/ScriptedUi.h"
 
 namespace {

@@ -1,0 +1,47 @@
+#include "app/OpenFiles.h"
+
+#include "app/Dispatch.h"
+#include "app/core/FileCommands.h"
+#include "app/history/Unsaved.h"
+#include "app/map/MapCommands.h"
+#include "app/map/MapEditor.h"
+#include "files/BinaryFile.h"
+
+namespace {
+
+// A file opened from outside the dialogs.
+void OpenFilePath(Editor& ed, const std::string& path) {
+  Result<FileHead> file = ReadInputFile(path, LargestFileSize());
+  const Result<FileKind> found =
+      file.Ok() ? RequireKnownKind(DetectFileKind(file->bytes, path), file->size)
+                : Fail(file.WhyNot());
+  if (!found.Ok()) {
+    ReportUnopened(ed, path, found.WhyNot());
+    return;
+  }
+  // A range loads as a font, as its dialog does.
+  const FileKind kind = *found == FileKind::Range ? FileKind::Font : *found;
+  std::vector<uint8_t>& bytes = file->bytes;
+  const FileKindInfo& info = InfoOf(kind);
+  if (bytes.size() > info.size) bytes.resize(info.size);
+  if (kind == FileKind::Project && !ConfirmDiscard(ed)) return;
+  // A map is no part of the document: it opens in the map editor.
+  if (kind == FileKind::Map) {
+    if (ConfirmMapDiscard(ed) && OpenMapFile(ed, path)) OpenMapEditor(ed);
+    return;
+  }
+  LoadBytes(ed, kind, path, bytes, true);
+}
+
+
+}  // namespace
+
+void OpenFiles(Editor& ed, const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    OpenFilePath(ed, path);
+    // No window event brought these files: each is a step of the history
+    // of its own, as if opened by its dialog.
+    FinishEvent(ed, Event{});
+  }
+}
+

@@ -1,0 +1,64 @@
+#pragma once
+// The running editor: the document, the session, the canvases' pictures and
+// the Ui that shows them. Every handler of the app works on one of these.
+#include <array>
+
+#include "app/core/Changes.h"
+#include "app/core/Gadgets.h"
+#include "app/history/History.h"
+#include "app/core/MapState.h"
+#include "app/history/Recovery.h"
+#include "app/settings/Settings.h"
+#include "app/core/Strokes.h"
+#include "document/Document.h"
+#include "document/Session.h"
+#include "pixels/PixelBuffer.h"
+
+class Ui;
+
+// What "Anim SET" plays: sets first..last, while running; shown is the set in
+// its canvas (0: none yet, black).
+struct Animation {
+  bool running = false;
+  int first = 1, last = 1;
+  int shown = 0;
+};
+
+struct Editor {
+  // The start-up document and session; nothing is painted yet (see StartUp).
+  explicit Editor(Ui& ui);
+
+  Document doc;
+  Session session;
+  Ui& ui;
+  std::array<PixelBuffer, kCanvasCount> canvases;
+  History history;
+  // What the UNDO and REDO buttons show, to tell the Ui only of changes.
+  bool undoShown = false, redoShown = false;
+  // The document as last opened or saved as a project: anything else is unsaved.
+  Document saved;
+  bool modifiedShown = false;
+  RecoveryFile recovery;
+  // What is remembered between runs: in memory until the front end gives
+  // the user's own settings.
+  MemorySettings memorySettings;
+  Settings* settings = &memorySettings;
+  Stroke stroke;  // the drag that draws, if one is going on
+  Changes changes;  // what the event being handled changed, to be painted
+  // The view map's set preview: the map cell under its top-left cell, or
+  // column -1 for none.
+  int previewColumn = -1, previewRow = 0;
+  MapEditorState mapEditor;
+  // The map window's view as painted (its size is the view's).
+  PixelBuffer mapPicture;
+  // A handler is running (it may wait in a dialog): events then are dropped.
+  bool dispatching = false;
+  // The character the strip's frame was last painted round: when the current
+  // one differs, both cells are painted again.
+  int framedChar = -1;
+  Animation anim;
+  // The main window's drawing is shown this many times its size (see Zoom.h).
+  int zoom = 1;
+
+  PixelBuffer& CanvasBuffer(Canvas c) { return canvases[static_cast<int>(c)]; }
+};

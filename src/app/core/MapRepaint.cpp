@@ -1,0 +1,122 @@
+#include "app/core/MapRepaint.h"
+
+#include <algorithm>
+
+#include "app/core/Ui.h"
+#include "map/MapPaint.h"
+
+namespace {
+
+CellRect VisibleCells(const MapEditorState& m) {
+  return Intersect({m.firstColumn, m.firstRow, VisibleColumns(m), VisibleRows(m)}, WholeMap(m.map));
+}
+
+// The cells the marks of o cover: the selection and the floating block.
+void MarkAreas(const MapPaintOptions& o, std::vector<CellRect>& areas) {
+  areas.push_back(o.selection);
+  if (o.floating) areas.push_back({o.floatingColumn, o.floatingRow, o.floating->width, o.floating->height});
+}
+
+bool OnlyMarksDiffer(const MapPaintOptions& a, const MapPaintOptions& b) {
+  MapPaintOptions c = b;
+  c.selection = a.selection;
+  c.floating = a.floating;
+  c.floatingColumn = a.floatingColumn;
+  c.floatingRow = a.floatingRow;
+  return c == a;
+}
+
+// What the edits of this event, and what undo put back, changed.
+void ChangedAreas(const Changes& ch, const AtariMap& map, std::vector<CellRect>& areas) {
+  for (const MapEdit& edit : ch.mapEdits) {
+    if (const auto* cells = std::get_if<MapChanges>(&edit))
+      for (const CellChange& c : *cells) areas.push_back(c.area);
+    if (const auto* rows = std::get_if<RowChange>(&edit))
+      areas.push_back({0, rows->first, map.width, int(rows->before.size())});
+  }
+  if (ch.mapShownFirst <= ch.mapShownLast)
+    areas.push_back({0, ch.mapShownFirst, map.width, ch.mapShownLast - ch.mapShownFirst + 1});
+}
+
+bool WholeMapChanged(const Changes& ch) {
+  if (ch.mapWhole || ch.whole.all()) return true;
+  return std::any_of(ch.mapEdits.begin(), ch.mapEdits.end(),
+                     [](const MapEdit& e) { return std::holds_alternative<AtariMap>(e); });
+}
+
+// The visible cells of each row that show a character whose glyph changed,
+// as runs of a row.
+void GlyphAreas(const Changes& ch, const AtariMap& map, const CellRect& view, std::vector<CellRect>& areas) {
+  for (int r = view.row; r < view.row + view.rows; ++r) {
+    const auto& changed = ch.glyphRows[map.rows[std::size_t(r)].font];
+    if (std::all_of(changed.begin(), changed.end(), [](uint8_t m) { return m == 0; })) continue;
+    int start = -1;
+    for (int c = view.column; c <= view.column + view.columns; ++c) {
+      const bool hit = c < view.column + view.columns && changed[map.At(c, r) & 0x7F] != 0;
+      if (hit && start < 0) start = c;
+      if (!hit && start >= 0) {
+        areas.push_back({start, r, c - start, 1});
+        start = -1;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void PaintMapChanges(Editor& ed) {
+  MapEditorState& m = ed.mapEditor;
+  if (!m.open) {
+    m.paintedValid = false;
+    return;
+  }
+  const Changes& ch = ed.changes;
+  PixelBuffer& buf = ed.mapPicture;
+  const MapPaintOptions now = MapPaintOptionsOf(m);
+  const int width = std::max(m.viewWidth, 0), height = std::max(m.viewHeight, 0);
+  if (!m.paintedValid || buf.Width() != width || buf.Height() != height || WholeMapChanged(ch)) {
+    if (buf.Width() != width || buf.Height() != height) buf.Resize(width, height);
+    if (width > 0 && height > 0) PaintAtariMap(m.map, ed.doc, now, buf);
+    m.painted = now;
+    m.paintedValid = true;
+    ed.ui.MapPainted();
+    return;
+  }
+  std::vector<CellRect> areas;
+  bool painted = false;
+  if (!(m.painted == now)) {
+    if (OnlyMarksDiffer(m.painted, now)) {
+      MarkAreas(m.painted, areas);
+      MarkAreas(now, areas);
+    } else {
+      // Pixels still shown move; only the cells that come into view are painted.
+      ScrollAtariMapPicture(m.map, ed.doc, m.painted, now, buf);
+      painted = true;
+    }
+    m.painted = now;
+  }
+  const CellRect view = VisibleCells(m);
+  ChangedAreas(ch, m.map, areas);
+  GlyphAreas(ch, m.map, view, areas);
+  for (const CellRect& area : areas) {
+    const CellRect shown = Intersect(area, view);
+    if (shown.Empty()) continue;
+    PaintAtariMapCells(m.map, ed.doc, now, shown, buf);
+    painted = true;
+  }
+  if (painted) ed.ui.MapPainted();
+}
+
+void ShowMapWindow(Editor& ed) {
+  MapEditorState& m = ed.mapEditor;
+  if (!m.open) {
+    m.shownValid = false;
+    return;
+  }
+  MapWindowShown shown = MapWindowShownOf(m, ed.doc.colors);
+  shown.modified = ed.history.MapModified();
+  if (m.shownValid && shown == m.shown) return;
+  m.shown = std::move(shown);
+  m.shownValid = true;
+  ed.ui.ShowMapWindow(m.shown);
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The map editor's state: the open map and how its window shows it. One map
+// is open at a time, a blank 40 x 24 one until another is made or opened;
+// it stays while the window is closed.
+#include <array>
+#include <string>
+
+#include "document/AtariMap.h"
+#include "map/MapEdits.h"
+#include "map/MapPaint.h"
+#include "document/Colors.h"
+
+struct Editor;
+
+// What the map window's gadgets show: its scroll bars, the row panel for the
+// panel's rows (with the colours they show), the ticks and the file's name.
+struct MapWindowShown {
+  int hMax = 0, hPage = 1, hValue = 0;
+  int vMax = 0, vPage = 1, vValue = 0;
+  int font = 1;
+  bool multicolor = false, ownColors = false;
+  std::array<uint8_t, kMapRegisterCount> registers{};
+  bool stampSet = false, inverse = false, grid = false;
+  int width = 0, height = 0;
+  std::string path;
+  bool modified = false;
+  bool operator==(const MapWindowShown&) const = default;
+};
+
+// What a press and drag on the map does, decided at the press.
+enum class MapDrag { None, Stamp, Select, Move, Place };
+
+struct MapEditorState {
+  AtariMap map;
+  std::string path;  // where it was last opened or saved; "" for none
+  bool open = false;  // the window is open
+
+  int zoom = 2;  // kMapZoomMin..kMapZoomMax
+  // The cell at the view's top left, and the view's size in pixels.
+  int firstColumn = 0, firstRow = 0;
+  int viewWidth = 640, viewHeight = 384;
+  bool grid = false;
+
+  CellRect selection;
+  // A pasted block following the mouse until a click places it.
+  bool floating = false;
+  int floatingColumn = 0, floatingRow = 0;
+  MapBlock clipboard;
+
+  bool stampSet = false;  // the current set as a 5 x 5 tile
+  bool inverse = false;   // bit 7 of what is stamped
+
+  // The press and drag under way: what it does, where it began and the cell
+  // it was last over.
+  MapDrag drag = MapDrag::None;
+  int dragButtons = 0;
+  int anchorColumn = 0, anchorRow = 0;
+  int lastColumn = 0, lastRow = 0;
+  int currentRow = 0;  // what the row panel shows and sets without a selection
+  // Grows with every event that changed the map, undo and redo too:
+  // recovery writes again when it moved.
+  unsigned long revision = 0;
+
+  // The view as last painted into the editor's map picture (valid: it was).
+  MapPaintOptions painted;
+  bool paintedValid = false;
+  // What the window's gadgets were last told.
+  MapWindowShown shown;
+  bool shownValid = false;
+};
+
+// How the window paints the map at its present view.
+MapPaintOptions MapPaintOptionsOf(const MapEditorState& m);
+// Whole or partly visible cells across and down the view.
+int VisibleColumns(const MapEditorState& m);
+int VisibleRows(const MapEditorState& m);
+// The most the view can scroll: the last cells show at the right and bottom.
+int LastFirstColumn(const MapEditorState& m);
+int LastFirstRow(const MapEditorState& m);
+// Keeps the view's top-left cell within those bounds.
+void ClampMapView(MapEditorState& m);
+// The rows the row panel shows and sets: the selection's, or the row last
+// drawn on.
+CellRect PanelRows(const MapEditorState& m);
+// What the window's gadgets show of the state and the document's colours.
+MapWindowShown MapWindowShownOf(const MapEditorState& m, const Colors& colors);

@@ -1,0 +1,64 @@
+#include "app/dialogs/MapExportDialog.h"
+
+#include <algorithm>
+
+#include "app/core/Editor.h"
+#include "app/core/FileCommands.h"
+#include "app/settings/Remembered.h"
+#include "app/core/Ui.h"
+#include "atari/AtariExecutable.h"
+#include "atari/MapExport.h"
+#include "files/BinaryFile.h"
+
+namespace {
+
+const Font& CurrentFontOf(const Editor& ed) {
+  return ed.doc.FontBank[IsFontNumber(ed.session.CurrentFont) ? ed.session.CurrentFont : 1];
+}
+
+// Digits only, 0 to 255.
+bool ParseCode(const std::string& text, int& code) {
+  if (text.empty() || text.size() > 3 ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  code = std::stoi(text);
+  return code <= 255;
+}
+
+}  // namespace
+
+MapExportDialog::MapExportDialog(Editor& ed) : ed_(ed) {
+  const BlankCode blank = DefaultBlankCode(CurrentFontOf(ed));
+  blankText_ = std::to_string(blank.code);
+  lineEnd_ = LineEndIndexOf(LineEnd::CrLf);
+  if (!blank.emptyGlyph)
+    note_ = "No character of the current font is empty: empty cells become code 0.";
+}
+
+void MapExportDialog::SelectLineEnd(int index) {
+  if (index >= 0 && std::size_t(index) < LineEndChoices().size()) lineEnd_ = index;
+}
+
+bool MapExportDialog::Export() {
+  int blank = 0;
+  if (!ParseCode(blankText_, blank)) {
+    ed_.ui.Message("Error!", "The blank code must be a number from 0 to 255.", MessageButtons::Ok);
+    return false;
+  }
+  const std::span<const MapFormat> formats = MapFormats();
+  const FileChoice choice = AskSaveFile(ed_, kTitle, MapFormatFilters(), MapFormatExtensions());
+  if (choice.name.empty()) return false;
+  const int last = int(formats.size()) - 1;
+  const MapFormat& format = formats[std::size_t(std::clamp(choice.filterIndex, 0, last))];
+  const TextOptions options{kMapFirstLine, LineEndChoices()[std::size_t(lineEnd_)].end};
+  if (!SaveBytesOrReport(ed_, WithExtension(choice.name, format.extension),
+                         BuildMapFile(ed_.doc.ViewMap, format, uint8_t(blank), options)))
+    return false;
+  Close();
+  return true;
+}
+
+void ExportViewMap(Editor& ed) {
+  MapExportDialog dialog(ed);
+  ed.ui.RunMapExportDialog(dialog);
+}

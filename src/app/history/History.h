@@ -1,0 +1,103 @@
+#pragma once
+// The edit history of the document and the open screen map. A step keeps only
+// the bytes one change turned, as before XOR after, so the same pass undoes
+// and redoes it: a step costs what it changed, never a copy of the document
+// or the map.
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "document/AtariMap.h"
+#include "document/Document.h"
+#include "map/MapEdits.h"
+
+class History {
+ public:
+  static constexpr std::size_t kMaxSteps = 1024;
+  // What the steps may hold at most; the oldest go first.
+  static constexpr std::size_t kMaxBytes = std::size_t(64) << 20;
+
+  // Where the user was when a change was made: undoing or redoing it brings
+  // them back there, so that they see it happen.
+  struct Place {
+    int font = 1, set = 1, ch = -1;
+  };
+
+  // A new, empty history whose starting point is doc (the open map keeps
+  // whether it is saved).
+  void Reset(const Document& doc);
+
+  // The map is not copied to be compared: the edits made to it since the last
+  // step, in order, as they returned what they changed; map is as they left it.
+  void NoteMapEdits(const AtariMap& map, std::span<const MapEdit> edits);
+
+  // Makes what changed since the last step (or the start) a step of its own:
+  // the document's bytes, and the map's where touched. False when nothing changed.
+  bool Record(const Document& doc, const AtariMap& map, const Place& where);
+  bool Record(const Document& doc, const Place& where) { return Record(doc, noMap_, where); }
+
+  bool CanUndo() const { return done_ > 0; }
+  bool CanRedo() const { return done_ < steps_.size(); }
+  // Take back or do again one step in doc and map, which must hold what was
+  // last recorded; the place of the step, or nothing when there is none.
+  std::optional<Place> Undo(Document& doc, AtariMap& map);
+  std::optional<Place> Redo(Document& doc, AtariMap& map);
+  std::optional<Place> Undo(Document& doc) { return Undo(doc, noMap_); }
+  // What the step last undone or redone changed in the map: its size (whole),
+  // or rows first..last (none when first > last).
+  struct MapTouched {
+    bool whole = false;
+    int first = 0, last = -1;
+  };
+  MapTouched LastMapTouched() const { return lastMapTouched_; }
+  std::optional<Place> Redo(Document& doc) { return Redo(doc, noMap_); }
+
+  // The map is as its file holds it now.
+  void MarkMapSaved();
+  // The map is as no file holds it (recovered work).
+  void MarkMapUnsaved() { mapMarkLost_ = true; }
+  // The map differs from what was last marked saved: a step that changed it
+  // lies between there and here, or the way back there was lost.
+  bool MapModified() const;
+
+  std::size_t StepCount() const { return steps_.size(); }
+  // How many histories were started (by Reset): a check that spans events can
+  // tell whether one began in between.
+  unsigned Starts() const { return starts_; }
+  // The memory the steps hold.
+  std::size_t StepBytes() const { return bytes_; }
+
+ private:
+  struct Step {
+    // Runs of turned bytes: a 4-byte offset, a 4-byte length, the bytes.
+    std::vector<uint8_t> runs;
+    // The same over the map's bytes: its rows' properties, then its cells.
+    std::vector<uint8_t> mapRuns;
+    // A change of the map's size: the map on the other side of the step.
+    std::optional<AtariMap> otherMap;
+    bool touchesMap = false;
+    Place where;
+    std::size_t Bytes() const;
+  };
+  void Apply(Step& step, Document& doc, AtariMap& map);
+  void DropFront();
+
+  std::deque<Step> steps_;
+  std::size_t done_ = 0;  // steps_[0..done_) are done, the rest undone
+  std::size_t bytes_ = 0;
+  unsigned starts_ = 0;
+  Document last_;         // the document as of the last step
+  // Rows of the map as they were before the changes not yet recorded, by row.
+  std::map<int, std::vector<uint8_t>> touchedRows_;
+  std::optional<AtariMap> touchedMap_;  // the whole map, before a change of it
+  // The map was saved at steps_[0..mapSavedAt_) done; when that state can no
+  // longer be reached, the map is modified until saved again.
+  std::size_t mapSavedAt_ = 0;
+  bool mapMarkLost_ = false;
+  AtariMap noMap_ = AtariMap::Blank(1, 1);  // for callers without a map
+  MapTouched lastMapTouched_;
+};

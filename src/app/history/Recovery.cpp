@@ -1,0 +1,314 @@
+#include "app/history/Recovery.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <random>
+
+#include "app/core/Editor.h"
+#include "app/core/Repaint.h"
+#include "app/core/Ui.h"
+#include "app/history/Undo.h"
+#include "app/history/Unsaved.h"
+#include "files/BinaryFile.h"
+#include "files/Codecs.h"
+#include "files/FileKinds.h"
+#include "files/FileLayout.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kPrefix[] = "recovery-";
+constexpr char kSuffix[] = ".proj";
+constexpr char kLockSuffix[] = ".lock";
+constexpr char kDamagedSuffix[] = ".damaged";
+// After the project bytes: this mark, then the current font and set.
+constexpr uint32_t kSessionMark = Signature("GBRS");
+// After those: this mark, then the map file of the unsaved map.
+constexpr uint32_t kMapMark = Signature("GBRM");
+
+// The process id, the start time and a random part: no other editor, living
+// or dead, in this or another container, has the same name.
+std::string UniqueStem() {
+  std::random_device random;
+  char part[16];
+  std::snprintf(part, sizeof part, "%08x", unsigned(random()));
+  return kPrefix + std::to_string(::getpid()) + "-" + std::to_string(std::time(nullptr)) + "-" + part;
+}
+
+bool IsRecoveryName(const std::string& name) {
+  const std::string prefix = kPrefix, suffix = kSuffix;
+  return name.size() > prefix.size() + suffix.size() && name.rfind(prefix, 0) == 0 &&
+         name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// Beside each recovery file, a lock its editor holds while it runs.
+std::string LockPathOf(const std::string& recoveryPath) {
+  return recoveryPath.substr(0, recoveryPath.size() - std::strlen(kSuffix)) + kLockSuffix;
+}
+
+// Its editor still runs while the lock is held (a lock is let go however the
+// process ends, and a process id that now names another process counts for
+// nothing). A file without a lock was left by an editor long gone.
+bool StillRuns(const std::string& recoveryPath) {
+  const int fd = ::open(LockPathOf(recoveryPath).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(fd);
+  return held;
+}
+
+std::string TimeText(int64_t seconds) {
+  const std::time_t t = std::time_t(seconds);
+  std::tm local{};
+  ::localtime_r(&t, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+  return text;
+}
+
+struct Recovered {
+  Document doc;
+  int font = 0, set = 0;
+  std::optional<AtariMap> map;
+};
+
+// A recovery file is whole or not used at all: a cut or damaged one would
+// come back as blank fonts and black colours.
+Result<Recovered> ReadRecovery(const std::string& path) {
+  const std::size_t whole = kProjectFileSize + 12;
+  const Result<FileHead> file = ReadInputFile(path, whole + 4 + InfoOf(FileKind::Map).size + 1);
+  if (!file.Ok()) return Fail(file.WhyNot());
+  const std::vector<uint8_t>& bytes = file->bytes;
+  if (bytes.size() < whole || file->size > bytes.size())
+    return Fail("it is cut short or too long");
+  Result<Document> doc = DecodeProject(bytes);
+  if (!doc.Ok()) return Fail(doc.WhyNot());
+  ByteReader tail(std::span<const uint8_t>(bytes).subspan(kProjectFileSize));
+  Recovered r;
+  r.doc = *doc;
+  const bool marked = tail.U32() == kSessionMark;
+  r.font = int(tail.I32());
+  r.set = int(tail.I32());
+  if (!marked || !IsFontNumber(r.font) || !IsSetNumber(r.set)) return Fail("its end is damaged");
+  if (bytes.size() == whole) return r;
+  ByteReader mapTail(std::span<const uint8_t>(bytes).subspan(whole));
+  if (bytes.size() < whole + 4 || mapTail.U32() != kMapMark) return Fail("its end is damaged");
+  Result<AtariMap> map = DecodeAtariMap(std::span<const uint8_t>(bytes).subspan(whole + 4));
+  if (!map.Ok()) return Fail("its map is damaged: " + map.WhyNot());
+  r.map = std::move(*map);
+  return r;
+}
+
+void Unlink(const std::string& recoveryPath) {
+  ::unlink(recoveryPath.c_str());
+  ::unlink(LockPathOf(recoveryPath).c_str());
+}
+
+}  // namespace
+
+std::string RecoveryFolderFromEnvironment() {
+  if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state == '/')
+    return (fs::path(state) / "glyphbench").string();
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return (fs::path(home) / ".local" / "state" / "glyphbench").string();
+  return {};
+}
+
+void RecoveryFile::Enable(const std::string& folder) {
+  Finish();
+  ReleaseLock();
+  folder_ = folder;
+  path_.clear();
+  if (folder.empty()) return;
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  ::chmod(folder.c_str(), 0700);  // unsaved work is the user's alone
+  const std::string path = (fs::path(folder) / (UniqueStem() + kSuffix)).string();
+  lock_ = ::open(LockPathOf(path).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (lock_ >= 0 && ::flock(lock_, LOCK_EX | LOCK_NB) == 0) path_ = path;
+  else ReleaseLock();
+}
+
+void RecoveryFile::ReleaseLock() {
+  if (lock_ < 0) return;
+  ::close(lock_);
+  lock_ = -1;
+}
+
+RecoveryFile::~RecoveryFile() {
+  Finish();
+  // The lock file goes with the last of this editor's work.
+  if (!path_.empty() && ::access(path_.c_str(), F_OK) != 0) ::unlink(LockPathOf(path_).c_str());
+  ReleaseLock();
+}
+
+void RecoveryFile::Write(std::vector<uint8_t> bytes) {
+  Finish();
+  if (path_.empty()) return;
+  done_ = false;
+  writer_ = std::thread([this, path = path_, bytes = std::move(bytes)] {
+    // The first write makes the file private before any work is in it; a
+    // replaced file keeps that mode.
+    const int made = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (made >= 0) ::close(made);
+    const Result<void> written = WriteFileAtomically(path, bytes);
+    failure_ = written.Ok() ? "" : written.WhyNot();  // a failure leaves the last good file
+    done_ = true;
+  });
+}
+
+bool RecoveryFile::Done() const { return !writer_.joinable() || done_; }
+
+std::string RecoveryFile::Failure() {
+  Finish();
+  return failure_;
+}
+
+void RecoveryFile::Remove() {
+  Finish();
+  hasWritten = false;
+  failure_.clear();
+  if (!path_.empty()) ::unlink(path_.c_str());
+}
+
+void RecoveryFile::Finish() {
+  if (writer_.joinable()) writer_.join();
+}
+
+std::vector<uint8_t> EncodeRecovery(const Document& doc, int currentFont, int currentSet,
+                                    const AtariMap* map) {
+  std::vector<uint8_t> bytes = EncodeProject(doc);
+  ByteWriter tail;
+  tail.U32(kSessionMark);
+  tail.U32(uint32_t(currentFont));
+  tail.U32(uint32_t(currentSet));
+  if (map) tail.U32(kMapMark);
+  const std::vector<uint8_t> more = tail.Take();
+  bytes.insert(bytes.end(), more.begin(), more.end());
+  if (map) {
+    const std::vector<uint8_t> mapBytes = EncodeAtariMap(*map);
+    bytes.insert(bytes.end(), mapBytes.begin(), mapBytes.end());
+  }
+  return bytes;
+}
+
+void RecoveryTick(Editor& ed, Clock::time_point now) {
+  RecoveryFile& file = ed.recovery;
+  if (!file.Enabled() || !file.Done()) return;
+  // A write that failed is told, and tried again at the next tick.
+  const std::string failure = file.Failure();
+  if (!failure.empty()) {
+    ed.ui.SetStatusText(0, "Recovery not saved: " + failure);
+    file.failureShown = true;
+    file.hasWritten = false;
+  } else if (file.failureShown) {
+    file.failureShown = false;
+    ed.ui.SetStatusText(0, ed.modifiedShown ? "Modified" : "");
+  }
+  if (!IsModified(ed)) return;
+  const bool same = file.written == ed.doc && file.writtenMapRevision == ed.mapEditor.revision;
+  if (file.hasWritten && (same || now - file.writtenAt < kRecoveryInterval)) return;
+  WriteRecoveryNow(ed, now);
+}
+
+void WriteRecoveryNow(Editor& ed, Clock::time_point now) {
+  RecoveryFile& file = ed.recovery;
+  file.written = ed.doc;
+  file.writtenMapRevision = ed.mapEditor.revision;
+  file.hasWritten = true;
+  file.writtenAt = now;
+  const AtariMap* map = ed.history.MapModified() ? &ed.mapEditor.map : nullptr;
+  file.Write(EncodeRecovery(ed.doc, ed.session.CurrentFont, ed.session.CurrentSet, map));
+}
+
+void RemoveRecovery(Editor& ed) {
+  if (ed.recovery.Enabled()) ed.recovery.Remove();
+}
+
+std::vector<LeftRecovery> FindLeftRecoveries(const std::string& folder) {
+  std::vector<LeftRecovery> found;
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+    const std::string path = entry.path().string();
+    if (!IsRecoveryName(entry.path().filename().string()) || !entry.is_regular_file(ec) ||
+        StillRuns(path))
+      continue;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) continue;
+    found.push_back({path, int64_t(st.st_mtime)});
+  }
+  std::sort(found.begin(), found.end(),
+            [](const LeftRecovery& a, const LeftRecovery& b) { return a.writtenAt < b.writtenAt; });
+  return found;
+}
+
+namespace {
+
+void OfferDamaged(Editor& ed, const LeftRecovery& left, const std::string& why) {
+  const std::string text = "The work an editor left at " + TimeText(left.writtenAt) +
+                           " cannot be read (" + why + "): " + left.path +
+                           "\nKeep it as " + FileNameOfPath(left.path) + kDamagedSuffix + "?";
+  if (ed.ui.Message("Recover work", text, MessageButtons::KeepDiscard) == MessageResult::Discard) {
+    Unlink(left.path);
+    return;
+  }
+  std::rename(left.path.c_str(), (left.path + kDamagedSuffix).c_str());
+  ::unlink(LockPathOf(left.path).c_str());
+}
+
+void Adopt(Editor& ed, const Recovered& r) {
+  ed.doc = r.doc;
+  ed.session.CurrentFont = r.font;
+  ed.session.CurrentSet = r.set;
+  ed.session.ProjectPath.clear();
+  ed.ui.SetStatusText(2, "Project: ");
+  ed.ui.SetText(Gadget::FontNumber, std::to_string(ed.session.CurrentFont));
+  ed.ui.SetText(Gadget::SetNumber, std::to_string(ed.session.CurrentSet));
+  StartHistory(ed);
+  if (r.map) {
+    ed.mapEditor.map = *r.map;
+    ed.mapEditor.path.clear();
+    ed.mapEditor.selection = {};
+    ed.mapEditor.firstColumn = ed.mapEditor.firstRow = 0;
+    ClampMapView(ed.mapEditor);
+    ed.changes.MapWholeShown();
+    ed.history.MarkMapUnsaved();
+  }
+  ShowModified(ed);
+  RepaintAll(ed);
+}
+
+}  // namespace
+
+void OfferRecovery(Editor& ed) {
+  if (ed.recovery.Folder().empty()) return;
+  for (const LeftRecovery& left : FindLeftRecoveries(ed.recovery.Folder())) {
+    const Result<Recovered> read = ReadRecovery(left.path);
+    if (!read.Ok()) {
+      OfferDamaged(ed, left, read.WhyNot());
+      continue;
+    }
+    const std::string text = "An editor that ended without saving left work written at " +
+                             TimeText(left.writtenAt) + ".\nRecover it?";
+    const MessageResult answer = ed.ui.Message("Recover work", text, MessageButtons::RecoverDiscardLater);
+    if (answer == MessageResult::Discard) Unlink(left.path);
+    if (answer != MessageResult::Recover) continue;
+    Adopt(ed, *read);
+    // Its work now lives here, and goes into this editor's own file first.
+    WriteRecoveryNow(ed, Clock::now());
+    if (ed.recovery.Failure().empty()) Unlink(left.path);
+    return;
+  }
+}

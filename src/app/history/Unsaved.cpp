@@ -1,0 +1,61 @@
+#include "app/history/Unsaved.h"
+
+#include "app/core/FileCommands.h"
+#include "app/map/MapCommands.h"
+#include "app/history/Recovery.h"
+#include "app/core/Ui.h"
+
+bool IsModified(const Editor& ed) { return !(ed.doc == ed.saved) || ed.history.MapModified(); }
+
+void MarkSaved(Editor& ed) {
+  ed.saved = ed.doc;
+  ShowModified(ed);
+}
+
+void ShowModified(Editor& ed) {
+  const bool modified = IsModified(ed);
+  if (modified == ed.modifiedShown) return;
+  ed.modifiedShown = modified;
+  ed.ui.SetStatusText(0, modified ? "Modified" : "");
+  if (!modified) RemoveRecovery(ed);
+}
+
+namespace {
+
+// Save, Discard or Cancel: true to go on, which a save does only when it
+// was written.
+// The map's question saves the map, the other the project.
+bool SaveOrDiscard(Editor& ed, const char* title, const char* text, bool map = false) {
+  switch (ed.ui.Message(title, text, MessageButtons::SaveDiscardCancel)) {
+    case MessageResult::Save:
+      if (map) return SaveMap(ed, SaveMode::Save);
+      return SaveProject(ed, ed.session.ProjectPath.empty() ? SaveMode::SaveAs : SaveMode::Save);
+    case MessageResult::Discard: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+bool ConfirmExit(Editor& ed) {
+  const bool project = !(ed.doc == ed.saved), map = ed.history.MapModified();
+  bool go = true;
+  if (project) go = SaveOrDiscard(ed, "Exit...", "Exit ?\nSave the changes first?");
+  if (go && map) go = SaveOrDiscard(ed, "Exit...", "Exit ?\nSave the changes to the map first?", true);
+  if (!project && !map)
+    go = ed.ui.Message("Exit...", "Exit ?", MessageButtons::YesNo) == MessageResult::Yes;
+  if (go) RemoveRecovery(ed);
+  return go;
+}
+
+bool ConfirmDiscard(Editor& ed) {
+  if (ed.doc == ed.saved) return true;
+  return SaveOrDiscard(ed, "Unsaved changes",
+                       "Save the changes before another project is opened?");
+}
+
+bool ConfirmMapDiscard(Editor& ed) {
+  if (!ed.history.MapModified()) return true;
+  return SaveOrDiscard(ed, "Unsaved changes", "Save the changes to the map before it is replaced?",
+                       true);
+}

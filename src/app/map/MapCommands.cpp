@@ -1,0 +1,183 @@
+#include "app/map/MapCommands.h"
+
+#include <utility>
+
+#include "app/map/MapEditor.h"
+#include "app/settings/Remembered.h"
+#include "app/core/Ui.h"
+#include "app/history/Undo.h"
+#include "app/history/Unsaved.h"
+#include "atari/MapExport.h"
+#include "export/TextExport.h"
+#include "files/BinaryFile.h"
+#include "app/core/Emulator.h"
+#include "atari/MapExecutable.h"
+#include "map/MapRegisters.h"
+
+namespace {
+
+constexpr char kImportTitle[] = "Import view map (.ved, .proj)";
+constexpr char kImportFilters[] =
+    "View map (*.ved;*.proj)|*.ved;*.proj|All files (*.*)|*";
+
+// The size the user gives, from width x height; false when cancelled or not a size.
+bool AskSize(Editor& ed, const char* title, int& width, int& height) {
+  if (!ed.ui.AskMapSize(title, width, height)) return false;
+  if (AtariMap::IsSize(width, height)) return true;
+  const std::string most = std::to_string(kAtariMapMaxSide);
+  ed.ui.Message("Error!", "A map is 1 to " + most + " cells wide and 1 to " + most + " cells high.",
+                MessageButtons::Ok);
+  return false;
+}
+
+// The map a view map file holds (.ved, or the view map of a .proj), as a new map.
+Result<AtariMap> ReadViewMap(const std::string& path) {
+  const Result<FileHead> file = ReadInputFile(path, LargestFileSize());
+  if (!file.Ok()) return Fail(file.WhyNot());
+  const FileKind kind = DetectFileKind(file->bytes, path);
+  if (kind == FileKind::View) {
+    const Result<MapCells> cells = DecodeViewMap(file->bytes);
+    if (!cells.Ok()) return Fail(cells.WhyNot());
+    return AtariMapOfViewMap(*cells);
+  }
+  if (kind == FileKind::Project) {
+    const Result<Document> project = DecodeProject(file->bytes);
+    if (!project.Ok()) return Fail(project.WhyNot());
+    return AtariMapOfViewMap(project->ViewMap);
+  }
+  return Fail("it is neither a view map nor a project");
+}
+
+}  // namespace
+
+void ReplaceMap(Editor& ed, AtariMap m, const std::string& path) {
+  MapEditorState& s = ed.mapEditor;
+  ed.changes.Map(std::exchange(s.map, std::move(m)));
+  s.path = path;
+  s.selection = {};
+  s.floating = false;
+  s.drag = MapDrag::None;
+  s.firstColumn = s.firstRow = 0;
+  s.currentRow = 0;
+  CommitChanges(ed);
+}
+
+void NewMap(Editor& ed) {
+  int width = kNewAtariMapWidth, height = kNewAtariMapHeight;
+  if (!ConfirmMapDiscard(ed) || !AskSize(ed, "New map", width, height)) return;
+  ReplaceMap(ed, AtariMap::Blank(width, height), "");
+}
+
+void ResizeMap(Editor& ed) {
+  MapEditorState& s = ed.mapEditor;
+  int width = s.map.width, height = s.map.height;
+  if (!AskSize(ed, "Resize map", width, height)) return;
+  if (width == s.map.width && height == s.map.height) return;
+  AtariMap before = s.map;
+  s.map.Resize(width, height);
+  ed.changes.Map(std::move(before));
+  s.selection = Intersect(s.selection, WholeMap(s.map));
+  s.firstColumn = std::min(s.firstColumn, LastFirstColumn(s));
+  s.firstRow = std::min(s.firstRow, LastFirstRow(s));
+}
+
+void OpenMap(Editor& ed) {
+  if (!ConfirmMapDiscard(ed)) return;
+  const FileKindInfo& info = InfoOf(FileKind::Map);
+  const FileChoice choice = AskOpenFile(ed, info.loadTitle, info.filters);
+  if (!choice.name.empty()) OpenMapFile(ed, choice.name);
+}
+
+bool OpenMapFile(Editor& ed, const std::string& path) {
+  const FileKindInfo& info = InfoOf(FileKind::Map);
+  const Result<FileHead> file = ReadInputFile(path, info.size);
+  if (!file.Ok()) {
+    ReportUnopened(ed, path, file.WhyNot());
+    return false;
+  }
+  Result<AtariMap> map = DecodeAtariMap(file->bytes);
+  if (!map.Ok()) {
+    ReportUnopened(ed, path, map.WhyNot());
+    return false;
+  }
+  ReplaceMap(ed, std::move(*map), path);
+  ed.history.MarkMapSaved();
+  return true;
+}
+
+bool SaveMap(Editor& ed, SaveMode mode) {
+  MapEditorState& s = ed.mapEditor;
+  const FileKindInfo& info = InfoOf(FileKind::Map);
+  std::string path = s.path;
+  if (mode == SaveMode::SaveAs || path.empty()) {
+    const FileChoice choice =
+        AskSaveFile(ed, info.saveTitle, info.filters, FilterExtensions(info));
+    if (choice.name.empty()) return false;
+    path = SavedName(info, choice.name, choice.filterIndex);
+  }
+  if (!SaveBytesOrReport(ed, path, EncodeAtariMap(s.map))) return false;
+  s.path = path;
+  CommitChanges(ed);
+  ed.history.MarkMapSaved();
+  ShowModified(ed);
+  return true;
+}
+
+void SaveMapHere(Editor& ed) { SaveMap(ed, SaveMode::Save); }
+void SaveMapAs(Editor& ed) { SaveMap(ed, SaveMode::SaveAs); }
+
+void ImportViewMap(Editor& ed) {
+  if (!ConfirmMapDiscard(ed)) return;
+  const FileChoice choice = AskOpenFile(ed, kImportTitle, kImportFilters);
+  if (choice.name.empty()) return;
+  Result<AtariMap> map = ReadViewMap(choice.name);
+  if (!map.Ok()) return ReportUnopened(ed, choice.name, map.WhyNot());
+  ReplaceMap(ed, std::move(*map), "");
+}
+
+void ExportMap(Editor& ed) {
+  const AtariMap& map = ed.mapEditor.map;
+  const FileChoice choice = AskSaveFile(ed, "Export map", MapFormatFilters(), MapFormatExtensions());
+  if (choice.name.empty()) return;
+  const std::span<const MapFormat> formats = MapFormats();
+  const MapFormat& format =
+      formats[std::size_t(std::clamp(choice.filterIndex, 0, int(formats.size()) - 1))];
+  if (format.text && format.text->numbered) {
+    // Atari BASIC numbers its lines up to 32767: a bigger map would not ENTER.
+    const std::size_t lines =
+        SourceTextLines(*format.text, "map", map.cells, map.width, kMapFirstLine).size();
+    if (kMapFirstLine + std::size_t(format.text->lineNumberStep) * lines > 32767) {
+      ed.ui.Message("Export map",
+                    "The map is too big for BASIC: its lines would be numbered past 32767. "
+                    "Export it in another format.",
+                    MessageButtons::Ok);
+      return;
+    }
+  }
+  const std::string path = WithExtension(choice.name, format.extension);
+  SaveBytesOrReport(ed, path, BuildMapFile(map.cells, map.width, format));
+}
+
+// F9 of the map window: the map on the Atari, its window at the map's top left.
+void RunMapOnAtari(Editor& ed, const AtariMap& map, int column, int row) {
+  if (!EmulatorReady(ed)) return;
+  const Result<std::vector<uint8_t>> program = BuildMapExecutable(ed.doc, map, column, row);
+  if (!program.Ok())
+    ed.ui.Message("Run on Atari", program.WhyNot(), MessageButtons::Ok);
+  else
+    RunProgramOnAtari(ed, *program, "map.xex");
+}
+
+void SaveMapExecutable(Editor& ed, const AtariMap& map) {
+  const Result<std::vector<uint8_t>> program = BuildMapExecutable(ed.doc, map);
+  if (!program.Ok())
+    ed.ui.Message("Save Atari executable", program.WhyNot(), MessageButtons::Ok);
+  else
+    SaveExecutableAs(ed, *program);
+}
+
+// The Atari's window starts where the map window's view does.
+void RunOpenMapOnAtari(Editor& ed) {
+  RunMapOnAtari(ed, ed.mapEditor.map, ed.mapEditor.firstColumn, ed.mapEditor.firstRow);
+}
+void SaveOpenMapExecutable(Editor& ed) { SaveMapExecutable(ed, ed.mapEditor.map); }
