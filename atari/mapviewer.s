@@ -15,8 +15,11 @@
 ;
 ; Between two text lines there is time for four stores only: CHBASE and the
 ; first three pairs. The editor puts first the colours the row's first scan
-; line shows with a value other than the row above left; the last two pairs
-; follow while that scan line is drawn.
+; line shows other than the row above left (GTIA ignores bit 0: a value one
+; off is the same colour); the last two pairs follow while that scan line is
+; drawn. Lines below a map lower than the window share one row of code 0 as
+; wide as the map's rows, since each line's address gets the window's column
+; added.
 
         .setcpu "6502"
 

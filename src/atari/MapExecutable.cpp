@@ -7,6 +7,7 @@
 
 #include "atari/AtariExecutable.h"
 #include "atari/MapViewerProgram.h"
+#include "color/AtariPalette.h"
 #include "map/MapPaint.h"
 #include "map/MapRegisters.h"
 
@@ -48,14 +49,16 @@ ShownRegisters FirstScanLineShows(const Font& font, RowMode mode, std::span<cons
 }
 
 // The five pairs of a line's record, in the order its interrupt stores them:
-// first the registers the line's first scan line shows with a value other
-// than the line above left there (those most often seen first), then the
-// others, which may change while that scan line is drawn.
+// first the registers the line's first scan line shows in a colour other
+// than the line above left there (those most often seen first; a value
+// that differs only in bit 0 shows the same colour), then the others, which
+// may change while that scan line is drawn.
 std::array<int, kMapRegisterCount> StoreOrder(const RowRegisters& above, const RowRegisters& line,
                                               const ShownRegisters& shown) {
   std::array<int, kMapRegisterCount> order = {kColbk, kColpf2, kColpf1, kColpf0, kColpf3};
-  std::stable_partition(order.begin(), order.end(),
-                        [&](int reg) { return shown[reg] && above[reg] != line[reg]; });
+  std::stable_partition(order.begin(), order.end(), [&](int reg) {
+    return shown[reg] && ShownColorNumber(above[reg]) != ShownColorNumber(line[reg]);
+  });
   return order;
 }
 
@@ -65,16 +68,22 @@ Result<std::vector<uint8_t>> BuildMapExecutable(const Document& doc, const Atari
                                                 int row) {
   // After the viewer: the records, a blank row for the window's lines below
   // a map lower than it, the fonts, then the rows of cells, each padded with
-  // code 0 to the window's width and none across a 4 KB boundary.
+  // code 0 to the window's width and none across a 4 KB boundary. The viewer
+  // adds the window's column to every line's address, so the blank row is as
+  // wide as the others: wherever the window is, its lines show code 0.
   std::vector<uint8_t> program = MapViewerProgram();
   const unsigned first = kMapViewerAddress + unsigned(program.size());
   const int lines = std::max(map.height, kAtariWindowRows);
   const unsigned rowBytes = unsigned(std::max(map.width, kAtariWindowColumns));
   unsigned at = first;
+  const auto placeRow = [&] {
+    if (at / kLineBlock != (at + rowBytes - 1) / kLineBlock) at = (at / kLineBlock + 1) * kLineBlock;
+    at += rowBytes;
+    return at - rowBytes;
+  };
   const unsigned records = at;
   at += unsigned(lines) * kMapViewerRecordBytes;
-  const unsigned blankRow = at;
-  if (map.height < kAtariWindowRows) at += kAtariWindowColumns;
+  const unsigned blankRow = map.height < kAtariWindowRows ? placeRow() : 0;
 
   std::array<unsigned, kFontCount + 1> fontAt{};
   for (const MapRow& r : map.rows) fontAt[r.font] = 1;
@@ -86,11 +95,7 @@ Result<std::vector<uint8_t>> BuildMapExecutable(const Document& doc, const Atari
     }
 
   std::vector<unsigned> rowAt(map.height);
-  for (unsigned& cells : rowAt) {
-    if (at / kLineBlock != (at + rowBytes - 1) / kLineBlock) at = (at / kLineBlock + 1) * kLineBlock;
-    cells = at;
-    at += rowBytes;
-  }
+  for (unsigned& cells : rowAt) cells = placeRow();
   if (at > kMapMemoryEnd) {
     const unsigned need = at - first, have = kMapMemoryEnd - first;
     return Fail("The map does not fit the Atari's memory: its rows, fonts and cells need " +

@@ -13,6 +13,10 @@ Pixel AtariColor(int hue, int luminance);
 // The colour of an Atari colour number, hue x 16 + luminance.
 Pixel AtariColorOfNumber(int number);
 
+// The colour a register's value shows as: GTIA ignores bit 0, so N and N | 1
+// are the same colour.
+constexpr int ShownColorNumber(int value) { return value & 0xFE; }
+
 // The colour number of the set pixels of a hi-res (ANTIC mode 2) character:
 // GTIA takes the hue of COLPF2, the background they are drawn on, and only
 // the luminance of COLPF1.

@@ -51,13 +51,27 @@ AtariMap PatternMap(int width, int height, int fonts) {
   return map;
 }
 
+// The first difference between the 40 cells a line of the window shows from
+// address and expected; "" when there is none.
+std::string WindowLineDiffers(const Memory& memory, unsigned address, const std::array<uint8_t, 40>& expected) {
+  for (unsigned x = 0; x < 40; ++x)
+    if (memory.bytes[address + x] != expected[x])
+      return "column " + std::to_string(x) + " shows " + std::to_string(memory.bytes[address + x]) +
+             " for " + std::to_string(expected[x]);
+  return "";
+}
+
+// The viewer loads each line from its record's address plus the window's
+// column: from every column the window scrolls to, the line shows its row's
+// cells (code 0 beyond the map and below it) from one 4 KB block.
 TEST(MapExecutable, EveryRowsRecordLeadsToItsCellsFontAndColours) {
   struct Case {
     int width, height, fonts;
   };
   // Small (code 0 beyond the edges), wide (rows placed round 4 KB
-  // boundaries), tall, and with all ten fonts.
-  const Case cases[] = {{30, 10, 2}, {1000, 30, 1}, {40, 500, 3}, {64, 40, 10}};
+  // boundaries), tall, with all ten fonts, and short and wide (the lines
+  // below it scrolled as far as the map's rows).
+  const Case cases[] = {{30, 10, 2}, {1000, 30, 1}, {40, 500, 3}, {64, 40, 10}, {200, 2, 1}, {1024, 5, 2}};
   const Document doc = FontsDocument();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
@@ -67,7 +81,7 @@ TEST(MapExecutable, EveryRowsRecordLeadsToItsCellsFontAndColours) {
     Memory memory;
     ASSERT_TRUE(Load(*xex, memory));
     const unsigned records = memory.Word(kMapViewerAddress + kMapViewerTopRecordOffset);
-    const unsigned rowBytes = unsigned(std::max(c.width, 40));
+    const int maxLeft = std::max(0, c.width - 40);
     for (int line = 0; line < std::max(c.height, 24); ++line) {
       SCOPED_TRACE("line " + std::to_string(line));
       const unsigned record = records + unsigned(line) * kMapViewerRecordBytes;
@@ -75,12 +89,14 @@ TEST(MapExecutable, EveryRowsRecordLeadsToItsCellsFontAndColours) {
       // Below the map: its first row's mode, font and colours over code 0.
       const int row = line < c.height ? line : 0;
       const MapRow& style = map.rows[row];
-      EXPECT_EQ(cells / 4096, (cells + (line < c.height ? rowBytes : 40) - 1) / 4096) << "a 4 KB boundary";
-      EXPECT_LE(cells + rowBytes, kMapMemoryEnd);
-      for (unsigned x = 0; x < (line < c.height ? rowBytes : 40u); ++x) {
-        const int column = int(x);
-        const uint8_t expected = line < c.height && column < c.width ? map.At(column, line) : 0;
-        ASSERT_EQ(memory.bytes[cells + x], expected) << "column " << x;
+      for (int left = 0; left <= maxLeft; ++left) {
+        const unsigned shown = cells + unsigned(left);
+        ASSERT_EQ(shown / 4096, (shown + 39) / 4096) << "a 4 KB boundary at column " << left;
+        ASSERT_LE(shown + 40, kMapMemoryEnd) << "column " << left;
+        std::array<uint8_t, 40> expected{};
+        for (int x = 0; x < 40; ++x)
+          if (line < c.height && left + x < c.width) expected[x] = map.At(left + x, line);
+        ASSERT_EQ(WindowLineDiffers(memory, shown, expected), "") << "window at column " << left;
       }
       EXPECT_EQ(memory.bytes[record + 2], uint8_t(style.mode));
       const unsigned font = memory.bytes[record + 3] * 256u;
@@ -103,6 +119,41 @@ TEST(MapExecutable, EveryRowsRecordLeadsToItsCellsFontAndColours) {
       }
       EXPECT_EQ(stored, (std::set<uint8_t>{0x16, 0x17, 0x18, 0x19, 0x1A}));
     }
+  }
+}
+
+// Between two text lines the viewer has time for CHBASE and three colours:
+// the first three pairs of a line's record are the colours its top scan line
+// shows new. GTIA ignores bit 0, so a value one off the line above's is not
+// new. The top scan line of the second row shows all five registers.
+TEST(MapExecutable, TheColoursATopScanLineShowsNewAreStoredFirst) {
+  struct Case {
+    const char* name;
+    RowRegisters second;  // the first row's: COLBK 0x10, COLPF0 0x20, COLPF1 0x30, COLPF2 0x40, COLPF3 0x50
+    std::array<uint8_t, 3> first;  // the registers of the first three pairs
+  };
+  const Case cases[] = {
+      {"all new", {0x60, 0x70, 0x80, 0x90, 0xA0}, {0x1A, 0x18, 0x17}},
+      {"COLBK and COLPF2 one off", {0x11, 0x72, 0x82, 0x41, 0xA2}, {0x17, 0x16, 0x19}},
+      {"all one off but COLPF3", {0x11, 0x21, 0x31, 0x41, 0xA2}, {0x19, 0x1A, 0x18}},
+      {"COLPF0 bit 0 set and cleared", {0x10, 0x21, 0x30, 0x40, 0x50}, {0x1A, 0x18, 0x17}},
+  };
+  Document doc = FontsDocument();
+  doc.FontBank[1][1].rows[0] = 0b00011011;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AtariMap map = AtariMap::Blank(40, 2);
+    for (MapRow& row : map.rows) row = MapRow{1, RowMode::Multicolor, true, {0x10, 0x20, 0x30, 0x40, 0x50}};
+    map.rows[1].registers = c.second;
+    for (int x = 0; x < 40; ++x) map.At(x, 1) = x % 2 ? 0x81 : 0x01;
+    const Result<std::vector<uint8_t>> xex = BuildMapExecutable(doc, map);
+    ASSERT_TRUE(xex.Ok()) << xex.WhyNot();
+    Memory memory;
+    ASSERT_TRUE(Load(*xex, memory));
+    const unsigned record = memory.Word(kMapViewerAddress + kMapViewerTopRecordOffset) + kMapViewerRecordBytes;
+    std::array<uint8_t, 3> first{};
+    for (int p = 0; p < 3; ++p) first[p] = memory.bytes[record + kMapViewerPairsOffset + 2 * p];
+    EXPECT_EQ(first, c.first);
   }
 }
 

@@ -598,6 +598,7 @@ TEST_F(EmulatorTest, TheAtariShowsAMapAsTheMapEditorPaintsIt) {
       {"map-started-inside", 300, 30, 217, 5},
       {"map-past-the-edges", 64, 40, 50, 30},
       {"map-smaller-than-the-window", 30, 10, 0, 0},
+      {"map-short-and-wide-at-its-right-end", 200, 2, 160, 0},
   };
   const Document doc = MapDocument();
   for (const Case& c : cases) {
@@ -625,6 +626,42 @@ TEST_F(EmulatorTest, RowsOfAllNewColoursShowWhenTheirTopPixelsUseFewOfThem) {
   const Result<std::vector<uint8_t>> xex = BuildMapExecutable(doc, map);
   ASSERT_TRUE(xex.Ok()) << xex.WhyNot();
   ExpectShown(*xex, MapEditorWindow(doc, map, 0, 0), 1, {}, "map-all-new-colours");
+}
+
+// A map lower than the window: wherever the window is scrolled, the lines
+// below the map show code 0 in its first row's mode and font.
+TEST_F(EmulatorTest, TheLinesBelowAShortMapStayBlankScrolledToItsRightEnd) {
+  const Document doc = MapDocument();
+  const AtariMap map = MixedMap(200, 2);
+  const Result<std::vector<uint8_t>> xex = BuildMapExecutable(doc, map, 100, 0);
+  ASSERT_TRUE(xex.Ok()) << xex.WhyNot();
+  WritePlayback(dir_.File("short-map-input.txt"), {{100, 1300, -1, kStickRight}});
+  ExpectShown(*xex, MapEditorWindow(doc, map, 160, 0), 1, {"-playback", dir_.File("short-map-input.txt")},
+              "map-short-scrolled-right");
+}
+
+// GTIA ignores bit 0 of a colour: a register that differs from the row above
+// only there needs no change before the row's first scan line, which leaves
+// the time there is to the three that change. Multicolour rows, each with
+// COLBK and COLPF2 one off the row above's and COLPF0, COLPF1 and COLPF3 of
+// other hues, show whole.
+TEST_F(EmulatorTest, RowsShowWholeWhereColoursDifferFromTheRowAboveOnlyInBit0) {
+  const Document doc = MapDocument();
+  AtariMap map = MixedMap(40, 24);
+  for (int r = 0; r < map.height; ++r) {
+    MapRow& row = map.rows[r];
+    row.mode = RowMode::Multicolor;
+    row.ownColors = true;
+    const bool odd = r % 2;
+    row.registers[kColbk] = uint8_t(0x34 | odd);
+    row.registers[kColpf2] = uint8_t(0x78 | odd);
+    row.registers[kColpf0] = odd ? 0xC4 : 0x96;
+    row.registers[kColpf1] = odd ? 0xEC : 0x2A;
+    row.registers[kColpf3] = odd ? 0xB8 : 0x56;
+  }
+  const Result<std::vector<uint8_t>> xex = BuildMapExecutable(doc, map);
+  ASSERT_TRUE(xex.Ok()) << xex.WhyNot();
+  ExpectShown(*xex, MapEditorWindow(doc, map, 0, 0), 1, {}, "map-colours-one-off");
 }
 
 TEST_F(EmulatorTest, ArrowKeysAndJoystickScrollAMapToItsEdges) {

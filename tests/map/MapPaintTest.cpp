@@ -84,6 +84,27 @@ TEST(PaintedMap, TakesTheDocumentsColoursWhereTheRowHasNone) {
   return ::testing::AssertionSuccess();
 }
 
+// GTIA ignores bit 0 of a colour register, and so does the painter: a row
+// whose registers are one off another's looks the same, in either mode, as
+// the Atari shows it.
+TEST(PaintedMap, RegistersThatDifferOnlyInBit0PaintAlike) {
+  for (const RowMode mode : {RowMode::HiRes, RowMode::Multicolor}) {
+    AtariMap even = AtariMap::Blank(2, 1), odd = even;
+    even.rows[0] = MapRow{2, mode, true, {0x10, 0x20, 0x36, 0x48, 0x5A}};
+    odd.rows[0] = MapRow{2, mode, true, {0x11, 0x21, 0x37, 0x49, 0x5B}};
+    for (AtariMap* map : {&even, &odd}) {
+      map->At(0, 0) = 1;
+      map->At(1, 0) = 0x81;
+    }
+    PixelBuffer a(16, 8), b(16, 8), literal(16, 8);
+    PaintAtariMap(even, OneGlyphDocument(), MapPaintOptions{.zoom = 1}, a);
+    PaintAtariMap(odd, OneGlyphDocument(), MapPaintOptions{.zoom = 1}, b);
+    PaintAtariMapLiterally(odd, OneGlyphDocument(), MapPaintOptions{.zoom = 1}, literal);
+    EXPECT_TRUE(SamePixels(a, b)) << (mode == RowMode::HiRes ? "hi-res" : "multicolour");
+    EXPECT_TRUE(SamePixels(a, literal)) << (mode == RowMode::HiRes ? "hi-res" : "multicolour");
+  }
+}
+
 struct WindowCase {
   const char* name;
   int mapWidth, mapHeight;
