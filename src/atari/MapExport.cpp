@@ -2,6 +2,19 @@
 
 #include "atari/AtariExecutable.h"
 #include "export/TextExport.h"
+#include "map/MapRowTable.h"
+
+namespace {
+
+// Atari BASIC's highest line number.
+constexpr int kBasicLastLine = 32767;
+
+std::vector<uint8_t> EncodeText(const TextFormat& format, const std::vector<std::string>& lines,
+                                const TextOptions& options) {
+  return EncodeTextLines(lines, format.atariLineEnds ? options.lineEnd : LineEnd::CrLf);
+}
+
+}  // namespace
 
 std::span<const MapFormat> MapFormats() {
   static const std::vector<MapFormat> formats = [] {
@@ -22,8 +35,28 @@ std::vector<uint8_t> BuildMapFile(const MapCells& map, const MapFormat& format, 
 std::vector<uint8_t> BuildMapFile(std::span<const uint8_t> cells, int width, const MapFormat& format,
                                   const TextOptions& options) {
   if (!format.text) return {cells.begin(), cells.end()};
-  return EncodeTextLines(SourceTextLines(*format.text, "map", cells, width, options.firstLine),
-                         format.text->atariLineEnds ? options.lineEnd : LineEnd::CrLf);
+  return EncodeText(*format.text,
+                    SourceTextLines(*format.text, "map", cells, width, options.firstLine), options);
+}
+
+Result<std::vector<uint8_t>> ExportAtariMap(const AtariMap& map, const Colors& colors,
+                                            MapExportPart part, const MapFormat& format,
+                                            const TextOptions& options) {
+  const bool rows = part == MapExportPart::Rows;
+  const std::vector<uint8_t> table = rows ? MapRowTable(map, colors) : std::vector<uint8_t>();
+  const std::span<const uint8_t> values = rows ? std::span(table) : std::span(map.cells);
+  if (!format.text) return std::vector<uint8_t>(values.begin(), values.end());
+  const TextFormat& text = *format.text;
+  const std::vector<std::string> lines =
+      SourceTextLines(text, rows ? "maprows" : "map", values,
+                      rows ? kRowTableEntryBytes : map.width, options.firstLine);
+  // Every line of a numbered format is numbered, the first with firstLine.
+  const long last = options.firstLine + long(text.lineNumberStep) * (long(lines.size()) - 1);
+  if (text.numbered && last > kBasicLastLine)
+    return Fail("The map is too big for BASIC: its lines would be numbered up to " +
+                std::to_string(last) + ", past " + std::to_string(kBasicLastLine) +
+                ". Export it in another format.");
+  return EncodeText(text, lines, options);
 }
 
 std::string MapFormatFilters() {

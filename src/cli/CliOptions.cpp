@@ -98,6 +98,7 @@ bool ArgWalker::IsFlag(const std::string& name) const {
     case CliCommand::Xex: return name == "--gfx";
     case CliCommand::Extract: return name == "--sets" || name == "--colors" || name == "--view";
     case CliCommand::Import: return name == "--gfx" || name == "--screen" || name == "--merge";
+    case CliCommand::Map: return name == "--rows";
     default: return false;
   }
 }
@@ -108,8 +109,9 @@ bool ArgWalker::TakesValue(const std::string& name) const {
          (name == "--font" && cmd != CliCommand::Info && cmd != CliCommand::Map) ||
          (name == "--format" && (cmd == CliCommand::Text || cmd == CliCommand::Map)) ||
          ((name == "--scale" || name == "--colors") && cmd == CliCommand::Image) ||
-         (name == "--colors" && (cmd == CliCommand::Xex || cmd == CliCommand::Import)) ||
-         (name == "--project" && cmd == CliCommand::Xex) ||
+         (name == "--colors" && (cmd == CliCommand::Xex || cmd == CliCommand::Import ||
+                                 cmd == CliCommand::Map)) ||
+         (name == "--project" && (cmd == CliCommand::Xex || cmd == CliCommand::Map)) ||
          (name == "--blank" && (cmd == CliCommand::Map || cmd == CliCommand::Xex)) ||
          ((name == "--eol" || name == "--line") && (cmd == CliCommand::Text || cmd == CliCommand::Map));
 }
@@ -137,6 +139,7 @@ void ArgWalker::SetFlag(const std::string& name) {
   else if (name == "--view") request_.part = ExtractPart::View;
   else if (name == "--screen") request_.screen = true;
   else if (name == "--merge") request_.merge = true;
+  else if (name == "--rows") request_.rows = true;
 }
 
 std::string ArgWalker::SetValue(const std::string& name, const std::string& value) {

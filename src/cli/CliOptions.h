@@ -14,7 +14,7 @@ struct CliRequest {
   int scale = 1;             // 1..4
   bool gfx = false;
   std::string colorsPath;    // empty: the default colours
-  std::string projectPath;   // xex of a map: the project of its fonts and colours; empty: none
+  std::string projectPath;   // xex, map of a map: the project of its fonts and colours; empty: none
   int font = 0;              // 1..10; 0: not given
   ExtractPart part = ExtractPart::None;
   int blank = -1;            // xex, map: the byte of an empty cell; -1: the font's blank code
@@ -22,6 +22,7 @@ struct CliRequest {
   int lineEnd = 1;           // text, map: an index into LineEndChoices (CR LF)
   bool screen = false;       // import: a screen picture rather than a font picture
   bool merge = false;        // import --screen: merge cells down to 128
+  bool rows = false;         // map of a map: its row table rather than its cells
 };
 
 // A request, or the reason the arguments cannot be one (a usage error).

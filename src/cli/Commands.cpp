@@ -119,9 +119,18 @@ int RunXexCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
 int RunMapCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
   LoadedInput input;
   if (const int status = LoadMapInput(r, input, err)) return status;
+  if (!r.colorsPath.empty())
+    if (const int status = LoadColorsInput(r.colorsPath, input, err)) return status;
   const MapFormat& format = MapFormats()[std::size_t(r.format)];
-  const uint8_t blank = BlankOf(r, input.doc.FontBank[1], err);
   const TextOptions options{r.firstLine ? r.firstLine : kMapFirstLine,
                             LineEndChoices()[std::size_t(r.lineEnd)].end};
+  if (input.map) {
+    const Result<std::vector<uint8_t>> bytes =
+        ExportAtariMap(*input.map, input.doc.colors, r.rows ? MapExportPart::Rows : MapExportPart::Cells,
+                       format, options);
+    if (!bytes.Ok()) return Failure(err, r.input, bytes.WhyNot());
+    return WriteOutput(r, *bytes, out, err);
+  }
+  const uint8_t blank = BlankOf(r, input.doc.FontBank[1], err);
   return WriteOutput(r, BuildMapFile(input.doc.ViewMap, format, blank, options), out, err);
 }

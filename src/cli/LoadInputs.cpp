@@ -119,9 +119,18 @@ int LoadMapInput(const CliRequest& request, LoadedInput& input, std::ostream& er
   const std::string& path = request.input;
   InputFile file;
   if (const int status = Examine(path, file, err)) return status;
+  if (file.kind == FileKind::Map) return LoadAtariMapInput(request, file, input, err);
+  if (file.kind != FileKind::Project && file.kind != FileKind::View)
+    return WrongKind(path, file.kind,
+                     "a map (.gbmap), a project (.proj) or a view editor map (.ved)", err);
+  // The view map has no rows of its own, and its cells need no colours.
+  for (const auto& [given, option] : {std::pair{request.rows, "--rows"},
+                                      {!request.projectPath.empty(), "--project"},
+                                      {!request.colorsPath.empty(), "--colors"}})
+    if (given)
+      return UsageError(err, std::string(option) + " goes with a map (.gbmap), not " +
+                                 KindPhrase(file.kind));
   if (file.kind == FileKind::Project) return LoadProjectInput(request, input, err);
-  if (file.kind != FileKind::View)
-    return WrongKind(path, file.kind, "a project (.proj) or a view editor map (.ved)", err);
   WarnOfDamage(file, err);
   input = LoadedInput();
   return Decode(file, FilePart{}, input.doc, err);

@@ -29,8 +29,9 @@ int LoadFontInput(const CliRequest& request, LoadedInput& input, std::ostream& e
 // an exit status.
 int LoadScreenInput(const CliRequest& request, LoadedInput& input, std::ostream& err);
 
-// Loads request.input, a project or a view editor map, for its map. Returns
-// an exit status.
+// Loads request.input for a map's export: a map (.gbmap) with the fonts and
+// colours of request.projectPath, as for an executable; or a project or a
+// view editor map, for its view map. Returns an exit status.
 int LoadMapInput(const CliRequest& request, LoadedInput& input, std::ostream& err);
 
 // Loads request.input as a project. Returns an exit status.

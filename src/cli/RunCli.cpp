@@ -96,6 +96,17 @@ Commands:
                  " are source text like the text command's, one map row a line (basic: three "
                  "lines a row, numbered from 20000 unless --line N, so a font's and a map's lines ENTER "
                  "together).");
+  help += R"(  map MAP.gbmap --format FORMAT [--rows] [--project P.proj]
+      [--colors FILE.col] [--eol atascii|crlf] [--line N] -o OUT
+      A map of the map editor for a program of your own: raw, its cells row
+      by row, as many a row as the map is wide; with --rows its row table
+      instead, 7 bytes a row from the top: ANTIC mode (2 hi-res, 4
+      multicolour), font (1 to 10), then COLBK, COLPF0, COLPF1, COLPF2 and
+      COLPF3 as the row shows them (a row without colours of its own shows
+      those of P.proj, or FILE.col's, else the default colours). Source
+      text as above, one map row a line or more; basic fails when its lines
+      would be numbered past 32767.
+)";
   help += R"(  import PICTURE [--gfx] [--colors FILE.col] -o OUT.fnt
       A PNG or BMP font picture into a font: laid out as the image command
       draws one, at scale 1 to 4, the inverse lower half ignored or absent.

@@ -22,6 +22,9 @@ constexpr TextFormat kFormats[] = {
     {.cliName = "madpascal", .caption = "MadPascal: Array byte in hexadecimal", .extension = ".pas",
      .head = "qvx_{name}: array [0..{last}] of byte = (", .tail = ");", .linePrefix = "\t",
      .valuePrefix = "$", .base = 16, .separator = ", ", .lineJoin = ","},
+    // Last, so the other formats keep their numbers.
+    {.cliName = "ca65", .caption = "Assembler (ca65): Byte in hexadecimal", .extension = ".s",
+     .head = "{NAME}:", .linePrefix = "    .byte ", .valuePrefix = "$", .base = 16},
 };
 
 constexpr LineEndChoice kLineEnds[] = {

@@ -226,7 +226,7 @@ TEST_F(AtariMenuTest, SaveExecutableAddsXexAndWritesTheCurrentWork) {
 
 TEST_F(AtariMenuTest, ExportMapWritesTheFormatOfTheChosenFilter) {
   TempDir out;
-  const char* written[] = {"m.map", "m.asm", "m.asm", "m.act", "m.act", "m.lst", "m.pas"};
+  const char* written[] = {"m.map", "m.asm", "m.asm", "m.act", "m.act", "m.lst", "m.pas", "m.s"};
   for (int f = 0; f < int(std::size(written)); ++f) {
     std::filesystem::remove(out.File(written[f]));
     ui.fileAnswers.push_back({out.File("m"), f});

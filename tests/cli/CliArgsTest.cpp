@@ -86,8 +86,8 @@ TEST(Arguments, OfTheAtariCommands) {
   EXPECT_EQ(x.request.colorsPath, "c.col");
   EXPECT_EQ(x.request.output, "g.xex");
 
-  const char* formats[] = {"raw", "asm-dec", "asm-hex", "action-dec", "action-hex", "basic", "madpascal"};
-  for (int f = 0; f < 7; ++f) {
+  const char* formats[] = {"raw", "asm-dec", "asm-hex", "action-dec", "action-hex", "basic", "madpascal", "ca65"};
+  for (int f = 0; f < 8; ++f) {
     const ParsedArgs m = ParseCliArgs({"map", "--blank=32", "s.ved", "--format", formats[f], "-o", "-"});
     ASSERT_EQ(m.error, "") << formats[f];
     EXPECT_EQ(m.request.command, CliCommand::Map);
@@ -96,11 +96,11 @@ TEST(Arguments, OfTheAtariCommands) {
   }
 }
 
-TEST(Arguments, NameTheSixFormatsInTheDialogsOrder) {
+TEST(Arguments, NameTheSevenFormatsInTheDialogsOrder) {
   const std::vector<std::string> names = {"asm-dec", "asm-hex", "action-dec", "action-hex",
-                                          "basic", "madpascal"};
+                                          "basic", "madpascal", "ca65"};
   EXPECT_EQ(TextFormatNames(), names);
-  for (int f = 0; f < 6; ++f)
+  for (int f = 0; f < 7; ++f)
     EXPECT_EQ(ParseCliArgs({"text", "a.fnt", "--format", names[std::size_t(f)]}).request.format, f);
 }
 
@@ -112,7 +112,7 @@ TEST(HelpAndVersion, GoToStandardOutputWithStatusZero) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.rfind("Usage: glyphbench-cli COMMAND", 0), 0u);
     for (const char* part : {"text INPUT --format", "image INPUT", "extract PROJECT.proj", "info FILE",
-                             "asm-dec, asm-hex, action-dec, action-hex, basic or madpascal",
+                             "asm-dec, asm-hex, action-dec, action-hex, basic, madpascal or ca65",
                              "--font N (1 to 10)", "Exit status", "GLYPHBENCH_ATARI800",
                              "xex INPUT [--font N] [--gfx] [--colors FILE.col] [--blank N] -o OUT.xex",
                              "map INPUT --format FORMAT [--blank N] [--eol atascii|crlf] [--line N]"})

@@ -130,9 +130,9 @@ TEST_F(CliAtari, EmptyCellsOfXexAndMapAreTheBlankCode) {
 }
 
 TEST_F(CliAtari, MapOfAProjectOrViewFileIsWhatTheEditorExports) {
-  const char* formats[] = {"raw", "asm-dec", "asm-hex", "action-dec", "action-hex", "basic", "madpascal"};
+  const char* formats[] = {"raw", "asm-dec", "asm-hex", "action-dec", "action-hex", "basic", "madpascal", "ca65"};
   // The editor's file names end in the extension of the format's filter.
-  const char* kExtensions[] = {".map", ".asm", ".asm", ".act", ".act", ".lst", ".pas"};
+  const char* kExtensions[] = {".map", ".asm", ".asm", ".act", ".act", ".lst", ".pas", ".s"};
   for (const bool view : {false, true}) {
     const std::string input = dir.File(view ? "screen.ved" : "work.proj");
     for (int f = 0; f < int(std::size(formats)); ++f) {

@@ -4,7 +4,8 @@
 // it is, empty cells included; the emulator's monitor finds the editor's
 // font, map, colours and display list in the Atari's memory; the arrow keys
 // and the joystick scroll the window within the map; and Atari BASIC ENTERs
-// the map's BASIC export and READs back its bytes.
+// the BASIC exports of the view map and of a map's cells and row table and
+// READs back their bytes.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -685,48 +686,80 @@ TEST_F(EmulatorTest, ArrowKeysAndJoystickScrollAMapToItsEdges) {
               "map-scrolled");
 }
 
-// Atari BASIC ENTERs the map's BASIC export with ATASCII line ends from a
-// host folder (H:) and READs back the map's bytes. The keyboard types the
-// ENTER, then one line that READs every value and writes it to H:. (The
-// emulator's -run of a listed program loads nothing under the AltirraOS the
-// test runs, so the keyboard does the typing.)
-TEST_F(EmulatorTest, AtariBasicEntersTheMapExportAndReadsBackItsBytes) {
-  const Document doc = TestDocument();
-  const uint8_t blank = DefaultBlankCode(doc.FontBank[1]).code;
-  const auto formats = MapFormats();
-  const auto basic = std::find_if(formats.begin(), formats.end(),
-                                  [](const MapFormat& f) { return std::string(f.cliName) == "basic"; });
-  ASSERT_NE(basic, formats.end());
-  const std::vector<uint8_t> text =
-      BuildMapFile(doc.ViewMap, *basic, blank, {kMapFirstLine, LineEnd::Atascii});
-  const fs::path host = dir_.Path() / "host";
+// Atari BASIC ENTERs a BASIC listing with ATASCII line ends from a host
+// folder (H:) and READs back count values into a file there, whose bytes this
+// returns. The keyboard types the ENTER, then one line that READs every value
+// and writes it to H:. (The emulator's -run of a listed program loads nothing
+// under the AltirraOS the test runs, so the keyboard does the typing.)
+std::vector<uint8_t> EnteredAndReadBack(const std::string& emulator, const std::string& display,
+                                        const TempDir& dir, const std::vector<uint8_t>& listing,
+                                        std::size_t count, const std::string& label) {
+  const fs::path host = dir.Path() / "host";
   fs::create_directories(host);
   std::ofstream(host / "MAP.LST", std::ios::binary)
-      .write(reinterpret_cast<const char*>(text.data()), std::streamsize(text.size()));
-  WriteTyping(dir_.File("typing.txt"),
+      .write(reinterpret_cast<const char*>(listing.data()), std::streamsize(listing.size()));
+  WriteTyping(dir.File("typing.txt"),
               {{300, "ENTER \"H:MAP.LST\"\n"},
-               {900, "OPEN #1,8,0,\"H:OUT.DAT\":FOR I=1 TO " + std::to_string(kAtariMapBytes) +
+               {900, "OPEN #1,8,0,\"H:OUT.DAT\":FOR I=1 TO " + std::to_string(count) +
                          ":READ A:PUT #1,A:NEXT I:CLOSE #1\n"}},
               5400);
-  const std::string log = dir_.File("basic.log");
-  Child emulator({emulator_, "-config", dir_.File("atari800.cfg"), "-xl", "-xl-rev", "altirra", "-basic",
-                  "-basic-rev", "altirra", "-nosound", "-H1", host.string(), "-hreadwrite", "-playback",
-                  dir_.File("typing.txt")},
-                 {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}, log);
-  ASSERT_TRUE(emulator.Started());
-  const std::array<uint8_t, kAtariMapBytes> expected = MapBytes(doc.ViewMap, blank);
+  const std::string log = dir.File(label + ".log");
+  Child basic({emulator, "-config", dir.File("atari800.cfg"), "-xl", "-xl-rev", "altirra", "-basic",
+               "-basic-rev", "altirra", "-nosound", "-H1", host.string(), "-hreadwrite", "-playback",
+               dir.File("typing.txt")},
+              {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}, log);
+  EXPECT_TRUE(basic.Started());
   const fs::path out = host / "OUT.DAT";
   std::vector<uint8_t> read;
   const auto deadline = std::chrono::steady_clock::now() + 150s;
-  while (read.size() < expected.size() && std::chrono::steady_clock::now() < deadline && emulator.Running()) {
+  while (read.size() < count && std::chrono::steady_clock::now() < deadline && basic.Running()) {
     std::this_thread::sleep_for(500ms);
     if (fs::exists(out)) read = ReadBytes(out.string());
   }
-  EXPECT_EQ(read, std::vector<uint8_t>(expected.begin(), expected.end()))
-      << read.size() << " bytes read back\nemulator:\n" << ReadText(log).substr(0, 2000);
-  if (read.size() != expected.size())
-    fs::copy_file(dir_.File("Xvfb_screen0"), fs::path(GLYPH_TEST_OUTPUT) / "emulator-basic.xwd",
+  if (read.size() != count) {
+    ADD_FAILURE() << label << ": " << read.size() << " of " << count << " bytes read back\nemulator:\n"
+                  << ReadText(log).substr(0, 2000);
+    fs::copy_file(dir.File("Xvfb_screen0"), fs::path(GLYPH_TEST_OUTPUT) / ("emulator-" + label + ".xwd"),
                   fs::copy_options::overwrite_existing);
+  }
+  return read;
+}
+
+const MapFormat& BasicMapFormat() {
+  const auto formats = MapFormats();
+  return *std::find_if(formats.begin(), formats.end(),
+                       [](const MapFormat& f) { return std::string(f.cliName) == "basic"; });
+}
+
+TEST_F(EmulatorTest, AtariBasicEntersTheMapExportAndReadsBackItsBytes) {
+  const Document doc = TestDocument();
+  const uint8_t blank = DefaultBlankCode(doc.FontBank[1]).code;
+  const std::vector<uint8_t> text =
+      BuildMapFile(doc.ViewMap, BasicMapFormat(), blank, {kMapFirstLine, LineEnd::Atascii});
+  const std::array<uint8_t, kAtariMapBytes> expected = MapBytes(doc.ViewMap, blank);
+  EXPECT_EQ(EnteredAndReadBack(emulator_, display_, dir_, text, expected.size(), "basic"),
+            std::vector<uint8_t>(expected.begin(), expected.end()));
+}
+
+// A map of the map editor: its cells and, numbered after them, its row table
+// ENTER together and READ back as their raw exports.
+TEST_F(EmulatorTest, AtariBasicEntersAMapsCellsAndRowTable) {
+  const Document doc = MapDocument();
+  const AtariMap map = MixedMap(24, 6);
+  const auto exported = [&](MapExportPart part, const MapFormat& format, int firstLine) {
+    const Result<std::vector<uint8_t>> bytes =
+        ExportAtariMap(map, doc.colors, part, format, {firstLine, LineEnd::Atascii});
+    EXPECT_TRUE(bytes.Ok()) << bytes.WhyNot();
+    return bytes.Ok() ? *bytes : std::vector<uint8_t>();
+  };
+  const MapFormat& raw = MapFormats()[0];
+  std::vector<uint8_t> listing = exported(MapExportPart::Cells, BasicMapFormat(), kMapFirstLine);
+  const std::vector<uint8_t> rows = exported(MapExportPart::Rows, BasicMapFormat(), 25000);
+  listing.insert(listing.end(), rows.begin(), rows.end());
+  std::vector<uint8_t> expected = exported(MapExportPart::Cells, raw, 0);
+  const std::vector<uint8_t> rawRows = exported(MapExportPart::Rows, raw, 0);
+  expected.insert(expected.end(), rawRows.begin(), rawRows.end());
+  EXPECT_EQ(EnteredAndReadBack(emulator_, display_, dir_, listing, expected.size(), "basic-map"), expected);
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ const FormatCase kFormats[] = {
      "11280 DATA 16,24,28,30,28,24,16,0", {}},
     {5, 130, "qvx_font: array [0..1023] of byte = (", "\t$0, $18, $18, $18, $18, $0, $18, $0,",
      "\t$10, $18, $1C, $1E, $1C, $18, $10, $0", {");"}},
+    {6, 129, "FONT:", "    .byte $0,$18,$18,$18,$18,$0,$18,$0",
+     "    .byte $10,$18,$1C,$1E,$1C,$18,$10,$0", {}},
 };
 
 // The built-in font, as the editor starts with it in font 1.
@@ -60,7 +62,7 @@ TEST_P(TextFormat, ByteOf255IsUnsigned) {
   EXPECT_EQ(line.find('-'), std::string::npos) << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSix, TextFormat, ::testing::ValuesIn(kFormats));
+INSTANTIATE_TEST_SUITE_P(EveryFormat, TextFormat, ::testing::ValuesIn(kFormats));
 
 TEST(TextExport, FollowsTheFontAsItIsAtTheTimeOfTheCall) {
   Document doc = Document::StartUp();
@@ -106,11 +108,12 @@ TEST(TextExport, FormatNamesInListOrder) {
   EXPECT_STREQ(formats[3].caption, "Action!: Byte in hexadecimal");
   EXPECT_STREQ(formats[4].caption, "Atari Basic");
   EXPECT_STREQ(formats[5].caption, "MadPascal: Array byte in hexadecimal");
+  EXPECT_STREQ(formats[6].caption, "Assembler (ca65): Byte in hexadecimal");
 }
 
 TEST(TextExport, UnknownFormatGivesNoLines) {
   EXPECT_TRUE(BuildExportText(BuiltIn(), -1).empty());
-  EXPECT_TRUE(BuildExportText(BuiltIn(), 6).empty());
+  EXPECT_TRUE(BuildExportText(BuiltIn(), int(TextFormats().size())).empty());
 }
 
 TEST(TextExport, EncodedLinesEndInCrLfWithoutByteOrderMark) {

@@ -89,10 +89,11 @@ TEST_F(TextExportWindowTest, OpensWithItsGadgetsAndTheAssemblerText) {
     EXPECT_EQ(Child<QPushButton>(dialog, "exportCancel")->text(), "Cancel");
     EXPECT_EQ(Child<QLabel>(dialog, "exportAsLabel")->text(), "Export as..");
     auto* formats = Child<QComboBox>(dialog, "exportFormat");
-    ASSERT_EQ(formats->count(), 6);
+    const int count = int(TextFormats().size());
+    ASSERT_EQ(formats->count(), count);
     EXPECT_FALSE(formats->isEditable());
     EXPECT_EQ(formats->currentIndex(), 0);
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < count; ++i)
       EXPECT_EQ(formats->itemText(i).toStdString(), TextFormats()[std::size_t(i)].caption);
     auto* preview = Child<QPlainTextEdit>(dialog, "exportPreview");
     EXPECT_FALSE(preview->isReadOnly());
@@ -106,7 +107,7 @@ TEST_F(TextExportWindowTest, ChoosingAFormatReplacesTheTextAndItsEdits) {
     auto* formats = Child<QComboBox>(dialog, "exportFormat");
     QTest::keyClicks(preview, "my edit");
     ASSERT_NE(preview->toPlainText(), Joined(ExportText(0)));
-    for (int format = 1; format < 6; ++format) {
+    for (int format = 1; format < int(TextFormats().size()); ++format) {
       QTest::keyClick(formats, Qt::Key_Down);
       EXPECT_EQ(formats->currentIndex(), format);
       EXPECT_EQ(preview->toPlainText(), Joined(ExportText(format))) << format;
@@ -140,7 +141,7 @@ TEST_F(TextExportWindowTest, BasicShowsTheLineEndsAndSavesWithTheChosenOnes) {
     EXPECT_EQ(lineEnds->itemText(0), "ATASCII ($9B)");
     EXPECT_EQ(lineEnds->itemText(1), "CR LF");
     EXPECT_EQ(lineEnds->currentText(), "CR LF");
-    for (int format = 0; format < 6; ++format) {
+    for (int format = 0; format < int(TextFormats().size()); ++format) {
       formats->setCurrentIndex(format);
       emit formats->activated(format);
       const bool basic = TextFormats()[std::size_t(format)].atariLineEnds;
