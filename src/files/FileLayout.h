@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "document/Document.h"
+#include "document/Workspace.h"
 
 // A four-letter signature as the 32-bit little-endian number it is stored as.
 constexpr uint32_t Signature(const char (&s)[5]) {
@@ -57,8 +58,10 @@ constexpr std::size_t kWorkspaceHeadSize = kSignatureSize + 2;
 constexpr std::size_t kChunkHeadSize = 4 + 4;
 constexpr std::size_t kChunkTailSize = 4;
 constexpr std::size_t kChunkFrameSize = kChunkHeadSize + kChunkTailSize;
-// The largest workspace: 256 maps of 1024 x 1024 cells with names of 64 bytes.
+// The largest workspace: 256 maps of 1024 x 1024 cells with names of 64
+// bytes, about 271 MB.
 constexpr std::size_t kWorkspaceMaxFileSize =
     kWorkspaceHeadSize + kChunkFrameSize + kProjectFileSize +
-    256 * (kChunkFrameSize + 2 + 64 + AtariMapFileSize(kAtariMapMaxSide, kAtariMapMaxSide)) +
+    kWorkspaceMaxMaps * (kChunkFrameSize + 2 + kMapNameMaxBytes +
+                         AtariMapFileSize(kAtariMapMaxSide, kAtariMapMaxSide)) +
     kChunkFrameSize;
