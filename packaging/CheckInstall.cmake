@@ -56,7 +56,7 @@ if(WITH_EDITOR)
   expect_line("Type=Application")
   expect_line("Name=Glyphbench")
   expect_line("Exec=glyphbench %F")
-  expect_line("MimeType=application/x-glyphbench-project;application/x-glyphbench-font;application/x-glyphbench-set;application/x-glyphbench-sets;application/x-glyphbench-colors;application/x-glyphbench-view;application/x-glyphbench-map;")
+  expect_line("MimeType=application/x-glyphbench-project;application/x-glyphbench-font;application/x-glyphbench-set;application/x-glyphbench-sets;application/x-glyphbench-colors;application/x-glyphbench-view;application/x-glyphbench-map;application/x-glyphbench-workspace;")
   expect_file(share/mime/packages/glyphbench.xml)
   # --help and --version answer before the window system is needed: with no
   # display at all they still answer on standard output.

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-20}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(font set sets color project view export picture gbmap)
+[ ${#targets[@]} -eq 0 ] && targets=(font set sets color project view export picture gbmap workspace)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DGLYPHBENCH_FUZZ=ON -DGLYPHBENCH_GUI=OFF -DGLYPHBENCH_TESTS=OFF -DGLYPHBENCH_BENCH=OFF >/dev/null
@@ -17,7 +17,10 @@ for t in "${targets[@]}"; do
   work=$(mktemp -d)
   cp fuzz/corpus/"$t"/* "$work"/
   echo "== fuzz_$t for ${seconds}s"
-  build-fuzz/fuzz/fuzz_"$t" -max_total_time="$seconds" -max_len=24000 -print_final_stats=1 \
+  # A workspace holds a whole project (22 KB) before its maps.
+  max_len=24000
+  [ "$t" = workspace ] && max_len=40000
+  build-fuzz/fuzz/fuzz_"$t" -max_total_time="$seconds" -max_len="$max_len" -print_final_stats=1 \
     "$work" 2>&1 | grep -E 'stat::number_of_executed_units|ERROR|invariant|SUMMARY' || true
   status=${PIPESTATUS[0]}
   rm -rf "$work"

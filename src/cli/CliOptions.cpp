@@ -6,6 +6,7 @@
 #include <span>
 
 #include "atari/MapExport.h"
+#include "document/Workspace.h"
 #include "export/TextFormats.h"
 
 namespace {
@@ -87,7 +88,10 @@ std::string ArgWalker::Run() {
     if (!error.empty()) return error;
   }
   if (positional_.empty()) return "missing input file";
-  if (positional_.size() > 1) return "unexpected argument '" + positional_[1] + "'";
+  if (request_.command == CliCommand::Workspace)
+    request_.mapPaths.assign(positional_.begin() + 1, positional_.end());
+  else if (positional_.size() > 1)
+    return "unexpected argument '" + positional_[1] + "'";
   request_.input = positional_[0];
   return Check();
 }
@@ -113,7 +117,9 @@ bool ArgWalker::TakesValue(const std::string& name) const {
                                  cmd == CliCommand::Map)) ||
          (name == "--project" && (cmd == CliCommand::Xex || cmd == CliCommand::Map)) ||
          (name == "--blank" && (cmd == CliCommand::Map || cmd == CliCommand::Xex)) ||
-         ((name == "--eol" || name == "--line") && (cmd == CliCommand::Text || cmd == CliCommand::Map));
+         ((name == "--eol" || name == "--line") && (cmd == CliCommand::Text || cmd == CliCommand::Map)) ||
+         (name == "--map" && (cmd == CliCommand::Map || cmd == CliCommand::Xex || cmd == CliCommand::Extract)) ||
+         ((name == "--width" || name == "--height") && cmd == CliCommand::Mapfile);
 }
 
 std::string ArgWalker::Option(const std::string& name, const std::string* inlineValue) {
@@ -171,6 +177,12 @@ std::string ArgWalker::SetValue(const std::string& name, const std::string& valu
     r.colorsPath = value;
   } else if (name == "--project") {
     r.projectPath = value;
+  } else if (name == "--map") {
+    r.mapName = value;
+  } else if (name == "--width" || name == "--height") {
+    const std::string side = name.substr(2);
+    if (!ParseNumber(value, 1, kAtariMapMaxSide, side == "width" ? r.width : r.height))
+      return side + " must be 1 to " + std::to_string(kAtariMapMaxSide) + ", not '" + value + "'";
   }
   return "";
 }
@@ -187,8 +199,9 @@ std::string ArgWalker::Check() const {
         return "the picture's name must end in .png or .bmp, not '" + r.output + "'";
       break;
     case CliCommand::Extract:
-      if (Seen("--font") + Seen("--sets") + Seen("--colors") + Seen("--view") != 1)
-        return "extract needs exactly one of --font N, --sets, --colors, --view";
+      // None: the project of a workspace, which only the input's kind tells.
+      if (Seen("--font") + Seen("--sets") + Seen("--colors") + Seen("--view") + Seen("--map") > 1)
+        return "extract needs exactly one of --font N, --sets, --colors, --view, --map NAME";
       if (!Seen("-o")) return "missing -o OUT";
       break;
     case CliCommand::Info:
@@ -204,6 +217,15 @@ std::string ArgWalker::Check() const {
     case CliCommand::Map:
       if (r.format < 0) return "missing --format (" + FormatList(MapFormatNames()) + ")";
       if (!Seen("-o")) return "missing -o OUT";
+      break;
+    case CliCommand::Mapfile:
+      if (!Seen("-o")) return "missing -o OUT.gbmap";
+      break;
+    case CliCommand::Workspace:
+      if (!Seen("-o")) return "missing -o OUT.gbw";
+      if (r.mapPaths.size() > std::size_t(kWorkspaceMaxMaps))
+        return "a workspace holds at most " + std::to_string(kWorkspaceMaxMaps) + " maps, not " +
+               std::to_string(r.mapPaths.size());
       break;
     default:
       break;
@@ -247,6 +269,8 @@ ParsedArgs ParseCliArgs(const std::vector<std::string>& args) {
   else if (cmd == "xex") r.command = CliCommand::Xex;
   else if (cmd == "map") r.command = CliCommand::Map;
   else if (cmd == "import") r.command = CliCommand::Import;
+  else if (cmd == "mapfile") r.command = CliCommand::Mapfile;
+  else if (cmd == "workspace") r.command = CliCommand::Workspace;
   else parsed.error = "unknown command '" + cmd + "'";
   if (parsed.error.empty()) parsed.error = ArgWalker(args, r).Run();
   return parsed;

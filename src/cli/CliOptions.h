@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-enum class CliCommand { Help, Version, Text, Image, Extract, Info, Xex, Map, Import };
+enum class CliCommand { Help, Version, Text, Image, Extract, Info, Xex, Map, Import, Mapfile, Workspace };
 enum class ExtractPart { None, Font, Sets, Colors, View };
 
 struct CliRequest {
@@ -23,6 +23,9 @@ struct CliRequest {
   bool screen = false;       // import: a screen picture rather than a font picture
   bool merge = false;        // import --screen: merge cells down to 128
   bool rows = false;         // map of a map: its row table rather than its cells
+  std::string mapName;       // map, xex, extract: the map of a workspace; empty: none given
+  int width = 0, height = 0; // mapfile: the map's size; 0: not given
+  std::vector<std::string> mapPaths;  // workspace: the map files after the project (input)
 };
 
 // A request, or the reason the arguments cannot be one (a usage error).

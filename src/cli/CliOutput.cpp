@@ -22,7 +22,9 @@ int WriteOutput(const CliRequest& r, const std::vector<uint8_t>& bytes, std::ost
                 std::ostream& err) {
   const std::string target = r.output.empty() ? "-" : r.output;
   const bool toOut = target == "-";
-  for (const std::string& input : {r.input, r.colorsPath})
+  std::vector<std::string> inputs = r.mapPaths;
+  inputs.insert(inputs.end(), {r.input, r.colorsPath, r.projectPath});
+  for (const std::string& input : inputs)
     if (!toOut && !input.empty() && SameFile(input, target))
       return Failure(err, target, "it is an input of this command");
   const Result<void> written = toOut ? WriteTo(out, bytes) : WriteFileAtomically(target, bytes);

@@ -11,6 +11,7 @@
 #include "export/ImageExport.h"
 #include "export/TextExport.h"
 #include "files/BinaryFile.h"
+#include "files/Codecs.h"
 #include "files/FileKinds.h"
 
 namespace {
@@ -70,6 +71,13 @@ int RunImageCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
 int RunExtractCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
   LoadedInput input;
   if (const int status = LoadProjectInput(r, input, err)) return status;
+  if (input.map) return WriteOutput(r, EncodeAtariMap(*input.map), out, err);
+  if (r.part == ExtractPart::None) {
+    if (!input.workspace)
+      return UsageError(err, r.input + " is a project: extract needs exactly one of --font N, --sets, "
+                                       "--colors, --view");
+    return WriteOutput(r, EncodeProject(input.doc), out, err);
+  }
   const FileKindInfo& info = InfoOf(KindOfPart(r.part));
   FilePart part;
   part.font = r.font;

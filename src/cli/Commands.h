@@ -10,6 +10,8 @@ int RunExtractCommand(const CliRequest& request, std::ostream& out, std::ostream
 int RunInfoCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
 int RunXexCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
 int RunMapCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
+int RunMapfileCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
+int RunWorkspaceCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
 int RunImportCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
 
 // True when the picture goes out as BMP: the name ends in ".bmp" in any case.

@@ -5,9 +5,9 @@
 
 namespace {
 
-// More than the largest file kind (a map of 1024 x 1024), so "long" files
-// show as long; a huge file named by mistake is not read whole.
-const std::size_t kReadLimit = 2 * LargestFileSize();
+// More than the largest file kind (a workspace of 256 maps of 1024 x 1024),
+// so "long" files show as long; a huge file named by mistake is not read whole.
+const std::size_t kReadLimit = LargestFileSize() + 1;
 
 }  // namespace
 

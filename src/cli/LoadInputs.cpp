@@ -3,7 +3,9 @@
 #include "cli/CliMessages.h"
 #include "cli/InputFile.h"
 #include "atari/AtariExecutable.h"
+#include "files/BinaryFile.h"
 #include "files/Codecs.h"
+#include "files/WorkspaceCodec.h"
 
 namespace {
 
@@ -14,6 +16,15 @@ int Examine(const std::string& path, InputFile& file, std::ostream& err) {
   file = std::move(*read);
   const Result<FileKind> known = RequireKnownKind(file.kind, file.size);
   if (!known.Ok()) return Failure(err, path, known.WhyNot());
+  return kExitOk;
+}
+
+// Reads request.input for its kind; --map chooses a map of a workspace only.
+int ExamineInput(const CliRequest& request, InputFile& file, std::ostream& err) {
+  if (const int status = Examine(request.input, file, err)) return status;
+  if (!request.mapName.empty() && file.kind != FileKind::Workspace)
+    return UsageError(err, "--map chooses a map of a workspace (.gbw); " + request.input + " is " +
+                               KindPhrase(file.kind));
   return kExitOk;
 }
 
@@ -36,6 +47,38 @@ int WrongKind(const std::string& path, FileKind kind, const std::string& wanted,
   return Failure(err, path, "is " + KindPhrase(kind) + ", not " + wanted);
 }
 
+std::string NameList(const std::vector<NamedMap>& maps) {
+  std::string names;
+  for (const NamedMap& m : maps) names += (names.empty() ? "" : ", ") + m.name;
+  return names;
+}
+
+// The workspace's project, and its map request.mapName when one is named
+// (or, with mapWanted, must be).
+int LoadWorkspace(const CliRequest& request, const InputFile& file, bool mapWanted, LoadedInput& input,
+                  std::ostream& err) {
+  Result<DecodedWorkspace> decoded = DecodeWorkspace(file.bytes);
+  if (!decoded.Ok()) return Failure(err, file.path, decoded.WhyNot());
+  if (const std::string note = SkippedChunksNote(decoded->skipped); !note.empty())
+    Warning(err, file.path, note);
+  Workspace& w = decoded->workspace;
+  if (mapWanted && request.mapName.empty())
+    return UsageError(err, file.path + " is a workspace: choose one of its maps with --map NAME" +
+                               (w.maps.empty() ? " (it holds none)" : " (" + NameList(w.maps) + ")"));
+  input = LoadedInput();
+  input.workspace = true;
+  if (!request.mapName.empty()) {
+    const NamedMap* named = w.Find(request.mapName);
+    if (!named)
+      return Failure(err, file.path,
+                     "it has no map named '" + request.mapName + "'" +
+                         (w.maps.empty() ? "; it holds none" : "; its maps: " + NameList(w.maps)));
+    input.map = named->map;
+  }
+  input.doc = std::move(w.doc);
+  return kExitOk;
+}
+
 }  // namespace
 
 int LoadFontInput(const CliRequest& request, LoadedInput& input, std::ostream& err) {
@@ -55,10 +98,16 @@ int LoadFontInput(const CliRequest& request, LoadedInput& input, std::ostream& e
                     std::to_string(file.size / 8 - 1) + ", the rest stay blank");
       return Decode(file, FilePart{.font = input.font}, input.doc, err);
     case FileKind::Project:
+    case FileKind::Workspace:
       if (!request.font)
-        return UsageError(err, path + " is a project: choose one of its fonts with --font N (1 to 10)");
-      WarnOfDamage(file, err);
-      if (const int status = Decode(file, FilePart{}, input.doc, err)) return status;
+        return UsageError(err, path + " is a " + InfoOf(file.kind).label +
+                                   ": choose one of its fonts with --font N (1 to 10)");
+      if (file.kind == FileKind::Workspace) {
+        if (const int status = LoadWorkspace(request, file, false, input, err)) return status;
+      } else {
+        WarnOfDamage(file, err);
+        if (const int status = Decode(file, FilePart{}, input.doc, err)) return status;
+      }
       input.font = request.font;
       return kExitOk;
     default:
@@ -77,12 +126,17 @@ int LoadProjectFile(const std::string& path, LoadedInput& input, std::ostream& e
   return Decode(file, FilePart{}, input.doc, err);
 }
 
+int RefuseViewOptions(const CliRequest& request, const std::string& what, std::ostream& err) {
+  if (request.font || request.gfx || request.blank >= 0)
+    return UsageError(err, request.input + " is " + what + ": its rows choose their fonts and modes, "
+                                           "and it has no empty cells (--font, --gfx and --blank do not apply)");
+  return kExitOk;
+}
+
 // A map's rows choose their fonts, modes and colours; a project gives them.
 int LoadAtariMapInput(const CliRequest& request, const InputFile& file, LoadedInput& input,
                       std::ostream& err) {
-  if (request.font || request.gfx || request.blank >= 0)
-    return UsageError(err, request.input + " is a map: its rows choose their fonts and modes, "
-                                           "and it has no empty cells (--font, --gfx and --blank do not apply)");
+  if (const int status = RefuseViewOptions(request, "a map", err)) return status;
   Result<AtariMap> map = DecodeAtariMap(file.bytes);
   if (!map.Ok()) return Failure(err, file.path, map.WhyNot());
   input = LoadedInput();
@@ -92,20 +146,43 @@ int LoadAtariMapInput(const CliRequest& request, const InputFile& file, LoadedIn
   return kExitOk;
 }
 
+// A workspace's map shows in the workspace's own fonts and colours.
+int LoadWorkspaceMapInput(const CliRequest& request, const InputFile& file, LoadedInput& input,
+                          std::ostream& err) {
+  if (!request.projectPath.empty())
+    return UsageError(err, "--project goes with a map (.gbmap); " + request.input +
+                               " is a workspace, with a project of its own");
+  if (const int status = RefuseViewOptions(request, "a workspace's map", err)) return status;
+  return LoadWorkspace(request, file, true, input, err);
+}
+
+int LoadViewMapFile(const InputFile& file, LoadedInput& input, std::ostream& err) {
+  if (file.kind == FileKind::Project) return LoadProjectFile(file.path, input, err);
+  if (file.kind != FileKind::View)
+    return WrongKind(file.path, file.kind, "a project (.proj) or a view editor map (.ved)", err);
+  WarnOfDamage(file, err);
+  input = LoadedInput();
+  return Decode(file, FilePart{}, input.doc, err);
+}
+
 }  // namespace
 
 int LoadProjectInput(const CliRequest& request, LoadedInput& input, std::ostream& err) {
+  InputFile file;
+  if (const int status = ExamineInput(request, file, err)) return status;
+  if (file.kind == FileKind::Workspace) return LoadWorkspace(request, file, false, input, err);
   return LoadProjectFile(request.input, input, err);
 }
 
 int LoadScreenInput(const CliRequest& request, LoadedInput& input, std::ostream& err) {
   InputFile file;
-  if (const int status = Examine(request.input, file, err)) return status;
+  if (const int status = ExamineInput(request, file, err)) return status;
   if (file.kind == FileKind::Map) return LoadAtariMapInput(request, file, input, err);
+  if (file.kind == FileKind::Workspace) return LoadWorkspaceMapInput(request, file, input, err);
   if (!request.projectPath.empty())
     return UsageError(err, "--project goes with a map (.gbmap), not " + KindPhrase(file.kind));
   if (file.kind == FileKind::Project) {
-    if (const int status = LoadProjectInput(request, input, err)) return status;
+    if (const int status = LoadProjectFile(request.input, input, err)) return status;
     input.font = request.font ? request.font : 1;
     return kExitOk;
   }
@@ -116,13 +193,14 @@ int LoadScreenInput(const CliRequest& request, LoadedInput& input, std::ostream&
 }
 
 int LoadMapInput(const CliRequest& request, LoadedInput& input, std::ostream& err) {
-  const std::string& path = request.input;
   InputFile file;
-  if (const int status = Examine(path, file, err)) return status;
+  if (const int status = ExamineInput(request, file, err)) return status;
   if (file.kind == FileKind::Map) return LoadAtariMapInput(request, file, input, err);
+  if (file.kind == FileKind::Workspace) return LoadWorkspaceMapInput(request, file, input, err);
   if (file.kind != FileKind::Project && file.kind != FileKind::View)
-    return WrongKind(path, file.kind,
-                     "a map (.gbmap), a project (.proj) or a view editor map (.ved)", err);
+    return WrongKind(file.path, file.kind,
+                     "a map (.gbmap), a workspace (.gbw), a project (.proj) or a view editor map (.ved)",
+                     err);
   // The view map has no rows of its own, and its cells need no colours.
   for (const auto& [given, option] : {std::pair{request.rows, "--rows"},
                                       {!request.projectPath.empty(), "--project"},
@@ -130,10 +208,13 @@ int LoadMapInput(const CliRequest& request, LoadedInput& input, std::ostream& er
     if (given)
       return UsageError(err, std::string(option) + " goes with a map (.gbmap), not " +
                                  KindPhrase(file.kind));
-  if (file.kind == FileKind::Project) return LoadProjectInput(request, input, err);
-  WarnOfDamage(file, err);
-  input = LoadedInput();
-  return Decode(file, FilePart{}, input.doc, err);
+  return LoadViewMapFile(file, input, err);
+}
+
+int LoadViewMapInput(const CliRequest& request, LoadedInput& input, std::ostream& err) {
+  InputFile file;
+  if (const int status = Examine(request.input, file, err)) return status;
+  return LoadViewMapFile(file, input, err);
 }
 
 int LoadColorsInput(const std::string& path, LoadedInput& input, std::ostream& err) {
@@ -142,4 +223,18 @@ int LoadColorsInput(const std::string& path, LoadedInput& input, std::ostream& e
   if (file.kind != FileKind::Colors) return WrongKind(path, file.kind, "a colour file (.col)", err);
   WarnOfDamage(file, err);
   return Decode(file, FilePart{}, input.doc, err);
+}
+
+int LoadNamedMap(const std::string& path, NamedMap& named, std::ostream& err) {
+  InputFile file;
+  if (const int status = Examine(path, file, err)) return status;
+  if (file.kind != FileKind::Map) return WrongKind(path, file.kind, "a map (.gbmap)", err);
+  Result<AtariMap> map = DecodeAtariMap(file.bytes);
+  if (!map.Ok()) return Failure(err, path, map.WhyNot());
+  std::string name = FileNameOfPath(path);
+  if (const std::size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
+  if (const Result<void> fit = CheckMapName(name); !fit.Ok())
+    return Failure(err, path, "its name '" + name + "' cannot name a map: " + fit.WhyNot());
+  named = NamedMap{std::move(name), std::move(*map)};
+  return kExitOk;
 }

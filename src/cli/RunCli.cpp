@@ -68,9 +68,14 @@ Commands:
   extract PROJECT.proj (--font N | --sets | --colors | --view) -o OUT
       One part of a project as the editor's own file: a font (.fnt), all
       sets (.sets), the colours (.col) or the view editor map (.ved).
+      PROJECT may be a workspace (.gbw), whose project these come from.
+  extract W.gbw [--map NAME] -o OUT
+      Of a workspace, its map NAME as a map file (.gbmap); without --map, its
+      project as a project file (.proj).
   info FILE
       Which of the editor's file kinds FILE is, what it holds and what is
-      wrong with it if it is damaged.
+      wrong with it if it is damaged; of a workspace also its maps' names
+      and sizes.
   xex INPUT [--font N] [--gfx] [--colors FILE.col] [--blank N] -o OUT.xex
       An Atari executable that shows the work on the Atari: a 40 x 24 window
       onto the view map, scrolled with the arrow keys or the joystick, in
@@ -86,6 +91,9 @@ Commands:
       and colours of P.proj (without it, the built-in font in font 1 and the
       default colours). A map too big for the Atari's memory fails, saying
       by how many bytes.
+  xex W.gbw --map NAME [--colors FILE.col] -o OUT.xex
+      The same of the map NAME of a workspace, with the workspace's fonts and
+      colours.
   map INPUT --format FORMAT [--blank N] [--eol atascii|crlf] [--line N]
       -o OUT
       The view map for a program of your own, from a project or a view
@@ -106,6 +114,18 @@ Commands:
       those of P.proj, or FILE.col's, else the default colours). Source
       text as above, one map row a line or more; basic fails when its lines
       would be numbered past 32767.
+  map W.gbw --map NAME --format FORMAT [--rows] [--eol atascii|crlf]
+      [--line N] -o OUT
+      The same for the map NAME of a workspace, in the workspace's colours.
+  mapfile INPUT [--width W] [--height H] -o OUT.gbmap
+      A map file of the view map of a project or a view editor map (.ved), as
+      the map editor's Import view map makes it: empty cells code 0, every
+      row hi-res in font 1 with the project's colours; at the top-left of a
+      map of W x H cells (1 to 1024 each; default 60 x 40).
+  workspace PROJECT.proj [MAP.gbmap...] -o OUT.gbw
+      The project and the maps packed into one workspace file, each map named
+      after its file without the extension (the names must differ; at most
+      256 maps).
 )";
   help += R"(  import PICTURE [--gfx] [--colors FILE.col] -o OUT.fnt
       A PNG or BMP font picture into a font: laid out as the image command
@@ -122,7 +142,8 @@ Commands:
       merges the most alike ones until 128 remain (it says how many cells
       changed).
 
-INPUT is a font file (.fnt), or a project (.proj) with --font N (1 to 10)
+INPUT is a font file (.fnt), or a project (.proj) or a workspace (.gbw)
+with --font N (1 to 10)
 (xex: --font is optional, font 1 by default).
 OUT - means standard output. Files are replaced whole or not at all.
 
@@ -158,6 +179,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     case CliCommand::Xex: return RunXexCommand(r, out, err);
     case CliCommand::Map: return RunMapCommand(r, out, err);
     case CliCommand::Import: return RunImportCommand(r, out, err);
+    case CliCommand::Mapfile: return RunMapfileCommand(r, out, err);
+    case CliCommand::Workspace: return RunWorkspaceCommand(r, out, err);
   }
   return kExitUsage;
 }

@@ -6,6 +6,7 @@
 
 #include "files/BinaryFile.h"
 #include "files/FileLayout.h"
+#include "files/WorkspaceCodec.h"
 
 namespace {
 
@@ -86,7 +87,12 @@ Result<void> DecodeMapPart(ByteSpan, const FilePart&, Document&) {
   return Fail("it is a map; it opens in the map editor");
 }
 
-const std::array<FileKindInfo, 9> kKinds = {{
+// A workspace is more than the document: it opens as a whole, maps and all.
+Result<void> DecodeWorkspacePart(ByteSpan, const FilePart&, Document&) {
+  return Fail("it is a workspace; it opens as a whole, with its maps");
+}
+
+const std::array<FileKindInfo, 10> kKinds = {{
     {FileKind::Unknown, "an", "unknown", "", "", 0, "", "", "", ExtensionRule::AsEntered, "",
      nullptr, nullptr},
     {FileKind::Font, "a", "font", ".fnt", "", kFontFileSize, "Load font (.fnt)",
@@ -113,6 +119,9 @@ const std::array<FileKindInfo, 9> kKinds = {{
     {FileKind::Map, "a", "map", ".gbmap", "GBMP", AtariMapFileSize(kAtariMapMaxSide, kAtariMapMaxSide),
      "Open map (.gbmap)", "Save map (.gbmap)", "Map (*.gbmap)|*.gbmap|All files (*.*)|*",
      ExtensionRule::Always, "Error!", nullptr, DecodeMapPart},
+    {FileKind::Workspace, "a", "workspace", ".gbw", "GBWS", kWorkspaceMaxFileSize,
+     "Open workspace (.gbw)", "Save workspace (.gbw)", "Workspace (*.gbw)|*.gbw|All files (*.*)|*",
+     ExtensionRule::Always, "Error!", nullptr, DecodeWorkspacePart},
 }};
 
 // Where each part sits in a file kind; a count of 0 where the kind does not
@@ -280,6 +289,27 @@ void DescribeAtariMap(ByteSpan b, FileReport& r) {
   }
 }
 
+// The project as a project file's figures, then the maps with their sizes.
+void DescribeWorkspace(ByteSpan b, FileReport& r) {
+  const Result<DecodedWorkspace> decoded = DecodeWorkspace(b);
+  if (!decoded.Ok()) {
+    r.problems.push_back(decoded.WhyNot());
+    return;
+  }
+  const Layout l = LayoutOf(FileKind::Project);
+  const ByteSpan project = b.subspan(kWorkspaceHeadSize + kChunkHeadSize, kProjectFileSize);
+  DescribeFonts(project, l, r);
+  DescribeSets(project, l, r);
+  DescribeColors(project, l, r);
+  DescribeMap(project, l, r);
+  const std::vector<NamedMap>& maps = decoded->workspace.maps;
+  r.figures.push_back(maps.size() == 1 ? "1 map" : std::to_string(maps.size()) + " maps");
+  for (const NamedMap& m : maps)
+    r.figures.push_back("map '" + m.name + "': " + std::to_string(m.map.width) + " x " +
+                        std::to_string(m.map.height) + " cells");
+  if (const std::string note = SkippedChunksNote(decoded->skipped); !note.empty()) r.figures.push_back(note);
+}
+
 void DescribeSize(std::size_t size, const FileKindInfo& info, FileReport& r) {
   if (info.kind == FileKind::Range) return;
   const std::string expected = std::to_string(info.size);
@@ -363,6 +393,10 @@ FileReport DescribeFile(ByteSpan bytes, std::size_t size) {
   }
   if (r.kind == FileKind::Map) {
     DescribeAtariMap(bytes, r);
+    return r;
+  }
+  if (r.kind == FileKind::Workspace) {
+    DescribeWorkspace(bytes, r);
     return r;
   }
   const Layout l = LayoutOf(r.kind);

@@ -11,7 +11,7 @@
 
 #include "files/Codecs.h"
 
-enum class FileKind { Unknown, Font, Range, Set, Sets, Colors, Project, View, Map };
+enum class FileKind { Unknown, Font, Range, Set, Sets, Colors, Project, View, Map, Workspace };
 
 // How a name chosen in a save dialog becomes the file's name.
 enum class ExtensionRule {
@@ -81,5 +81,6 @@ struct FileReport {
   std::vector<std::string> problems;  // what is wrong with it; empty when sound
 };
 
-// bytes: the file or at least its first kProjectFileSize bytes; size: the whole file's size.
+// bytes: the file or at least its first kProjectFileSize bytes (a map or a
+// workspace: the whole file); size: the whole file's size.
 FileReport DescribeFile(ByteSpan bytes, std::size_t size);

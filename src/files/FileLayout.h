@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "document/Document.h"
+#include "document/Workspace.h"
 
 // A four-letter signature as the 32-bit little-endian number it is stored as.
 constexpr uint32_t Signature(const char (&s)[5]) {
@@ -48,3 +49,19 @@ constexpr std::size_t kAtariMapRowBytes = 8;
 constexpr std::size_t AtariMapFileSize(int width, int height) {
   return kAtariMapHeadSize + kAtariMapRowBytes * std::size_t(height) + std::size_t(width) * std::size_t(height);
 }
+
+// The workspace: a head, then chunks of a tag, a length, the bytes and a
+// CRC-32 of tag and bytes: the project, the maps, an empty end.
+constexpr uint32_t kWorkspaceSignature = Signature("GBWS");
+constexpr int kWorkspaceVersion = 1;
+constexpr std::size_t kWorkspaceHeadSize = kSignatureSize + 2;
+constexpr std::size_t kChunkHeadSize = 4 + 4;
+constexpr std::size_t kChunkTailSize = 4;
+constexpr std::size_t kChunkFrameSize = kChunkHeadSize + kChunkTailSize;
+// The largest workspace: 256 maps of 1024 x 1024 cells with names of 64
+// bytes, about 271 MB.
+constexpr std::size_t kWorkspaceMaxFileSize =
+    kWorkspaceHeadSize + kChunkFrameSize + kProjectFileSize +
+    kWorkspaceMaxMaps * (kChunkFrameSize + 2 + kMapNameMaxBytes +
+                         AtariMapFileSize(kAtariMapMaxSide, kAtariMapMaxSide)) +
+    kChunkFrameSize;

@@ -32,7 +32,6 @@ const UsageCase kUsage[] = {
     {"ImageOfOtherKind", {"image", "a.fnt", "-o", "a.gif"}, "must end in .png or .bmp"},
     {"ImageWithoutExtension", {"image", "a.fnt", "-o", "picture"}, "must end in .png or .bmp"},
     {"GfxWithValue", {"image", "a.fnt", "--gfx=1", "-o", "a.png"}, "unknown option '--gfx'"},
-    {"ExtractWithoutPart", {"extract", "w.proj", "-o", "x"}, "exactly one of"},
     {"ExtractTwoParts", {"extract", "w.proj", "--sets", "--view", "-o", "x"}, "exactly one of"},
     {"ExtractWithoutOutput", {"extract", "w.proj", "--sets"}, "missing -o OUT"},
     {"InfoWithOutput", {"info", "a.fnt", "-o", "x"}, "standard output only"},
@@ -42,6 +41,24 @@ const UsageCase kUsage[] = {
     {"LineTooHigh", {"text", "a.fnt", "--format", "basic", "--line", "31001"}, "line must be 1 to 31000"},
     {"BlankOverAByte", {"xex", "a.fnt", "--blank", "256", "-o", "x"}, "blank must be 0 to 255, not '256'"},
     {"EolOnXex", {"xex", "a.fnt", "--eol", "crlf", "-o", "x"}, "unknown option '--eol'"},
+    {"ExtractMapAndFont", {"extract", "w.gbw", "--map", "a", "--font", "1", "-o", "x"}, "exactly one of"},
+    {"MapNameOnText", {"text", "w.gbw", "--map", "a", "--format", "basic"}, "unknown option '--map'"},
+    {"MapNameOnInfo", {"info", "w.gbw", "--map", "a"}, "unknown option '--map'"},
+    {"MapNameWithoutValue", {"map", "w.gbw", "--format", "raw", "-o", "x", "--map"}, "--map needs a value"},
+    {"MapfileWithoutOutput", {"mapfile", "a.proj"}, "missing -o OUT.gbmap"},
+    {"MapfileWidthZero", {"mapfile", "a.proj", "--width", "0", "-o", "x"}, "width must be 1 to 1024, not '0'"},
+    {"MapfileHeightTooBig", {"mapfile", "a.proj", "--height=1025", "-o", "x"}, "height must be 1 to 1024, not '1025'"},
+    {"MapfileTwoInputs", {"mapfile", "a.proj", "b.ved", "-o", "x"}, "unexpected argument 'b.ved'"},
+    {"WidthOnMap", {"map", "a.proj", "--format", "raw", "--width", "9", "-o", "x"}, "unknown option '--width'"},
+    {"WorkspaceWithoutOutput", {"workspace", "a.proj", "m.gbmap"}, "missing -o OUT.gbw"},
+    {"WorkspaceWithoutInput", {"workspace", "-o", "w.gbw"}, "missing input file"},
+    {"WorkspaceOf257Maps",
+     [] {
+       std::vector<std::string> args = {"workspace", "a.proj", "-o", "w.gbw"};
+       for (int i = 0; i < 257; ++i) args.push_back("m" + std::to_string(i) + ".gbmap");
+       return args;
+     }(),
+     "a workspace holds at most 256 maps, not 257"},
 };
 
 class UsageErrors : public ::testing::TestWithParam<UsageCase> {};

@@ -70,7 +70,7 @@ const ErrorCase kErrors[] = {
     {"XexFontEleven", {"xex", "{dir}/work.proj", "--font", "11", "-o", "{dir}/out.xex"}, 2, {"font number must be 1 to 10"}},
     {"XexFontFileWithFont", {"xex", "{dir}/font.fnt", "--font", "2", "-o", "{dir}/out.xex"}, 2, {"{dir}/font.fnt is a font file"}},
     {"XexWithScale", {"xex", "{dir}/font.fnt", "--scale", "2", "-o", "{dir}/out.xex"}, 2, {"unknown option '--scale'"}},
-    {"MapOfAFont", {"map", "{dir}/font.fnt", "--format", "raw", "-o", "{dir}/out.map"}, 1, {"{dir}/font.fnt", "is a font file (.fnt), not a map (.gbmap), a project (.proj) or a view editor map (.ved)"}},
+    {"MapOfAFont", {"map", "{dir}/font.fnt", "--format", "raw", "-o", "{dir}/out.map"}, 1, {"{dir}/font.fnt", "is a font file (.fnt), not a map (.gbmap), a workspace (.gbw), a project (.proj) or a view editor map (.ved)"}},
     {"MapOfMissingFile", {"map", "{dir}/gone.ved", "--format", "raw", "-o", "{dir}/out.map"}, 1, {"{dir}/gone.ved", "no such file"}},
     {"MapIntoMissingFolder", {"map", "{dir}/screen.ved", "--format", "basic", "-o", "{dir}/no/out.map"}, 1, {"{dir}/no/out.map", "No such file or directory"}},
     {"MapWithoutFormat", {"map", "{dir}/screen.ved", "-o", "{dir}/out.map"}, 2, {"missing --format (raw|asm-dec|"}},

@@ -514,11 +514,12 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SavedNames, ::testing::ValuesIn(kSavedNames), []
 TEST(KindTable, DescribesEveryKindInItsPlace) {
   for (FileKind kind : {FileKind::Unknown, FileKind::Font, FileKind::Range, FileKind::Set,
                         FileKind::Sets, FileKind::Colors, FileKind::Project, FileKind::View,
-                        FileKind::Map}) {
+                        FileKind::Map, FileKind::Workspace}) {
     const FileKindInfo& info = InfoOf(kind);
     EXPECT_EQ(info.kind, kind);
-    // A map is no part of the document; the map editor writes it.
-    EXPECT_EQ(info.encode == nullptr, kind == FileKind::Unknown || kind == FileKind::Map);
+    // Maps are no part of the document; their own codecs write maps and workspaces.
+    EXPECT_EQ(info.encode == nullptr,
+              kind == FileKind::Unknown || kind == FileKind::Map || kind == FileKind::Workspace);
     EXPECT_EQ(info.decode == nullptr, kind == FileKind::Unknown);
   }
   EXPECT_EQ(InfoOf(FileKind::Set).size, kSetFileSize);

@@ -125,7 +125,8 @@ TEST(MimeTypes, DescribeEachBinaryKindAsTheTableDoes) {
     const char* type;
   } kinds[] = {{FileKind::Font, "font"},     {FileKind::Set, "set"},
                {FileKind::Sets, "sets"},     {FileKind::Colors, "colors"},
-               {FileKind::Project, "project"}, {FileKind::View, "view"}};
+               {FileKind::Project, "project"}, {FileKind::View, "view"},
+               {FileKind::Map, "map"},       {FileKind::Workspace, "workspace"}};
   for (const auto& k : kinds) {
     const std::string type = std::string("application/x-glyphbench-") + k.type;
     const std::size_t start = xml.find("<mime-type type=\"" + type + "\">");
