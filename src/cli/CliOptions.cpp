@@ -6,8 +6,10 @@
 #include <span>
 
 #include "atari/MapExport.h"
+#include "document/Numbers.h"
 #include "document/Workspace.h"
 #include "export/TextFormats.h"
+#include "files/BinaryFile.h"
 
 namespace {
 
@@ -15,22 +17,13 @@ namespace {
 constexpr int kLastFirstLine = 31000;
 
 // Digits only, so "2x", "+3" and " 4" are refused rather than half-read.
-bool ParseNumber(const std::string& text, int low, int high, int& value) {
-  if (text.empty() || text.size() > 5) return false;
-  if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return false;
-  value = std::stoi(text);
-  return value >= low && value <= high;
+bool ParseNumberIn(const std::string& text, int low, int high, int& value) {
+  const std::optional<int> number = ParseNumber(text);
+  if (!number || *number < low || *number > high) return false;
+  value = *number;
+  return true;
 }
 
-bool EndsWithNoCase(const std::string& text, const std::string& tail) {
-  if (text.size() < tail.size()) return false;
-  return std::equal(tail.begin(), tail.end(), text.end() - std::ptrdiff_t(tail.size()),
-                    [](char a, char b) {
-                      return std::tolower(static_cast<unsigned char>(a)) ==
-                             std::tolower(static_cast<unsigned char>(b));
-                    });
-}
 
 template <class Format>
 std::vector<std::string> CliNames(std::span<const Format> formats) {
@@ -158,9 +151,9 @@ std::string ArgWalker::SetValue(const std::string& name, const std::string& valu
     if (it == names.end()) return "unknown format '" + value + "' (" + FormatList(names) + ")";
     r.format = int(it - names.begin());
   } else if (name == "--blank") {
-    if (!ParseNumber(value, 0, 255, r.blank)) return "blank must be 0 to 255, not '" + value + "'";
+    if (!ParseNumberIn(value, 0, 255, r.blank)) return "blank must be 0 to 255, not '" + value + "'";
   } else if (name == "--line") {
-    if (!ParseNumber(value, 1, kLastFirstLine, r.firstLine))
+    if (!ParseNumberIn(value, 1, kLastFirstLine, r.firstLine))
       return "line must be 1 to " + std::to_string(kLastFirstLine) + ", not '" + value + "'";
   } else if (name == "--eol") {
     const auto choices = LineEndChoices();
@@ -169,10 +162,10 @@ std::string ArgWalker::SetValue(const std::string& name, const std::string& valu
     if (it == choices.end()) return "unknown line end '" + value + "' (" + FormatList(CliNames(choices)) + ")";
     r.lineEnd = int(it - choices.begin());
   } else if (name == "--font") {
-    if (!ParseNumber(value, 1, 10, r.font)) return "font number must be 1 to 10, not '" + value + "'";
+    if (!ParseNumberIn(value, 1, 10, r.font)) return "font number must be 1 to 10, not '" + value + "'";
     if (r.command == CliCommand::Extract) r.part = ExtractPart::Font;
   } else if (name == "--scale") {
-    if (!ParseNumber(value, 1, 4, r.scale)) return "scale must be 1 to 4, not '" + value + "'";
+    if (!ParseNumberIn(value, 1, 4, r.scale)) return "scale must be 1 to 4, not '" + value + "'";
   } else if (name == "--colors") {
     r.colorsPath = value;
   } else if (name == "--project") {
@@ -181,7 +174,7 @@ std::string ArgWalker::SetValue(const std::string& name, const std::string& valu
     r.mapName = value;
   } else if (name == "--width" || name == "--height") {
     const std::string side = name.substr(2);
-    if (!ParseNumber(value, 1, kAtariMapMaxSide, side == "width" ? r.width : r.height))
+    if (!ParseNumberIn(value, 1, kAtariMapMaxSide, side == "width" ? r.width : r.height))
       return side + " must be 1 to " + std::to_string(kAtariMapMaxSide) + ", not '" + value + "'";
   }
   return "";

@@ -3,6 +3,8 @@
 // sets, the colours and the view map. The editor's session (what is current,
 // the modes, the clipboards) is kept apart, in Session.
 #include <array>
+#include <cstring>
+#include <type_traits>
 #include <cstdint>
 
 #include "document/Colors.h"
@@ -54,5 +56,11 @@ struct Document {
   // What the editor starts with: the built-in font in font 1.
   static Document StartUp();
 
-  bool operator==(const Document&) const = default;
+  // Compared as bytes where the layout allows it: asked after every event
+  // (is the work modified?), so it must cost little.
+  bool operator==(const Document& other) const {
+    static_assert(std::has_unique_object_representations_v<Glyph>);
+    return std::memcmp(FontBank.data(), other.FontBank.data(), sizeof FontBank) == 0 &&
+           SetTable == other.SetTable && colors == other.colors && ViewMap == other.ViewMap;
+  }
 };

@@ -61,7 +61,7 @@ Result<AtariMap> DecodeAtariMap(ByteSpan bytes) {
     return Fail("it is a map file of version " + Number(version) + "; this program reads version 1");
   if (!AtariMap::IsSize(width, height))
     return Fail("the map is " + Number(width) + " x " + Number(height) +
-                " cells; each side must be 1..1024");
+                " cells; each side must be 1.." + Number(kAtariMapMaxSide));
   const std::size_t size = AtariMapFileSize(width, height);
   if (bytes.size() < size)
     return Fail("it is cut short: " + Number(bytes.size()) + " of the " + Number(size) +

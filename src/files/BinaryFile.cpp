@@ -169,14 +169,16 @@ bool SameFile(const std::string& a, const std::string& b) {
          sa.st_ino == sb.st_ino;
 }
 
+bool EndsWithNoCase(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() &&
+         std::equal(tail.begin(), tail.end(), text.end() - std::ptrdiff_t(tail.size()), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+         });
+}
+
 std::string WithExtension(const std::string& name, const std::string& ext) {
-  const std::size_t n = ext.size();
-  const std::string tail = name.size() >= n ? name.substr(name.size() - n) : name;
-  auto upper = [](std::string s) {
-    for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-  };
-  return upper(tail) == upper(ext) ? name : name + ext;
+  // A name no longer than ext is compared whole: ".fnt" itself gains nothing.
+  return EndsWithNoCase(name, ext) ? name : name + ext;
 }
 
 std::string FileNameOfPath(const std::string& path) {

@@ -81,6 +81,8 @@ bool SameFile(const std::string& a, const std::string& b);
 // EFBIG, which a save reports, instead of ending the program with all its work.
 void IgnoreFileSizeSignal();
 
+// True when text ends in tail, in any letter case.
+bool EndsWithNoCase(const std::string& text, const std::string& tail);
 // The name with ext (".fnt") appended unless its last characters already are
 // ext in any letter case; a shorter name is compared as a whole.
 std::string WithExtension(const std::string& name, const std::string& ext);

@@ -58,18 +58,20 @@ MapView::MapView(Editor& editor, std::function<void(const Event&)> dispatch, QWi
           [this](int v) { dispatch_(Event::Value(Gadget::MapVScroll, v)); });
 }
 
-const PixelBuffer& MapView::Picture() const { return editor_.mapPicture; }
+PixelBuffer MapView::Picture() const { return editor_.mapPicture.Unrolled(); }
 
 void MapView::paintEvent(QPaintEvent*) {
-  // The app painted the picture; the view only shows it.
-  const PixelBuffer& picture_ = editor_.mapPicture;
+  // The app painted the picture, a ring of cells; the view only shows it, in
+  // the pieces that put it in order.
+  const PixelBuffer& ring = editor_.mapPicture.Ring();
   QPainter painter(viewport());
-  if (picture_.Width() <= 0 || picture_.Height() <= 0) return;
+  if (ring.Width() <= 0 || ring.Height() <= 0) return;
   // Pixels are 0xFFRRGGBB, exactly what an RGB32 image holds: wrap, do not copy.
-  const QImage image(reinterpret_cast<const uchar*>(picture_.Data()), picture_.Width(),
-                     picture_.Height(), picture_.Width() * 4, QImage::Format_RGB32);
+  const QImage image(reinterpret_cast<const uchar*>(ring.Data()), ring.Width(), ring.Height(),
+                     ring.Width() * 4, QImage::Format_RGB32);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(0, 0, image);
+  for (const MapPicture::Piece& p : editor_.mapPicture.Pieces())
+    painter.drawImage(QPoint(p.viewX, p.viewY), image, QRect(p.ringX, p.ringY, p.width, p.height));
 }
 
 void MapView::resizeEvent(QResizeEvent* event) {

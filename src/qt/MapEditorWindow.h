@@ -26,8 +26,8 @@ struct Editor;
 class MapView : public QAbstractScrollArea {
  public:
   MapView(Editor& editor, std::function<void(const Event&)> dispatch, QWidget* parent);
-  // The picture shown: the app's, for tests.
-  const PixelBuffer& Picture() const;
+  // The picture shown: the app's, in order, for tests.
+  PixelBuffer Picture() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -91,7 +91,7 @@ TEST_F(MapPipelineTest, AGlyphDrawnInTheMainWindowShowsOnTheOpenMapAtOnce) {
   editor.ed.changes.Glyph(1, 65, 1 << 3);
   FinishEvent(editor.ed, Event{});
   EXPECT_GT(ui.mapPaints, paints) << "the map was told nothing";
-  EXPECT_TRUE(SamePicture(editor.ed.mapPicture, FullView())) << "the map shows the old glyph";
+  EXPECT_TRUE(SamePicture(editor.ed.mapPicture.Unrolled(), FullView())) << "the map shows the old glyph";
 }
 
 TEST_F(MapPipelineTest, TheMapFollowsEveryChangeOfFontsAndColours) {
@@ -120,7 +120,7 @@ TEST_F(MapPipelineTest, TheMapFollowsEveryChangeOfFontsAndColours) {
   for (const Case& c : cases) {
     c.change(editor.ed);
     FinishEvent(editor.ed, Event{});
-    EXPECT_TRUE(SamePicture(editor.ed.mapPicture, FullView())) << c.what;
+    EXPECT_TRUE(SamePicture(editor.ed.mapPicture.Unrolled(), FullView())) << c.what;
   }
 }
 
@@ -176,7 +176,7 @@ TEST_F(MapPipelineTest, CtrlShiftEqualsZoomsTheMapIn) {
   const int zoom = State().zoom;
   DispatchKey(editor.ed, AppWindow::Map, kKeyPlus, kCtrl | kShift);
   EXPECT_EQ(State().zoom, zoom + 1);
-  EXPECT_TRUE(SamePicture(editor.ed.mapPicture, FullView()));
+  EXPECT_TRUE(SamePicture(editor.ed.mapPicture.Unrolled(), FullView()));
 }
 
 // Every edit of the map taken back gives the map as it was, and done again
@@ -244,10 +244,10 @@ TEST_F(MapPipelineTest, UndoAndRedoOfEveryEditGiveBackTheMapExactly) {
     ASSERT_FALSE(after == before) << "the edit changed nothing";
     editor.Map(Event::Menu(kUndoMenuId));
     EXPECT_TRUE(Map() == before);
-    EXPECT_TRUE(SamePicture(editor.ed.mapPicture, FullView()));
+    EXPECT_TRUE(SamePicture(editor.ed.mapPicture.Unrolled(), FullView()));
     editor.Map(Event::Menu(kRedoMenuId));
     EXPECT_TRUE(Map() == after);
-    EXPECT_TRUE(SamePicture(editor.ed.mapPicture, FullView()));
+    EXPECT_TRUE(SamePicture(editor.ed.mapPicture.Unrolled(), FullView()));
   }
 }
 
@@ -256,7 +256,7 @@ TEST_F(MapPipelineTest, UndoInTheMapWindowRepaintsNoCanvasOfTheMainWindow) {
   ui.painted.clear();
   editor.Map(Event::Menu(kUndoMenuId));
   EXPECT_TRUE(ui.painted.empty()) << "a main canvas was painted for a map step";
-  EXPECT_TRUE(SamePicture(editor.ed.mapPicture, FullView()));
+  EXPECT_TRUE(SamePicture(editor.ed.mapPicture.Unrolled(), FullView()));
 }
 
 // What the window's gadgets are told: exactly what they show, and only when it changed.
@@ -339,13 +339,13 @@ TEST_F(MapPipelineTest, RandomEventsKeepThePictureAndTheHistoryTrue) {
       case 12: editor.Main(Event::Press(pick(2) ? Gadget::FontNext : Gadget::FontPrev)); break;
       case 13: editor.Map(Event::Resized(100 + pick(400), 80 + pick(300))); break;
     }
-    ASSERT_TRUE(SamePicture(editor.ed.mapPicture, FullView())) << "after step " << step;
+    ASSERT_TRUE(SamePicture(editor.ed.mapPicture.Unrolled(), FullView())) << "after step " << step;
   }
   CommitChanges(editor.ed);
   const AtariMap end = Map();
   while (editor.ed.history.CanUndo()) editor.Map(Event::Menu(kUndoMenuId));
   EXPECT_TRUE(Map() == start) << "the history taken back";
-  EXPECT_TRUE(SamePicture(editor.ed.mapPicture, FullView()));
+  EXPECT_TRUE(SamePicture(editor.ed.mapPicture.Unrolled(), FullView()));
   while (editor.ed.history.CanRedo()) editor.Map(Event::Menu(kRedoMenuId));
   EXPECT_TRUE(Map() == end) << "the history done again";
 }

@@ -12,6 +12,7 @@
 #include "app/core/Strokes.h"
 #include "document/Document.h"
 #include "document/Session.h"
+#include "map/MapPicture.h"
 #include "pixels/PixelBuffer.h"
 
 class Ui;
@@ -50,7 +51,7 @@ struct Editor {
   int previewColumn = -1, previewRow = 0;
   MapEditorState mapEditor;
   // The map window's view as painted (its size is the view's).
-  PixelBuffer mapPicture;
+  MapPicture mapPicture;
   // A handler is running (it may wait in a dialog): events then are dropped.
   bool dispatching = false;
   // The character the strip's frame was last painted round: when the current

@@ -4,6 +4,7 @@
 
 #include "app/core/Ui.h"
 #include "map/MapPaint.h"
+#include "map/MapPicture.h"
 
 namespace {
 
@@ -71,12 +72,11 @@ void PaintMapChanges(Editor& ed) {
     return;
   }
   const Changes& ch = ed.changes;
-  PixelBuffer& buf = ed.mapPicture;
+  MapPicture& picture = ed.mapPicture;
   const MapPaintOptions now = MapPaintOptionsOf(m);
   const int width = std::max(m.viewWidth, 0), height = std::max(m.viewHeight, 0);
-  if (!m.paintedValid || buf.Width() != width || buf.Height() != height || WholeMapChanged(ch)) {
-    if (buf.Width() != width || buf.Height() != height) buf.Resize(width, height);
-    if (width > 0 && height > 0) PaintAtariMap(m.map, ed.doc, now, buf);
+  if (!m.paintedValid || picture.Width() != width || picture.Height() != height || WholeMapChanged(ch)) {
+    picture.PaintWhole(m.map, ed.doc, now, width, height);
     m.painted = now;
     m.paintedValid = true;
     ed.ui.MapPainted();
@@ -90,7 +90,7 @@ void PaintMapChanges(Editor& ed) {
       MarkAreas(now, areas);
     } else {
       // Pixels still shown move; only the cells that come into view are painted.
-      ScrollAtariMapPicture(m.map, ed.doc, m.painted, now, buf);
+      picture.Scroll(m.map, ed.doc, m.painted, now);
       painted = true;
     }
     m.painted = now;
@@ -101,7 +101,7 @@ void PaintMapChanges(Editor& ed) {
   for (const CellRect& area : areas) {
     const CellRect shown = Intersect(area, view);
     if (shown.Empty()) continue;
-    PaintAtariMapCells(m.map, ed.doc, now, shown, buf);
+    picture.PaintCells(m.map, ed.doc, now, shown);
     painted = true;
   }
   if (painted) ed.ui.MapPainted();

@@ -1,5 +1,7 @@
 #include "app/dialogs/MapExportDialog.h"
 
+#include "document/Numbers.h"
+
 #include <algorithm>
 
 #include "app/core/Editor.h"
@@ -18,11 +20,10 @@ const Font& CurrentFontOf(const Editor& ed) {
 
 // Digits only, 0 to 255.
 bool ParseCode(const std::string& text, int& code) {
-  if (text.empty() || text.size() > 3 ||
-      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return false;
-  code = std::stoi(text);
-  return code <= 255;
+  const std::optional<int> value = ParseNumber(text);
+  if (!value || *value > 255) return false;
+  code = *value;
+  return true;
 }
 
 }  // namespace

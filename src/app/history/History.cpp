@@ -45,6 +45,8 @@ constexpr std::size_t kCompareBlock = 64;
 // and makes then equal to now.
 void Diff(const uint8_t* now, uint8_t* then, std::size_t size, std::size_t base,
           std::vector<uint8_t>& runs) {
+  // Most steps change a few bytes of one part: the unchanged parts go by in one comparison.
+  if (std::memcmp(now, then, size) == 0) return;
   std::size_t i = 0;
   while (i < size) {
     // Whole equal blocks are passed over with one comparison.

@@ -5,7 +5,7 @@
 #include "app/history/Recovery.h"
 #include "app/core/Ui.h"
 
-bool IsModified(const Editor& ed) { return !(ed.doc == ed.saved) || ed.history.MapModified(); }
+bool IsModified(const Editor& ed) { return ed.history.MapModified() || !(ed.doc == ed.saved); }
 
 void MarkSaved(Editor& ed) {
   ed.saved = ed.doc;

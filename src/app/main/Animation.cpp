@@ -1,5 +1,7 @@
 #include "app/main/Animation.h"
 
+#include "document/Numbers.h"
+
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -12,12 +14,9 @@ namespace {
 // A number box's set, kept within 1..100; fallback when it holds no number.
 int SetInBox(Editor& ed, Gadget box, int fallback) {
   const std::string text = ed.ui.Text(box);
-  const char* const end = text.data() + text.size();
-  int value = 0;
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error == std::errc::result_out_of_range) return kSetCount;
-  if (error != std::errc() || stop != end) return fallback;
-  return std::clamp(value, 1, kSetCount);
+  const std::optional<int> value = ParseNumber(text);
+  if (!value) return AllDigits(text) ? kSetCount : fallback;  // too many digits: the last set
+  return std::clamp(*value, 1, kSetCount);
 }
 
 void Show(Editor& ed, int set) {

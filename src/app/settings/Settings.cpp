@@ -1,5 +1,7 @@
 #include "app/settings/Settings.h"
 
+#include "document/Numbers.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -10,13 +12,7 @@ std::string MemorySettings::Get(const std::string& key) const {
 
 namespace {
 
-std::optional<int> ParseInt(const std::string& text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-  return value;
-}
+std::optional<int> ParseInt(const std::string& text) { return ParseNumber(text, true); }
 
 std::string RecentKey(int i) { return "recent/" + std::to_string(i + 1); }
 
