@@ -169,14 +169,37 @@ bool SameFile(const std::string& a, const std::string& b) {
          sa.st_ino == sb.st_ino;
 }
 
+namespace {
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The name's last characters are ext in any letter case.
+bool EndsIn(const std::string& name, const std::string& ext) {
+  return name.size() >= ext.size() && Upper(name.substr(name.size() - ext.size())) == Upper(ext);
+}
+
+}  // namespace
+
 std::string WithExtension(const std::string& name, const std::string& ext) {
   const std::size_t n = ext.size();
   const std::string tail = name.size() >= n ? name.substr(name.size() - n) : name;
-  auto upper = [](std::string s) {
-    for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-  };
-  return upper(tail) == upper(ext) ? name : name + ext;
+  return Upper(tail) == Upper(ext) ? name : name + ext;
+}
+
+std::string WithFilterExtension(const std::string& name, const std::vector<std::string>& extensions,
+                                int index) {
+  if (index < 0 || std::size_t(index) >= extensions.size()) return name;
+  const std::string& ext = extensions[std::size_t(index)];
+  if (ext.empty() || EndsIn(name, ext)) return name;
+  // The longest other extension the name ends in, with something before it.
+  std::size_t replaced = 0;
+  for (const std::string& other : extensions)
+    if (other.size() > replaced && name.size() > other.size() && EndsIn(name, other))
+      replaced = other.size();
+  return name.substr(0, name.size() - replaced) + ext;
 }
 
 std::string FileNameOfPath(const std::string& path) {
