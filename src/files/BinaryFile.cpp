@@ -181,6 +181,19 @@ std::string WithExtension(const std::string& name, const std::string& ext) {
   return EndsWithNoCase(name, ext) ? name : name + ext;
 }
 
+std::string WithFilterExtension(const std::string& name, const std::vector<std::string>& extensions,
+                                int index) {
+  if (index < 0 || std::size_t(index) >= extensions.size()) return name;
+  const std::string& ext = extensions[std::size_t(index)];
+  if (ext.empty() || EndsWithNoCase(name, ext)) return name;
+  // The longest other extension the name ends in, with something before it.
+  std::size_t replaced = 0;
+  for (const std::string& other : extensions)
+    if (other.size() > replaced && name.size() > other.size() && EndsWithNoCase(name, other))
+      replaced = other.size();
+  return name.substr(0, name.size() - replaced) + ext;
+}
+
 std::string FileNameOfPath(const std::string& path) {
   const std::size_t slash = path.find_last_of("/\\");
   return slash == std::string::npos ? path : path.substr(slash + 1);

@@ -87,5 +87,12 @@ bool EndsWithNoCase(const std::string& text, const std::string& tail);
 // ext in any letter case; a shorter name is compared as a whole.
 std::string WithExtension(const std::string& name, const std::string& ext);
 
+// The name a save dialog's filter index gives a name: with extensions[index]
+// (as WithExtension), except that a name ending in another of extensions
+// has that one replaced, so "level1.asm" saved as ".map" is "level1.map".
+// An empty extension, or an index outside them, leaves the name as it is.
+std::string WithFilterExtension(const std::string& name, const std::vector<std::string>& extensions,
+                                int index);
+
 // The text after the last "/" or "\".
 std::string FileNameOfPath(const std::string& path);

@@ -6,10 +6,12 @@ class PalettePicker;
 class FontRangeDialog;
 class TextExportDialog;
 class MapExportDialog;
+class AtariMapExportDialog;
 class ImageExportDialog;
 
 void RunPalettePickerWindow(QWidget* mainWindow, PalettePicker& picker);
 void RunFontRangeWindow(QWidget* mainWindow, FontRangeDialog& dialog);
 void RunTextExportWindow(QWidget* mainWindow, TextExportDialog& dialog);
 void RunMapExportWindow(QWidget* mainWindow, MapExportDialog& dialog);
+void RunAtariMapExportWindow(QWidget* mainWindow, AtariMapExportDialog& dialog);
 void RunImageExportWindow(QWidget* mainWindow, ImageExportDialog& dialog);

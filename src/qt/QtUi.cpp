@@ -27,6 +27,7 @@
 #include "MainWindow.h"
 #include "MapEditorWindow.h"
 #include "ViewEditorWindow.h"
+#include "files/BinaryFile.h"
 
 std::function<FileChoice(bool, const std::string&, const std::string&)> QtUi::fileDialogHook;
 std::function<MessageResult(const std::string&, const std::string&, MessageButtons)>
@@ -223,25 +224,37 @@ class NamingFileDialog : public QFileDialog {
   NamingFileDialog(QWidget* parent, const QString& title, const QString& filters,
                    const std::vector<std::string>& extensions)
       : QFileDialog(parent, title, QString(), filters) {
-    for (const std::string& e : extensions) extensions_ << Q(e);
+    extensions_ = extensions;
     // A native dialog goes by the default suffix, which Qt adds to names without a dot.
-    connect(this, &QFileDialog::filterSelected, this,
-            [this] { setDefaultSuffix(Extension().mid(1)); });
+    connect(this, &QFileDialog::filterSelected, this, [this] {
+      setDefaultSuffix(Extension().mid(1));
+      // A name that ends in another filter's extension takes the new one's.
+      auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (!field || field->text().isEmpty()) return;
+      const QString named = Named(field->text());
+      if (named != field->text() && named != field->text() + Extension()) field->setText(named);
+    });
   }
 
   void accept() override {
-    const QString extension = Extension();
-    setDefaultSuffix(extension.mid(1));  // the filter may have changed without a signal
+    setDefaultSuffix(Extension().mid(1));  // the filter may have changed without a signal
     const QStringList files = selectedFiles();
-    if (!extension.isEmpty() && files.size() == 1) {
+    if (files.size() == 1) {
       const QString name = files.first();
-      if (!QFileInfo(name).isDir() && !name.endsWith(extension, Qt::CaseInsensitive)) {
+      const QString named = Named(name);
+      if (!QFileInfo(name).isDir() && named != name) {
         // selectFile leaves alone a name field that has the focus.
         if (QWidget* focus = focusWidget()) focus->clearFocus();
-        selectFile(name + extension);
+        selectFile(named);
       }
     }
     QFileDialog::accept();
+  }
+
+  // The name as the filter chosen names it: with its extension, which
+  // replaces another filter's (WithFilterExtension).
+  QString Named(const QString& name) const {
+    return Q(WithFilterExtension(name.toStdString(), extensions_, FilterIndex()));
   }
 
   // The index of the filter chosen: Qt names it in full or, hiding the
@@ -255,12 +268,12 @@ class NamingFileDialog : public QFileDialog {
   }
 
   QString Extension() const {
-    const int i = FilterIndex();
-    return i < extensions_.size() ? extensions_[i] : QString();
+    const std::size_t i = std::size_t(FilterIndex());
+    return i < extensions_.size() ? Q(extensions_[i]) : QString();
   }
 
  private:
-  QStringList extensions_;
+  std::vector<std::string> extensions_;
 };
 
 }  // namespace
@@ -306,7 +319,8 @@ FileChoice QtUi::AskFile(bool save, const std::string& title, const std::string&
   dialog.setDefaultSuffix(dialog.Extension().mid(1));
   // A folder that has gone since is passed over: the dialog opens where it would.
   if (!folder.isEmpty() && QFileInfo(folder).isDir()) dialog.setDirectory(folder);
-  if (save && !name.isEmpty()) dialog.selectFile(name);
+  // The name offered last time, in the extension of the filter it opens with.
+  if (save && !name.isEmpty()) dialog.selectFile(dialog.Named(name));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   FileChoice choice;
   choice.name = QFile::encodeName(dialog.selectedFiles().first()).toStdString();
@@ -331,6 +345,11 @@ void QtUi::RunPalettePicker(PalettePicker& picker) { RunPalettePickerWindow(Pare
 void QtUi::RunFontRangeDialog(FontRangeDialog& dialog) { RunFontRangeWindow(Parent(), dialog); }
 void QtUi::RunTextExportDialog(TextExportDialog& dialog) { RunTextExportWindow(Parent(), dialog); }
 void QtUi::RunMapExportDialog(MapExportDialog& dialog) { RunMapExportWindow(Parent(), dialog); }
+void QtUi::RunAtariMapExportDialog(AtariMapExportDialog& dialog) {
+  // Over the map window it belongs to.
+  QWidget* over = MapWindow() ? static_cast<QWidget*>(MapWindow()) : Parent();
+  RunAtariMapExportWindow(over, dialog);
+}
 void QtUi::RunImageExportDialog(ImageExportDialog& dialog) {
   RunImageExportWindow(Parent(), dialog);
 }

@@ -51,6 +51,7 @@ class QtUi : public Ui {
   void RunFontRangeDialog(FontRangeDialog& dialog) override;
   void RunTextExportDialog(TextExportDialog& dialog) override;
   void RunMapExportDialog(MapExportDialog& dialog) override;
+  void RunAtariMapExportDialog(AtariMapExportDialog& dialog) override;
   void RunImageExportDialog(ImageExportDialog& dialog) override;
 
   void OpenViewWindow() override;

@@ -56,6 +56,35 @@ INSTANTIATE_TEST_SUITE_P(Names, WithExtensionTest,
                                            ExtensionCase{".fnt", ".fnt", ".fnt"},
                                            ExtensionCase{"a.sets", ".set", "a.sets.set"}));
 
+// A save dialog's filters: the name takes the chosen one's extension, in
+// place of another filter's at its end.
+struct FilterExtensionCase {
+  const char* name;
+  int filter;
+  const char* expected;
+};
+
+class WithFilterExtensionTest : public ::testing::TestWithParam<FilterExtensionCase> {};
+
+TEST_P(WithFilterExtensionTest, ReplacesAnotherFiltersExtension) {
+  const std::vector<std::string> extensions = {".map", ".asm", ".asm", ".s", ".lst", ""};
+  EXPECT_EQ(WithFilterExtension(GetParam().name, extensions, GetParam().filter), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, WithFilterExtensionTest,
+    ::testing::Values(FilterExtensionCase{"level1.asm", 0, "level1.map"},
+                      FilterExtensionCase{"level1.map", 2, "level1.asm"},
+                      FilterExtensionCase{"dir.s/level1.LST", 3, "dir.s/level1.s"},
+                      FilterExtensionCase{"level1.asm", 1, "level1.asm"},
+                      FilterExtensionCase{"level1.Map", 0, "level1.Map"},
+                      FilterExtensionCase{"level1", 4, "level1.lst"},
+                      FilterExtensionCase{"level1.v2", 0, "level1.v2.map"},
+                      FilterExtensionCase{"level1.asm", 5, "level1.asm"},  // no extension: as typed
+                      FilterExtensionCase{".asm", 0, ".asm.map"},          // nothing before it
+                      FilterExtensionCase{"level1.asm", 6, "level1.asm"},  // no such filter
+                      FilterExtensionCase{"level1.asm", -1, "level1.asm"}));
+
 class ReadTest : public ::testing::Test {
  protected:
   TempDir dir;

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "app/dialogs/AtariMapExportDialog.h"
 #include "app/dialogs/MapExportDialog.h"
 
 #include "app/main/MainEvent.h"
@@ -85,6 +86,12 @@ void ScriptedUi::RunImageExportDialog(ImageExportDialog& dialog) {
 void ScriptedUi::RunMapExportDialog(MapExportDialog& dialog) {
   ++dialogsRun;
   if (onMapExportDialog) onMapExportDialog(dialog);
+  else dialog.Export();
+}
+
+void ScriptedUi::RunAtariMapExportDialog(AtariMapExportDialog& dialog) {
+  ++dialogsRun;
+  if (onAtariMapExportDialog) onAtariMapExportDialog(dialog);
   else dialog.Export();
 }
 

@@ -36,6 +36,8 @@ class ScriptedUi : public Ui {
   std::function<void(ImageExportDialog&)> onImageExportDialog;
   // Unscripted, the map export dialog exports with what it opens with.
   std::function<void(MapExportDialog&)> onMapExportDialog;
+  // Unscripted, the map editor's export dialog exports with what it opens with.
+  std::function<void(AtariMapExportDialog&)> onAtariMapExportDialog;
 
   // Records.
   std::map<Gadget, std::string> texts;
@@ -99,6 +101,7 @@ class ScriptedUi : public Ui {
   void RunTextExportDialog(TextExportDialog& dialog) override;
   void RunImageExportDialog(ImageExportDialog& dialog) override;
   void RunMapExportDialog(MapExportDialog& dialog) override;
+  void RunAtariMapExportDialog(AtariMapExportDialog& dialog) override;
   void OpenViewWindow() override { ++viewWindowsOpened; }
   void SetViewOnTop(bool onTop) override { viewOnTop = onTop; }
   void OpenMapWindow() override { ++mapWindowsOpened; }

@@ -14,6 +14,7 @@ class FontRangeDialog;
 class TextExportDialog;
 class ImageExportDialog;
 class MapExportDialog;
+class AtariMapExportDialog;
 
 // Each set of buttons has a safe answer, the one Escape and the close box
 // give: No, Cancel, Later and Keep throw nothing away.
@@ -112,6 +113,8 @@ class Ui {
   virtual void RunTextExportDialog(TextExportDialog& dialog) = 0;
   virtual void RunImageExportDialog(ImageExportDialog& dialog) = 0;
   virtual void RunMapExportDialog(MapExportDialog& dialog) = 0;
+  // The map editor's File > Export....
+  virtual void RunAtariMapExportDialog(AtariMapExportDialog& dialog) = 0;
 
   // The modeless view editor window.
   virtual void OpenViewWindow() = 0;
@@ -167,6 +170,7 @@ class QuietUi : public Ui {
   void RunTextExportDialog(TextExportDialog&) override {}
   void RunImageExportDialog(ImageExportDialog&) override {}
   void RunMapExportDialog(MapExportDialog&) override {}
+  void RunAtariMapExportDialog(AtariMapExportDialog&) override {}
   void OpenViewWindow() override {}
   void SetViewOnTop(bool) override {}
 };

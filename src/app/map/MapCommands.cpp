@@ -2,13 +2,12 @@
 
 #include <utility>
 
+#include "app/dialogs/AtariMapExportDialog.h"
 #include "app/map/MapEditor.h"
 #include "app/settings/Remembered.h"
 #include "app/core/Ui.h"
 #include "app/history/Undo.h"
 #include "app/history/Unsaved.h"
-#include "atari/MapExport.h"
-#include "export/TextExport.h"
 #include "files/BinaryFile.h"
 #include "app/core/Emulator.h"
 #include "atari/MapExecutable.h"
@@ -136,26 +135,8 @@ void ImportViewMap(Editor& ed) {
 }
 
 void ExportMap(Editor& ed) {
-  const AtariMap& map = ed.mapEditor.map;
-  const FileChoice choice = AskSaveFile(ed, "Export map", MapFormatFilters(), MapFormatExtensions());
-  if (choice.name.empty()) return;
-  const std::span<const MapFormat> formats = MapFormats();
-  const MapFormat& format =
-      formats[std::size_t(std::clamp(choice.filterIndex, 0, int(formats.size()) - 1))];
-  if (format.text && format.text->numbered) {
-    // Atari BASIC numbers its lines up to 32767: a bigger map would not ENTER.
-    const std::size_t lines =
-        SourceTextLines(*format.text, "map", map.cells, map.width, kMapFirstLine).size();
-    if (kMapFirstLine + std::size_t(format.text->lineNumberStep) * lines > 32767) {
-      ed.ui.Message("Export map",
-                    "The map is too big for BASIC: its lines would be numbered past 32767. "
-                    "Export it in another format.",
-                    MessageButtons::Ok);
-      return;
-    }
-  }
-  const std::string path = WithExtension(choice.name, format.extension);
-  SaveBytesOrReport(ed, path, BuildMapFile(map.cells, map.width, format));
+  AtariMapExportDialog dialog(ed);
+  ed.ui.RunAtariMapExportDialog(dialog);
 }
 
 // F9 of the map window: the map on the Atari, its window at the map's top left.

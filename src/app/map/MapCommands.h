@@ -14,8 +14,9 @@ void SaveMapAs(Editor& ed);
 // Save asks for a name only for a map that has none. True when written.
 bool SaveMap(Editor& ed, SaveMode mode);
 void ImportViewMap(Editor& ed);
-// The map's cells for the user's own program: raw bytes, row by row, or
-// source text in any of the export formats, one map row a line or more.
+// The map's cells or its row table for the user's own program, through the
+// export dialog: raw bytes, row by row, or source text in any of the export
+// formats, one map row a line or more.
 void ExportMap(Editor& ed);
 // F9 of the map window: the map's executable (map.xex), its window's top-left
 // cell at (column, row) or as near as the map allows; a map too big for the

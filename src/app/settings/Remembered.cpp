@@ -4,6 +4,7 @@
 
 #include "app/core/FileCommands.h"
 #include "app/history/Unsaved.h"
+#include "files/BinaryFile.h"
 
 namespace {
 
@@ -67,7 +68,10 @@ FileChoice AskSaveFile(Editor& ed, const std::string& title, const std::string& 
                        const std::vector<std::string>& extensions) {
   const std::string kind = KindOfFilters(filters);
   StartDialog(ed, kind, true);
-  const FileChoice choice = ed.ui.SaveFileWithExtensions(title, filters, extensions);
+  FileChoice choice = ed.ui.SaveFileWithExtensions(title, filters, extensions);
+  // A name offered with the last filter's extension takes the chosen one's.
+  if (!choice.name.empty())
+    choice.name = WithFilterExtension(choice.name, extensions, choice.filterIndex);
   KeepChoice(ed, kind, choice, true);
   return choice;
 }

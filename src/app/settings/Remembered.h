@@ -15,7 +15,9 @@ void RememberBoxes(Editor& ed);
 
 // A file dialog for files like those of filters (its first pattern's
 // extension stands for the kind) opens in the folder last used for that kind
-// and, for a save, offers the name last chosen; what is chosen is kept.
+// and, for a save, offers the name last chosen; what is chosen is kept. A
+// save's name ends in the chosen filter's extension where extensions give
+// it one (WithFilterExtension): another filter's is replaced, not kept.
 FileChoice AskOpenFile(Editor& ed, const std::string& title, const std::string& filters);
 FileChoice AskSaveFile(Editor& ed, const std::string& title, const std::string& filters,
                        const std::vector<std::string>& extensions);
