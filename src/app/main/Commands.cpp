@@ -13,8 +13,7 @@
 #include "picture/PictureReaders.h"
 
 void OpenProject(Editor& ed) {
-  if (!ConfirmDiscard(ed)) return;
-  LoadFile(ed, FileKind::Project);
+  OpenProjectOrWorkspace(ed);
   ed.changes.Everything();
 }
 void SaveProjectHere(Editor& ed) { SaveProject(ed, SaveMode::Save); }
