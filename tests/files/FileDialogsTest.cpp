@@ -45,7 +45,7 @@ const DialogCase kDialogs[] = {
     {"SaveProject", Saving(FileKind::Project), true, "Save project (.proj)", kProjectFilters},
     {"SaveProjectAs", [](Editor& ed) { SaveProject(ed, SaveMode::SaveAs); }, true,
      "Save project (.proj)", kProjectOrWorkspaceFilters},
-    {"OpenProjectOrWorkspace", OpenProjectOrWorkspace, false, "Load project (.proj)",
+    {"OpenProjectOrWorkspace", [](Editor& ed) { OpenProjectOrWorkspace(ed); }, false, "Load project (.proj)",
      kProjectOrWorkspaceFilters},
     {"LoadView", Loading(FileKind::View), false, "Load View Editor data (.ved)", kViewFilters},
     {"SaveView", Saving(FileKind::View), true, "Save View Editor data (.ved)", kViewFilters},

@@ -95,10 +95,10 @@ bool OpenProjectFile(Editor& ed, const std::string& path) {
   return LoadBytes(ed, FileKind::Project, path, file->bytes);
 }
 
-void OpenProjectOrWorkspace(Editor& ed) {
-  if (!ConfirmDiscard(ed)) return;
+bool OpenProjectOrWorkspace(Editor& ed) {
+  if (!ConfirmDiscard(ed)) return false;
   const FileChoice choice = AskOpenFile(ed, InfoOf(FileKind::Project).loadTitle, ProjectFilters());
-  if (!choice.name.empty()) OpenProjectFile(ed, choice.name);
+  return !choice.name.empty() && OpenProjectFile(ed, choice.name);
 }
 
 bool SaveFile(Editor& ed, FileKind kind, const FilePart& part) {

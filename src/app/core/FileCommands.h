@@ -19,8 +19,8 @@ void LoadFile(Editor& ed, FileKind kind);
 // cannot be read or is neither gets its message. True when it was opened.
 bool OpenProjectFile(Editor& ed, const std::string& path);
 // Project > Open...: a project or a workspace, after the question about
-// unsaved work.
-void OpenProjectOrWorkspace(Editor& ed);
+// unsaved work. True when one was opened.
+bool OpenProjectOrWorkspace(Editor& ed);
 // Project > Open and Save as: the project's filter, then the workspace's.
 std::string ProjectFilters();
 // The project (or workspace) at path is the editor's now: remembered among

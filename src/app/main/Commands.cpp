@@ -13,8 +13,7 @@
 #include "picture/PictureReaders.h"
 
 void OpenProject(Editor& ed) {
-  OpenProjectOrWorkspace(ed);
-  ed.changes.Everything();
+  if (OpenProjectOrWorkspace(ed)) ed.changes.Everything();
 }
 void SaveProjectHere(Editor& ed) { SaveProject(ed, SaveMode::Save); }
 void SaveProjectAs(Editor& ed) { SaveProject(ed, SaveMode::SaveAs); }
