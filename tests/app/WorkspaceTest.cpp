@@ -320,6 +320,21 @@ TEST_F(WorkspaceTest, TheModifiedMarkAndTheExitQuestionCoverEveryMap) {
   EXPECT_EQ(ui.messages.back().text, "Exit ?\nSave the changes to the maps first?");
 }
 
+// A map of a workspace is saved back into the workspace, even when it is the only one.
+TEST_F(WorkspaceTest, SaveAtExitWritesTheWorkspaceTheMapsCameFrom) {
+  ui.fileAnswers.push_back({Path("one.gbw"), 1});
+  editor.Main(Event::Menu(kSaveAs));
+  ASSERT_TRUE(std::filesystem::exists(Path("one.gbw")));
+  Stamp(7, 7);
+  const std::size_t dialogs = ui.fileDialogs.size();
+  ui.messageAnswers.push_back(MessageResult::Save);
+  EXPECT_EQ(editor.Main(Event::Menu(kExit)), 0);
+  EXPECT_EQ(ui.fileDialogs.size(), dialogs) << "no name asked";
+  const Result<DecodedWorkspace> file = DecodeWorkspace(ReadBytes(Path("one.gbw")));
+  ASSERT_TRUE(file.Ok());
+  EXPECT_EQ(file->workspace.maps[0].map.At(7, 7), 65);
+}
+
 TEST_F(WorkspaceTest, RecoveryHoldsEveryMapAndBringsThemBack) {
   const std::string folder = Path("state");
   editor.ed.recovery.Enable(folder);

@@ -31,7 +31,9 @@ namespace {
 bool SaveOrDiscard(Editor& ed, const char* title, const char* text, bool map = false) {
   switch (ed.ui.Message(title, text, MessageButtons::SaveDiscardCancel)) {
     case MessageResult::Save:
-      if (map && ed.mapEditor.maps.size() == 1 && !ed.mapEditor.listChanged)
+      // Maps that came from a workspace go back into it.
+      if (map && !IsWorkspacePath(ed.session.ProjectPath) && ed.mapEditor.maps.size() == 1 &&
+          !ed.mapEditor.listChanged)
         return SaveMap(ed, SaveMode::Save);
       if (map) return SaveWorkspace(ed, SaveMode::Save);
       return SaveProject(ed, ed.session.ProjectPath.empty() ? SaveMode::SaveAs : SaveMode::Save);
