@@ -36,7 +36,7 @@ endforeach()
 # main window opens the others; only the dispatcher at the app's root knows
 # every window, and nothing in a folder includes it.
 set(app_parts core history settings)
-set(allowed_app_core ${app_parts})
+set(allowed_app_core ${app_parts} map)  # a workspace's file holds its maps: opening it fills their list
 set(allowed_app_history ${app_parts} map)  # the unsaved map is saved before it is thrown away
 set(allowed_app_settings ${app_parts})
 set(allowed_app_dialogs ${app_parts} dialogs)

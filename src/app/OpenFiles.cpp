@@ -2,6 +2,7 @@
 
 #include "app/Dispatch.h"
 #include "app/core/FileCommands.h"
+#include "app/core/WorkspaceFiles.h"
 #include "app/history/Unsaved.h"
 #include "app/map/MapCommands.h"
 #include "app/map/MapEditor.h"
@@ -25,9 +26,13 @@ void OpenFilePath(Editor& ed, const std::string& path) {
   const FileKindInfo& info = InfoOf(kind);
   if (bytes.size() > info.size) bytes.resize(info.size);
   if (kind == FileKind::Project && !ConfirmDiscard(ed)) return;
-  // A map is no part of the document: it opens in the map editor.
+  // A map is no part of the document: it joins the map editor's maps.
   if (kind == FileKind::Map) {
-    if (ConfirmMapDiscard(ed) && OpenMapFile(ed, path)) OpenMapEditor(ed);
+    JoinMapFile(ed, path);
+    return;
+  }
+  if (kind == FileKind::Workspace) {
+    if (ConfirmDiscard(ed) && ConfirmMapsDiscard(ed)) OpenWorkspaceBytes(ed, path, bytes);
     return;
   }
   LoadBytes(ed, kind, path, bytes, true);

@@ -23,6 +23,7 @@
 #include "MenuBuilder.h"
 #include "WindowPlace.h"
 #include "app/Dispatch.h"
+#include "MapListPanel.h"
 #include "app/core/Editor.h"
 #include "files/BinaryFile.h"
 #include "app/map/MapEditor.h"
@@ -115,6 +116,9 @@ MapEditorWindow::MapEditorWindow(QWidget* mainWindow, Editor& editor)
   auto* layout = new QHBoxLayout(centre);
   view_ = new MapView(editor_, [this](const Event& e) { Dispatch(e); }, centre);
   gadgets_[Gadget::MapCanvas] = view_;
+  auto* maps = new MapListPanel([this](const Event& e) { Dispatch(e); }, centre);
+  gadgets_[Gadget::MapList] = maps;
+  layout->addWidget(maps);
   layout->addWidget(view_, 1);
   layout->addWidget(BuildPanel());
   setCentralWidget(centre);
@@ -216,6 +220,7 @@ void MapEditorWindow::Show(const MapWindowShown& m) {
   static_cast<QCheckBox*>(gadgets_[Gadget::MapStampSetCheck])->setChecked(m.stampSet);
   static_cast<QCheckBox*>(gadgets_[Gadget::MapInverseCheck])->setChecked(m.inverse);
   actions_[kGridMenuId]->setChecked(m.grid);
+  static_cast<MapListPanel*>(gadgets_[Gadget::MapList])->Show(m.mapNames, m.currentMap);
   QString file = QStringLiteral("%1 x %2").arg(m.width).arg(m.height);
   if (!m.path.empty()) file += QStringLiteral("  ") + QString::fromStdString(m.path);
   file_->setText(file);

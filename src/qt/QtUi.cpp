@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QInputDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -33,6 +34,7 @@ std::function<FileChoice(bool, const std::string&, const std::string&)> QtUi::fi
 std::function<MessageResult(const std::string&, const std::string&, MessageButtons)>
     QtUi::messageHook;
 std::function<bool(const std::string&, int&, int&)> QtUi::mapSizeHook;
+std::function<bool(const std::string&, std::string&)> QtUi::textHook;
 
 namespace {
 
@@ -393,6 +395,17 @@ void QtUi::ShowMapWindow(const MapWindowShown& shown) {
 
 void QtUi::SetMapStatus(const std::string& text) {
   if (MapEditorWindow* map = MapWindow()) map->SetStatus(Q(text));
+}
+
+bool QtUi::AskText(const std::string& title, const std::string& label, std::string& text) {
+  if (textHook) return textHook(title, text);
+  QWidget* parent = MapWindow() ? static_cast<QWidget*>(MapWindow()) : Parent();
+  bool ok = false;
+  const QString answer =
+      QInputDialog::getText(parent, Q(title), Q(label), QLineEdit::Normal, QString::fromStdString(text), &ok);
+  if (!ok) return false;
+  text = answer.toStdString();
+  return true;
 }
 
 bool QtUi::AskMapSize(const std::string& title, int& width, int& height) {

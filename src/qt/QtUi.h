@@ -65,6 +65,7 @@ class QtUi : public Ui {
   void ShowMapWindow(const MapWindowShown& shown) override;
   void SetMapStatus(const std::string& text) override;
   bool AskMapSize(const std::string& title, int& width, int& height) override;
+  bool AskText(const std::string& title, const std::string& label, std::string& text) override;
   // This editor's map editor window, or nullptr while it is closed.
   MapEditorWindow* MapWindow() const;
 
@@ -84,6 +85,7 @@ class QtUi : public Ui {
                                      MessageButtons buttons)>
       messageHook;
   static std::function<bool(const std::string& title, int& width, int& height)> mapSizeHook;
+  static std::function<bool(const std::string& title, std::string& text)> textHook;
 
   // "Label|pattern|Label|pattern" as Qt name filters, each the caption the
   // user sees and then the patterns that match in parentheses, for a file

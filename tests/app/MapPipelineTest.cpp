@@ -16,6 +16,7 @@
 #include "app/history/Undo.h"
 #include "app/map/MapCommands.h"
 #include "app/map/MapEditor.h"
+#include "app/map/MapList.h"
 #include "atari/MapExecutable.h"
 #include "files/Codecs.h"
 #include "map/MapPaint.h"
@@ -297,19 +298,22 @@ TEST_F(MapPipelineTest, RecoveryKeepsTheMapWhileItsWindowIsClosed) {
 }
 
 // Random events of the map window, with glyph, colour and font changes of
-// the main window between them: after every event the map's picture is what
-// a full repaint of its view gives, and at the end the history taken back
-// and done again gives the map of the start and of the end.
+// the main window between them and switches between two maps: after every
+// event the map's picture is what a full repaint of its view gives, and at
+// the end the history taken back and done again gives the maps of the start
+// and of the end.
 TEST_F(MapPipelineTest, RandomEventsKeepThePictureAndTheHistoryTrue) {
   std::mt19937 random(20261218);
   auto pick = [&](int n) { return int(random() % unsigned(n)); };
   editor.ed.mapEditor.map = AtariMap::Blank(90, 50);
   editor.ed.changes.MapWholeShown();
   FinishEvent(editor.ed, Event{});
-  const AtariMap start = Map();
+  ui.mapSizeAnswers.push_back({70, 40});
+  editor.Map(Event::Menu(kAddMapMenuId));
+  const std::vector<NamedMap> start = WorkspaceOf(editor.ed).maps;
   for (int step = 0; step < 1500; ++step) {
     const int column = pick(25), row = pick(16);
-    switch (pick(14)) {
+    switch (pick(15)) {
       case 0: Drag({{column, row}, {pick(25), pick(16)}}, kLeftButton); break;
       case 1: Drag({{column, row}, {pick(25), pick(16)}}, kRightButton); break;
       case 2: Click(column, row, kLeftButton, kCtrl); break;
@@ -338,16 +342,17 @@ TEST_F(MapPipelineTest, RandomEventsKeepThePictureAndTheHistoryTrue) {
       }
       case 12: editor.Main(Event::Press(pick(2) ? Gadget::FontNext : Gadget::FontPrev)); break;
       case 13: editor.Map(Event::Resized(100 + pick(400), 80 + pick(300))); break;
+      case 14: editor.Map(Event::Value(Gadget::MapList, pick(2))); break;
     }
     ASSERT_TRUE(SamePicture(editor.ed.mapPicture.Unrolled(), FullView())) << "after step " << step;
   }
   CommitChanges(editor.ed);
-  const AtariMap end = Map();
+  const std::vector<NamedMap> end = WorkspaceOf(editor.ed).maps;
   while (editor.ed.history.CanUndo()) editor.Map(Event::Menu(kUndoMenuId));
-  EXPECT_TRUE(Map() == start) << "the history taken back";
+  EXPECT_TRUE(WorkspaceOf(editor.ed).maps == start) << "the history taken back";
   EXPECT_TRUE(SamePicture(editor.ed.mapPicture.Unrolled(), FullView()));
   while (editor.ed.history.CanRedo()) editor.Map(Event::Menu(kRedoMenuId));
-  EXPECT_TRUE(Map() == end) << "the history done again";
+  EXPECT_TRUE(WorkspaceOf(editor.ed).maps == end) << "the history done again";
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ const char kSetFilters[] = "Set (*.set)|*.set|All files (*.*)|*";
 const char kSetsFilters[] = "Sets (*.sets)|*.sets|All files (*.*)|*";
 const char kColorFilters[] = "Text (*.col)|*.col|All files (*.*)|*";
 const char kProjectFilters[] = "Project (*.proj)|*.proj|All files (*.*)|*";
+// Project > Open and Save as: projects, and workspaces beside them.
+const char kProjectOrWorkspaceFilters[] =
+    "Project (*.proj)|*.proj|Workspace (*.gbw)|*.gbw|All files (*.*)|*";
 const char kViewFilters[] = "View Editor data (*.ved)|*.ved|All files (*.*)|*";
 
 std::function<void(Editor&)> Loading(FileKind kind) {
@@ -41,7 +44,9 @@ const DialogCase kDialogs[] = {
     {"LoadProject", Loading(FileKind::Project), false, "Load project (.proj)", kProjectFilters},
     {"SaveProject", Saving(FileKind::Project), true, "Save project (.proj)", kProjectFilters},
     {"SaveProjectAs", [](Editor& ed) { SaveProject(ed, SaveMode::SaveAs); }, true,
-     "Save project (.proj)", kProjectFilters},
+     "Save project (.proj)", kProjectOrWorkspaceFilters},
+    {"OpenProjectOrWorkspace", [](Editor& ed) { OpenProjectOrWorkspace(ed); }, false, "Load project (.proj)",
+     kProjectOrWorkspaceFilters},
     {"LoadView", Loading(FileKind::View), false, "Load View Editor data (.ved)", kViewFilters},
     {"SaveView", Saving(FileKind::View), true, "Save View Editor data (.ved)", kViewFilters},
 };

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "QtUi.h"
 #include "app/main/MainEvent.h"
 #include "app/map/MapEditor.h"
+#include "app/map/MapList.h"
 #include "app/history/Undo.h"
 #include "support/TempDir.h"
 
@@ -39,6 +41,7 @@ class MapEditorWindowTest : public ShownMainWindow {
     QtUi::fileDialogHook = nullptr;
     QtUi::messageHook = nullptr;
     QtUi::mapSizeHook = nullptr;
+    QtUi::textHook = nullptr;
     ShownMainWindow::TearDown();
   }
 
@@ -141,6 +144,35 @@ TEST_F(MapEditorWindowTest, TheExitQuestionCoversAModifiedMap) {
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_NE(asked[0].find("map"), std::string::npos) << asked[0];
   EXPECT_TRUE(window_->isVisible()) << "Cancel keeps the editor";
+}
+
+// The side list shows the workspace's maps by name; a click opens one.
+TEST_F(MapEditorWindowTest, TheListShowsTheMapsAndAClickSwitchesToOne) {
+  MapEditorWindow* map = Open();
+  ASSERT_NE(map, nullptr);
+  QtUi::mapSizeHook = [](const std::string&, int& width, int& height) {
+    width = 60;
+    height = 30;
+    return true;
+  };
+  QtUi::textHook = [](const std::string&, std::string& text) {
+    text = "Boss level";
+    return true;
+  };
+  map->MenuAction(kAddMapMenuId)->trigger();
+  map->MenuAction(kRenameMapMenuId)->trigger();
+  auto* list = dynamic_cast<QListWidget*>(map->GadgetWidget(Gadget::MapList));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->item(0)->text(), "Map 1");
+  EXPECT_EQ(list->item(1)->text(), "Boss level");
+  EXPECT_EQ(list->currentRow(), 1);
+  EXPECT_EQ(Map().width, 60);
+  const QRect first = list->visualItemRect(list->item(0));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
+  EXPECT_EQ(window_->Editor().mapEditor.current, 0);
+  EXPECT_EQ(Map().width, 40);
+  EXPECT_EQ(list->currentRow(), 0);
 }
 
 }  // namespace

@@ -112,6 +112,16 @@ class ScriptedUi : public Ui {
   }
   void SetMapStatus(const std::string& text) override { mapStatus = text; }
   bool AskMapSize(const std::string& title, int& width, int& height) override;
+  // The text questions: what each started from, and the answers (none: cancelled).
+  std::deque<std::string> textAnswers;
+  std::vector<std::string> textsAsked;
+  bool AskText(const std::string&, const std::string&, std::string& text) override {
+    textsAsked.push_back(text);
+    if (textAnswers.empty()) return false;
+    text = textAnswers.front();
+    textAnswers.pop_front();
+    return true;
+  }
 
   // The Atari emulator: whether it is found, what starting it answers, and
   // the arguments of every start.

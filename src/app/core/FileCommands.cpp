@@ -7,7 +7,10 @@
 #include "app/core/Ui.h"
 #include "app/history/Undo.h"
 #include "app/history/Unsaved.h"
+#include "app/core/WorkspaceFiles.h"
+#include "app/map/MapList.h"
 #include "files/BinaryFile.h"
+#include "files/FileLayout.h"
 
 namespace {
 
@@ -19,6 +22,8 @@ FilePart CurrentPart(const Session& session) {
   return part;
 }
 
+}  // namespace
+
 void ShowProject(Editor& ed, const std::string& path) {
   ed.session.ProjectPath = path;
   std::error_code ec;
@@ -27,6 +32,8 @@ void ShowProject(Editor& ed, const std::string& path) {
   ed.ui.SetStatusText(2, "Project: " + FileNameOfPath(path));
   MarkSaved(ed);
 }
+
+namespace {
 
 // Notes what shows the part of the document a load replaced.
 void ShowLoaded(Editor& ed, FileKind kind) {
@@ -77,12 +84,21 @@ void LoadFile(Editor& ed, FileKind kind) {
 }
 
 bool OpenProjectFile(Editor& ed, const std::string& path) {
-  const Result<FileHead> file = ReadInputFile(path, InfoOf(FileKind::Project).size);
+  Result<FileHead> file = ReadInputFile(path, kWorkspaceMaxFileSize);
   if (!file.Ok()) {
     ReportUnopened(ed, path, file.WhyNot());
     return false;
   }
+  if (DetectFileKind(file->bytes, path) == FileKind::Workspace)
+    return ConfirmMapsDiscard(ed) && OpenWorkspaceBytes(ed, path, file->bytes);
+  if (file->bytes.size() > kProjectFileSize) file->bytes.resize(kProjectFileSize);
   return LoadBytes(ed, FileKind::Project, path, file->bytes);
+}
+
+bool OpenProjectOrWorkspace(Editor& ed) {
+  if (!ConfirmDiscard(ed)) return false;
+  const FileChoice choice = AskOpenFile(ed, InfoOf(FileKind::Project).loadTitle, ProjectFilters());
+  return !choice.name.empty() && OpenProjectFile(ed, choice.name);
 }
 
 bool SaveFile(Editor& ed, FileKind kind, const FilePart& part) {
@@ -99,14 +115,50 @@ bool SaveFile(Editor& ed, FileKind kind, const FilePart& part) {
 
 bool SaveFile(Editor& ed, FileKind kind) { return SaveFile(ed, kind, CurrentPart(ed.session)); }
 
-bool SaveProject(Editor& ed, SaveMode mode) {
-  if (mode == SaveMode::SaveAs) return SaveFile(ed, FileKind::Project);
-  if (ed.session.ProjectPath.empty()) return false;
+namespace {
+
+// A project file holds no maps: with maps worth keeping, the user chooses
+// between a workspace, the project alone and nothing at all.
+bool SaveProjectTo(Editor& ed, const std::string& path) {
+  if (HasMaps(ed)) {
+    const std::size_t count = ed.mapEditor.maps.size();
+    const std::string text =
+        "A project file (.proj) holds no maps: the map editor's " +
+        (count == 1 ? std::string("map") : std::to_string(count) + " maps") +
+        " would not be saved in " + FileNameOfPath(path) +
+        ".\nSave: save a workspace (.gbw) instead, with the project and every map."
+        "\nDiscard: save the project alone.\nCancel: save nothing.";
+    switch (ed.ui.Message("Save project", text, MessageButtons::SaveDiscardCancel)) {
+      case MessageResult::Save: return SaveWorkspace(ed, SaveMode::SaveAs);
+      case MessageResult::Discard: break;
+      default: return false;
+    }
+  }
   const FileKindInfo& info = InfoOf(FileKind::Project);
-  const std::string path = SavedName(info, ed.session.ProjectPath, 0);
   if (!SaveBytesOrReport(ed, path, info.encode(ed.doc, CurrentPart(ed.session)))) return false;
   ShowProject(ed, path);
   return true;
+}
+
+}  // namespace
+
+std::string ProjectFilters() {
+  return "Project (*.proj)|*.proj|Workspace (*.gbw)|*.gbw|All files (*.*)|*";
+}
+
+bool SaveProject(Editor& ed, SaveMode mode) {
+  if (mode == SaveMode::SaveAs) {
+    const FileKindInfo& info = InfoOf(FileKind::Project);
+    const FileChoice choice = AskSaveFile(ed, info.saveTitle, ProjectFilters(), {".proj", ".gbw", ""});
+    if (choice.name.empty()) return false;
+    if (choice.filterIndex == 1 || IsWorkspacePath(choice.name))
+      return SaveWorkspaceTo(ed, SavedName(InfoOf(FileKind::Workspace), choice.name, 0));
+    return SaveProjectTo(ed, SavedName(info, choice.name, 0));
+  }
+  const std::string& path = ed.session.ProjectPath;
+  if (path.empty()) return false;
+  if (IsWorkspacePath(path)) return SaveWorkspaceTo(ed, path);
+  return SaveProjectTo(ed, SavedName(InfoOf(FileKind::Project), path, 0));
 }
 
 bool SaveBytesOrReport(Editor& ed, const std::string& path, const std::vector<uint8_t>& bytes) {

@@ -14,17 +14,27 @@ enum class SaveMode { Save, SaveAs };
 // shows it: the sets, the colours or the view map. A font or project load
 // paints no canvas but the swatches; its caller repaints them all.
 void LoadFile(Editor& ed, FileKind kind);
-// Reads and opens the project at path, as Open... would once it was chosen;
-// a file that cannot be read or is no project gets its message. True when
-// it was opened.
+// Reads and opens the project or workspace at path, as Open... would once it
+// was chosen (a workspace after asking about unsaved maps); a file that
+// cannot be read or is neither gets its message. True when it was opened.
 bool OpenProjectFile(Editor& ed, const std::string& path);
+// Project > Open...: a project or a workspace, after the question about
+// unsaved work. True when one was opened.
+bool OpenProjectOrWorkspace(Editor& ed);
+// Project > Open and Save as: the project's filter, then the workspace's.
+std::string ProjectFilters();
+// The project (or workspace) at path is the editor's now: remembered among
+// the recent ones, named in the status bar, saved.
+void ShowProject(Editor& ed, const std::string& path);
 // Asks for a name and writes the part of the document the kind holds (a
 // project is then the editor's project). Returns true when a file was written.
 bool SaveFile(Editor& ed, FileKind kind, const FilePart& part);
 bool SaveFile(Editor& ed, FileKind kind);
 
-// Save writes to the project's path and does nothing without one; SaveAs asks
-// for a name. The project's path and the status text change only after the
+// Save writes to the project's path (a workspace's too) and does nothing
+// without one; SaveAs asks for a name, a project's or a workspace's. A
+// project saved while the map editor holds maps worth keeping first asks
+// whether a workspace is to be saved instead. The project's path and the status text change only after the
 // file was written. Returns true when it was.
 bool SaveProject(Editor& ed, SaveMode mode);
 

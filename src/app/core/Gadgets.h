@@ -24,6 +24,8 @@ enum class Gadget : int {
   // The map editor window: the map's view, its scroll bars and the row panel.
   MapCanvas = 200, MapHScroll, MapVScroll, MapRowFont, MapRowMode, MapRowOwnColors,
   MapColbk, MapColpf0, MapColpf1, MapColpf2, MapColpf3, MapStampSetCheck, MapInverseCheck,
+  // The map window's list of the workspace's maps: its value is the map chosen.
+  MapList = 260,
 };
 
 constexpr int kMainGadgetCount = 80;

@@ -73,5 +73,7 @@ MapWindowShown MapWindowShownOf(const MapEditorState& m, const Colors& colors) {
   s.width = m.map.width;
   s.height = m.map.height;
   s.path = m.path;
+  for (const ListedMap& listed : m.maps) s.mapNames.push_back(listed.name);
+  s.currentMap = m.current;
   return s;
 }

@@ -4,6 +4,8 @@
 // it stays while the window is closed.
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "document/AtariMap.h"
 #include "map/MapEdits.h"
@@ -24,7 +26,24 @@ struct MapWindowShown {
   int width = 0, height = 0;
   std::string path;
   bool modified = false;
+  // The workspace's maps by name, in the user's order, and the open one.
+  std::vector<std::string> mapNames;
+  int currentMap = 0;
   bool operator==(const MapWindowShown&) const = default;
+};
+
+// A map of the workspace with its own view. The open map's entry holds no
+// cells: they are the state's map while it is open.
+struct ListedMap {
+  ListedMap() = default;
+  ListedMap(int id, std::string name, AtariMap map = {}, std::string path = {})
+      : id(id), name(std::move(name)), map(std::move(map)), path(std::move(path)) {}
+
+  int id = 1;  // the history's name for it: renames and moves keep it
+  std::string name;
+  AtariMap map;
+  std::string path;
+  int zoom = 2, firstColumn = 0, firstRow = 0;
 };
 
 // What a press and drag on the map does, decided at the press.
@@ -57,6 +76,14 @@ struct MapEditorState {
   int anchorColumn = 0, anchorRow = 0;
   int lastColumn = 0, lastRow = 0;
   int currentRow = 0;  // what the row panel shows and sets without a selection
+  // Every map of the workspace, the open one at current; a new id for each
+  // map made. listChanged: maps were added, removed, renamed or moved since
+  // the workspace was opened or saved.
+  std::vector<ListedMap> maps = std::vector<ListedMap>(1, ListedMap{1, "Map 1"});
+  int current = 0;
+  int nextId = 2;
+  bool listChanged = false;
+
   // Grows with every event that changed the map, undo and redo too:
   // recovery writes again when it moved.
   unsigned long revision = 0;

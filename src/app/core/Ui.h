@@ -137,6 +137,13 @@ class Ui {
     return false;
   }
 
+  // Asks a line of text (a map's name), starting from text; false when
+  // cancelled. The answer may be anything: the caller checks it.
+  virtual bool AskText(const std::string& title, const std::string& label, std::string& text) {
+    (void)title; (void)label; (void)text;
+    return false;
+  }
+
   // The Atari emulator (atari800), a program apart: true when it can be
   // found. A Ui without one has none.
   virtual bool EmulatorInstalled() { return false; }

@@ -149,7 +149,10 @@ std::size_t History::Step::Bytes() const {
 }
 
 void History::Reset(const Document& doc) {
-  const bool mapModified = MapModified() || touchedMap_ || !touchedRows_.empty();
+  std::set<int> modified;
+  for (int id : KnownMaps())
+    if (MapModified(id)) modified.insert(id);
+  if (touchedMap_ || !touchedRows_.empty()) modified.insert(mapId_);
   steps_.clear();
   done_ = 0;
   bytes_ = 0;
@@ -157,8 +160,8 @@ void History::Reset(const Document& doc) {
   last_ = doc;
   touchedRows_.clear();
   touchedMap_.reset();
-  mapSavedAt_ = 0;
-  mapMarkLost_ = mapModified;
+  mapSavedAt_.clear();
+  mapMarkLost_ = std::move(modified);
 }
 
 namespace {
@@ -260,9 +263,11 @@ bool History::Record(const Document& doc, const AtariMap& map, const Place& wher
   if (step.runs.empty() && !step.touchesMap) return false;
   // A new change drops the steps that were undone, and with them the way
   // back to a saved map that lies among them.
-  if (mapSavedAt_ > done_) {
-    for (std::size_t i = done_; i < mapSavedAt_; ++i) mapMarkLost_ |= steps_[i].touchesMap;
-    mapSavedAt_ = done_;
+  for (auto& [id, at] : mapSavedAt_) {
+    if (at <= done_) continue;
+    for (std::size_t i = done_; i < at; ++i)
+      if (steps_[i].touchesMap && steps_[i].mapId == id) mapMarkLost_.insert(id);
+    at = done_;
   }
   while (steps_.size() > done_) {
     bytes_ -= steps_.back().Bytes();
@@ -271,6 +276,7 @@ bool History::Record(const Document& doc, const AtariMap& map, const Place& wher
   step.runs.shrink_to_fit();
   step.mapRuns.shrink_to_fit();
   step.where = where;
+  step.mapId = mapId_;
   bytes_ += step.Bytes();
   steps_.push_back(std::move(step));
   done_ = steps_.size();
@@ -280,8 +286,9 @@ bool History::Record(const Document& doc, const AtariMap& map, const Place& wher
 
 void History::DropFront() {
   const Step& first = steps_.front();
-  if (mapSavedAt_ > 0) --mapSavedAt_;
-  else mapMarkLost_ |= first.touchesMap;
+  if (first.touchesMap && SavedAt(first.mapId) == 0) mapMarkLost_.insert(first.mapId);
+  for (auto& [id, at] : mapSavedAt_)
+    if (at > 0) --at;
   bytes_ -= first.Bytes();
   steps_.pop_front();
   --done_;
@@ -321,13 +328,69 @@ std::optional<History::Place> History::Redo(Document& doc, AtariMap& map) {
 }
 
 void History::MarkMapSaved() {
-  mapSavedAt_ = done_;
-  mapMarkLost_ = false;
+  mapSavedAt_[mapId_] = done_;
+  mapMarkLost_.erase(mapId_);
 }
 
-bool History::MapModified() const {
-  if (mapMarkLost_) return true;
-  for (std::size_t i = std::min(mapSavedAt_, done_); i < std::max(mapSavedAt_, done_); ++i)
-    if (steps_[i].touchesMap) return true;
+void History::MarkAllMapsSaved() {
+  for (int id : KnownMaps()) mapSavedAt_[id] = done_;
+  mapMarkLost_.clear();
+}
+
+std::size_t History::SavedAt(int id) const {
+  const auto it = mapSavedAt_.find(id);
+  return it == mapSavedAt_.end() ? 0 : it->second;
+}
+
+std::set<int> History::KnownMaps() const {
+  std::set<int> ids(mapMarkLost_.begin(), mapMarkLost_.end());
+  ids.insert(mapId_);
+  for (const auto& [id, at] : mapSavedAt_) ids.insert(id);
+  for (const Step& step : steps_)
+    if (step.touchesMap) ids.insert(step.mapId);
+  return ids;
+}
+
+bool History::MapModified(int id) const {
+  if (mapMarkLost_.count(id)) return true;
+  const std::size_t at = SavedAt(id);
+  for (std::size_t i = std::min(at, done_); i < std::max(at, done_); ++i)
+    if (steps_[i].touchesMap && steps_[i].mapId == id) return true;
   return false;
+}
+
+bool History::AnyMapModified() const {
+  for (int id : KnownMaps())
+    if (MapModified(id)) return true;
+  return false;
+}
+
+std::optional<int> History::NextUndoMap() const {
+  if (!CanUndo() || !steps_[done_ - 1].touchesMap) return std::nullopt;
+  return steps_[done_ - 1].mapId;
+}
+
+std::optional<int> History::NextRedoMap() const {
+  if (!CanRedo() || !steps_[done_].touchesMap) return std::nullopt;
+  return steps_[done_].mapId;
+}
+
+void History::ForgetMap(int id) {
+  // The other maps' steps keep their order: each applies to its own map only.
+  for (std::size_t i = steps_.size(); i-- > 0;) {
+    Step& step = steps_[i];
+    if (!step.touchesMap || step.mapId != id) continue;
+    bytes_ -= step.Bytes();
+    step.mapRuns.clear();
+    step.otherMap.reset();
+    step.touchesMap = false;
+    bytes_ += step.Bytes();
+    if (!step.runs.empty()) continue;
+    steps_.erase(steps_.begin() + std::ptrdiff_t(i));
+    if (i < done_) --done_;
+    for (auto& [other, at] : mapSavedAt_)
+      if (at > i) --at;
+  }
+  mapSavedAt_.erase(id);
+  mapMarkLost_.erase(id);
 }

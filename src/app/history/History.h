@@ -8,6 +8,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -56,13 +57,31 @@ class History {
   MapTouched LastMapTouched() const { return lastMapTouched_; }
   std::optional<Place> Redo(Document& doc) { return Redo(doc, noMap_); }
 
-  // The map is as its file holds it now.
+  // The editor holds several maps, one open at a time: each map step belongs
+  // to the map that was open (by its id, which renames and moves keep) when
+  // it was recorded. Changes not yet recorded must be, before another opens.
+  void SelectMap(int id) { mapId_ = id; }
+  int SelectedMap() const { return mapId_; }
+  // The map the step that Undo or Redo would apply next changed; nothing
+  // when that step changed no map (or there is none).
+  std::optional<int> NextUndoMap() const;
+  std::optional<int> NextRedoMap() const;
+  // A deleted map: its steps no longer change any map (steps that changed
+  // nothing else go), and it counts as modified no more.
+  void ForgetMap(int id);
+
+  // The open map is as its file holds it now; every map is (a workspace was
+  // opened or saved).
   void MarkMapSaved();
-  // The map is as no file holds it (recovered work).
-  void MarkMapUnsaved() { mapMarkLost_ = true; }
-  // The map differs from what was last marked saved: a step that changed it
-  // lies between there and here, or the way back there was lost.
-  bool MapModified() const;
+  void MarkAllMapsSaved();
+  // The map is as no file holds it (recovered work, a copy).
+  void MarkMapUnsaved() { mapMarkLost_.insert(mapId_); }
+  void MarkMapUnsaved(int id) { mapMarkLost_.insert(id); }
+  // The open map (or map id) differs from what was last marked saved: a step
+  // that changed it lies between there and here, or the way back was lost.
+  bool MapModified() const { return MapModified(mapId_); }
+  bool MapModified(int id) const;
+  bool AnyMapModified() const;
 
   std::size_t StepCount() const { return steps_.size(); }
   // How many histories were started (by Reset): a check that spans events can
@@ -80,6 +99,7 @@ class History {
     // A change of the map's size: the map on the other side of the step.
     std::optional<AtariMap> otherMap;
     bool touchesMap = false;
+    int mapId = 0;
     Place where;
     std::size_t Bytes() const;
   };
@@ -94,10 +114,15 @@ class History {
   // Rows of the map as they were before the changes not yet recorded, by row.
   std::map<int, std::vector<uint8_t>> touchedRows_;
   std::optional<AtariMap> touchedMap_;  // the whole map, before a change of it
-  // The map was saved at steps_[0..mapSavedAt_) done; when that state can no
-  // longer be reached, the map is modified until saved again.
-  std::size_t mapSavedAt_ = 0;
-  bool mapMarkLost_ = false;
+  // Each map was saved at steps_[0..mapSavedAt_[id]) done (0 when not
+  // listed); when that state can no longer be reached, the map is modified
+  // until saved again.
+  std::map<int, std::size_t> mapSavedAt_;
+  std::set<int> mapMarkLost_;
+  int mapId_ = 1;  // the open map's; the editor's first map has id 1
+  std::size_t SavedAt(int id) const;
+  // The ids of the maps some step or mark concerns.
+  std::set<int> KnownMaps() const;
   AtariMap noMap_ = AtariMap::Blank(1, 1);  // for callers without a map
   MapTouched lastMapTouched_;
 };

@@ -20,6 +20,7 @@
 #include "app/core/Ui.h"
 #include "app/history/Undo.h"
 #include "app/history/Unsaved.h"
+#include "app/map/MapList.h"
 #include "files/BinaryFile.h"
 #include "files/Codecs.h"
 #include "files/FileKinds.h"
@@ -37,6 +38,9 @@ constexpr char kDamagedSuffix[] = ".damaged";
 constexpr uint32_t kSessionMark = Signature("GBRS");
 // After those: this mark, then the map file of the unsaved map.
 constexpr uint32_t kMapMark = Signature("GBRM");
+// Or, for each map of the workspace: this mark, a 16-bit name length, the
+// name, a 32-bit length and the map file.
+constexpr uint32_t kNamedMapMark = Signature("GBRN");
 
 // The process id, the start time and a random part: no other editor, living
 // or dead, in this or another container, has the same name.
@@ -82,13 +86,59 @@ struct Recovered {
   Document doc;
   int font = 0, set = 0;
   std::optional<AtariMap> map;
+  std::vector<NamedMap> maps;
 };
+
+void PutNamedMaps(const std::vector<NamedMap>& maps, std::vector<uint8_t>& bytes) {
+  ByteWriter out;
+  for (const NamedMap& named : maps) {
+    const std::vector<uint8_t> mapBytes = EncodeAtariMap(named.map);
+    out.U32(kNamedMapMark);
+    out.U8(uint8_t(named.name.size()));
+    out.U8(uint8_t(named.name.size() >> 8));
+    out.Append(std::span(reinterpret_cast<const uint8_t*>(named.name.data()), named.name.size()));
+    out.U32(uint32_t(mapBytes.size()));
+    out.Append(mapBytes);
+  }
+  const std::vector<uint8_t> more = out.Take();
+  bytes.insert(bytes.end(), more.begin(), more.end());
+}
+
+// The named maps to the end of bytes, each whole.
+Result<std::vector<NamedMap>> ReadNamedMaps(std::span<const uint8_t> bytes) {
+  std::vector<NamedMap> maps;
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    const std::string which = "map " + std::to_string(maps.size() + 1);
+    if (bytes.size() - at < 6) return Fail(which + " is cut short");
+    ByteReader head(bytes.subspan(at));
+    if (head.U32() != kNamedMapMark) return Fail("its end is damaged");
+    std::size_t nameSize = head.U8();
+    nameSize |= std::size_t(head.U8()) << 8;
+    at += 6;
+    if (bytes.size() - at < nameSize + 4) return Fail(which + " is cut short");
+    NamedMap named;
+    named.name.assign(bytes.begin() + std::ptrdiff_t(at), bytes.begin() + std::ptrdiff_t(at + nameSize));
+    at += nameSize;
+    ByteReader sizeReader(bytes.subspan(at));
+    const std::size_t size = sizeReader.U32();
+    at += 4;
+    if (bytes.size() - at < size) return Fail(which + " is cut short");
+    Result<AtariMap> map = DecodeAtariMap(bytes.subspan(at, size));
+    if (!map.Ok()) return Fail("its " + which + " is damaged: " + map.WhyNot());
+    named.map = std::move(*map);
+    maps.push_back(std::move(named));
+    at += size;
+  }
+  if (const Result<void> fit = CheckWorkspace({Document{}, maps}); !fit.Ok()) return Fail(fit.WhyNot());
+  return maps;
+}
 
 // A recovery file is whole or not used at all: a cut or damaged one would
 // come back as blank fonts and black colours.
 Result<Recovered> ReadRecovery(const std::string& path) {
   const std::size_t whole = kProjectFileSize + 12;
-  const Result<FileHead> file = ReadInputFile(path, whole + 4 + InfoOf(FileKind::Map).size + 1);
+  const Result<FileHead> file = ReadInputFile(path, whole + kWorkspaceMaxFileSize + 1);
   if (!file.Ok()) return Fail(file.WhyNot());
   const std::vector<uint8_t>& bytes = file->bytes;
   if (bytes.size() < whole || file->size > bytes.size())
@@ -104,7 +154,14 @@ Result<Recovered> ReadRecovery(const std::string& path) {
   if (!marked || !IsFontNumber(r.font) || !IsSetNumber(r.set)) return Fail("its end is damaged");
   if (bytes.size() == whole) return r;
   ByteReader mapTail(std::span<const uint8_t>(bytes).subspan(whole));
-  if (bytes.size() < whole + 4 || mapTail.U32() != kMapMark) return Fail("its end is damaged");
+  const uint32_t mark = bytes.size() < whole + 4 ? 0 : mapTail.U32();
+  if (mark == kNamedMapMark) {
+    const Result<std::vector<NamedMap>> maps = ReadNamedMaps(std::span<const uint8_t>(bytes).subspan(whole));
+    if (!maps.Ok()) return Fail(maps.WhyNot());
+    r.maps = *maps;
+    return r;
+  }
+  if (mark != kMapMark) return Fail("its end is damaged");
   Result<AtariMap> map = DecodeAtariMap(std::span<const uint8_t>(bytes).subspan(whole + 4));
   if (!map.Ok()) return Fail("its map is damaged: " + map.WhyNot());
   r.map = std::move(*map);
@@ -204,6 +261,13 @@ std::vector<uint8_t> EncodeRecovery(const Document& doc, int currentFont, int cu
   return bytes;
 }
 
+std::vector<uint8_t> EncodeRecovery(const Document& doc, int currentFont, int currentSet,
+                                    const std::vector<NamedMap>& maps) {
+  std::vector<uint8_t> bytes = EncodeRecovery(doc, currentFont, currentSet, nullptr);
+  PutNamedMaps(maps, bytes);
+  return bytes;
+}
+
 void RecoveryTick(Editor& ed, Clock::time_point now) {
   RecoveryFile& file = ed.recovery;
   if (!file.Enabled() || !file.Done()) return;
@@ -229,8 +293,10 @@ void WriteRecoveryNow(Editor& ed, Clock::time_point now) {
   file.writtenMapRevision = ed.mapEditor.revision;
   file.hasWritten = true;
   file.writtenAt = now;
-  const AtariMap* map = ed.history.MapModified() ? &ed.mapEditor.map : nullptr;
-  file.Write(EncodeRecovery(ed.doc, ed.session.CurrentFont, ed.session.CurrentSet, map));
+  // Every map goes when any is unsaved: the workspace comes back whole.
+  std::vector<NamedMap> maps;
+  if (MapsModified(ed)) maps = WorkspaceOf(ed).maps;
+  file.Write(EncodeRecovery(ed.doc, ed.session.CurrentFont, ed.session.CurrentSet, maps));
 }
 
 void RemoveRecovery(Editor& ed) {
@@ -285,6 +351,11 @@ void Adopt(Editor& ed, const Recovered& r) {
     ClampMapView(ed.mapEditor);
     ed.changes.MapWholeShown();
     ed.history.MarkMapUnsaved();
+  }
+  if (!r.maps.empty()) {
+    AdoptMaps(ed, r.maps);
+    ClampMapView(ed.mapEditor);
+    for (const ListedMap& listed : ed.mapEditor.maps) ed.history.MarkMapUnsaved(listed.id);
   }
   ShowModified(ed);
   RepaintAll(ed);

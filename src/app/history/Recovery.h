@@ -13,6 +13,7 @@
 
 #include "document/AtariMap.h"
 #include "document/Document.h"
+#include "document/Workspace.h"
 
 struct Editor;
 
@@ -81,6 +82,10 @@ void RemoveRecovery(Editor& ed);
 // an unsaved map (files written before maps existed end before it).
 std::vector<uint8_t> EncodeRecovery(const Document& doc, int currentFont, int currentSet,
                                     const AtariMap* map = nullptr);
+// The same with every map of the workspace, each after a mark of its own
+// with its name; a file holds either this or the one map above.
+std::vector<uint8_t> EncodeRecovery(const Document& doc, int currentFont, int currentSet,
+                                    const std::vector<NamedMap>& maps);
 
 // A recovery file another editor left behind when it ended without cleaning up.
 struct LeftRecovery {

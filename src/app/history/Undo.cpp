@@ -6,6 +6,7 @@
 #include "app/core/Current.h"
 #include "app/core/Repaint.h"
 #include "app/core/Ui.h"
+#include "app/map/MapList.h"
 
 namespace {
 
@@ -48,9 +49,12 @@ void GoTo(Editor& ed, const History::Place& where) {
   if (where.ch != -1 && where.ch != s.CurrentChar) MakeCharCurrent(ed, where.ch);
 }
 
-void Step(Editor& ed,
-          std::optional<History::Place> (History::*step)(Document&, AtariMap&)) {
+void Step(Editor& ed, std::optional<History::Place> (History::*step)(Document&, AtariMap&),
+          std::optional<int> (History::*nextMap)() const) {
   Commit(ed);  // a change not yet recorded is the first one to take back
+  // A step of another map is taken back in that map, which opens first.
+  if (const std::optional<int> id = (ed.history.*nextMap)(); id && *id != ed.history.SelectedMap())
+    SwitchToMap(ed, MapIndexOfId(ed.mapEditor, *id));
   const Document before = ed.doc;
   const auto where = (ed.history.*step)(ed.doc, ed.mapEditor.map);
   if (!where) return;
@@ -83,8 +87,8 @@ void RecordChanges(Editor& ed, const Event& event) {
 
 void CommitChanges(Editor& ed) { Commit(ed); }
 
-void Undo(Editor& ed) { Step(ed, &History::Undo); }
-void Redo(Editor& ed) { Step(ed, &History::Redo); }
+void Undo(Editor& ed) { Step(ed, &History::Undo, &History::NextUndoMap); }
+void Redo(Editor& ed) { Step(ed, &History::Redo, &History::NextRedoMap); }
 
 void StartHistory(Editor& ed) {
   ed.history.Reset(ed.doc);

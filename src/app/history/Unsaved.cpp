@@ -1,11 +1,13 @@
 #include "app/history/Unsaved.h"
 
 #include "app/core/FileCommands.h"
+#include "app/core/WorkspaceFiles.h"
 #include "app/map/MapCommands.h"
+#include "app/map/MapList.h"
 #include "app/history/Recovery.h"
 #include "app/core/Ui.h"
 
-bool IsModified(const Editor& ed) { return ed.history.MapModified() || !(ed.doc == ed.saved); }
+bool IsModified(const Editor& ed) { return MapsModified(ed) || !(ed.doc == ed.saved); }
 
 void MarkSaved(Editor& ed) {
   ed.saved = ed.doc;
@@ -24,11 +26,16 @@ namespace {
 
 // Save, Discard or Cancel: true to go on, which a save does only when it
 // was written.
-// The map's question saves the map, the other the project.
+// The map's question saves the map (the maps: a workspace), the other the
+// project.
 bool SaveOrDiscard(Editor& ed, const char* title, const char* text, bool map = false) {
   switch (ed.ui.Message(title, text, MessageButtons::SaveDiscardCancel)) {
     case MessageResult::Save:
-      if (map) return SaveMap(ed, SaveMode::Save);
+      // Maps that came from a workspace go back into it.
+      if (map && !IsWorkspacePath(ed.session.ProjectPath) && ed.mapEditor.maps.size() == 1 &&
+          !ed.mapEditor.listChanged)
+        return SaveMap(ed, SaveMode::Save);
+      if (map) return SaveWorkspace(ed, SaveMode::Save);
       return SaveProject(ed, ed.session.ProjectPath.empty() ? SaveMode::SaveAs : SaveMode::Save);
     case MessageResult::Discard: return true;
     default: return false;
@@ -38,10 +45,15 @@ bool SaveOrDiscard(Editor& ed, const char* title, const char* text, bool map = f
 }  // namespace
 
 bool ConfirmExit(Editor& ed) {
-  const bool project = !(ed.doc == ed.saved), map = ed.history.MapModified();
+  const bool project = !(ed.doc == ed.saved), map = MapsModified(ed);
   bool go = true;
   if (project) go = SaveOrDiscard(ed, "Exit...", "Exit ?\nSave the changes first?");
-  if (go && map) go = SaveOrDiscard(ed, "Exit...", "Exit ?\nSave the changes to the map first?", true);
+  // Saving the project may have saved the maps with it, in a workspace.
+  if (go && map && MapsModified(ed))
+    go = SaveOrDiscard(ed, "Exit...",
+                       ed.mapEditor.maps.size() == 1 ? "Exit ?\nSave the changes to the map first?"
+                                                     : "Exit ?\nSave the changes to the maps first?",
+                       true);
   if (!project && !map)
     go = ed.ui.Message("Exit...", "Exit ?", MessageButtons::YesNo) == MessageResult::Yes;
   if (go) RemoveRecovery(ed);
@@ -58,4 +70,10 @@ bool ConfirmMapDiscard(Editor& ed) {
   if (!ed.history.MapModified()) return true;
   return SaveOrDiscard(ed, "Unsaved changes", "Save the changes to the map before it is replaced?",
                        true);
+}
+
+bool ConfirmMapsDiscard(Editor& ed) {
+  if (!MapsModified(ed)) return true;
+  return SaveOrDiscard(ed, "Unsaved changes",
+                       "Save the changes to the maps before the workspace replaces them?", true);
 }

@@ -20,3 +20,5 @@ bool ConfirmExit(Editor& ed);
 bool ConfirmDiscard(Editor& ed);
 // The same for the open map before another map replaces it.
 bool ConfirmMapDiscard(Editor& ed);
+// The same for every map before a workspace replaces them all.
+bool ConfirmMapsDiscard(Editor& ed);

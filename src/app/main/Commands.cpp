@@ -13,9 +13,7 @@
 #include "picture/PictureReaders.h"
 
 void OpenProject(Editor& ed) {
-  if (!ConfirmDiscard(ed)) return;
-  LoadFile(ed, FileKind::Project);
-  ed.changes.Everything();
+  if (OpenProjectOrWorkspace(ed)) ed.changes.Everything();
 }
 void SaveProjectHere(Editor& ed) { SaveProject(ed, SaveMode::Save); }
 void SaveProjectAs(Editor& ed) { SaveProject(ed, SaveMode::SaveAs); }

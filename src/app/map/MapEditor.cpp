@@ -5,6 +5,7 @@
 
 #include "app/core/Keys.h"
 #include "app/map/MapCommands.h"
+#include "app/map/MapList.h"
 #include "app/dialogs/PalettePicker.h"
 #include "app/core/Repaint.h"
 #include "app/core/Ui.h"
@@ -54,7 +55,8 @@ const MenuItem kRun[] = {
     {kRunMapMenuId, "Run on Atari\tF9", kKeyF9, kNoModifier, RunOpenMapOnAtari},
     {kSaveMapExecutableMenuId, "Save Atari executable...", 0, kNoModifier, SaveOpenMapExecutable},
 };
-const MenuGroup kMenus[] = {{"File", kFile}, {"Edit", kEdit}, {"View", kView}, {"Atari", kRun}};
+const MenuGroup kMenus[] = {{"File", kFile}, {"Edit", kEdit}, {"View", kView}, {"Atari", kRun},
+                            {"Maps", MapListMenu()}};
 
 MapEditorState& State(Editor& ed) { return ed.mapEditor; }
 
@@ -282,6 +284,7 @@ void OnGadget(Editor& ed, const Event& e) {
       break;
     case Gadget::MapStampSetCheck: m.stampSet = e.delta != 0; break;
     case Gadget::MapInverseCheck: m.inverse = e.delta != 0; break;
+    case Gadget::MapList: SwitchToMap(ed, e.delta); break;
     default: break;
   }
 }

@@ -1,0 +1,202 @@
+#include "app/map/MapList.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/core/Ui.h"
+#include "app/history/Undo.h"
+
+namespace {
+
+constexpr char kFirstMapName[] = "Map 1";
+
+// The open map goes back to its entry, with its view.
+void StoreCurrent(MapEditorState& m) {
+  ListedMap& out = m.maps[std::size_t(m.current)];
+  out.map = std::move(m.map);
+  out.path = std::move(m.path);
+  out.zoom = m.zoom;
+  out.firstColumn = m.firstColumn;
+  out.firstRow = m.firstRow;
+}
+
+// The entry at index becomes the open map, shown as it was left.
+void LoadListed(Editor& ed, int index) {
+  MapEditorState& m = ed.mapEditor;
+  ListedMap& in = m.maps[std::size_t(index)];
+  m.map = std::exchange(in.map, AtariMap::Blank(1, 1));
+  m.path = std::move(in.path);
+  in.path.clear();
+  m.zoom = in.zoom;
+  m.firstColumn = in.firstColumn;
+  m.firstRow = in.firstRow;
+  m.current = index;
+  m.selection = {};
+  m.floating = false;
+  m.drag = MapDrag::None;
+  m.currentRow = 0;
+  ClampMapView(m);
+  ed.history.SelectMap(in.id);
+  ed.changes.MapWholeShown();
+}
+
+bool NameTaken(const MapEditorState& m, const std::string& name, int except = -1) {
+  for (std::size_t i = 0; i < m.maps.size(); ++i)
+    if (int(i) != except && m.maps[i].name == name) return true;
+  return false;
+}
+
+void Refuse(Editor& ed, const std::string& title, const std::string& why) {
+  ed.ui.Message(title, why, MessageButtons::Ok);
+}
+
+bool RoomForMore(Editor& ed, const char* title) {
+  if (int(ed.mapEditor.maps.size()) < kWorkspaceMaxMaps) return true;
+  Refuse(ed, title, "A workspace holds at most " + std::to_string(kWorkspaceMaxMaps) + " maps.");
+  return false;
+}
+
+void AddBlankMap(Editor& ed) {
+  if (!RoomForMore(ed, "New map")) return;
+  int width = kNewAtariMapWidth, height = kNewAtariMapHeight;
+  if (!ed.ui.AskMapSize("New map", width, height)) return;
+  if (!AtariMap::IsSize(width, height)) {
+    const std::string most = std::to_string(kAtariMapMaxSide);
+    return Refuse(ed, "Error!", "A map is 1 to " + most + " cells wide and 1 to " + most + " cells high.");
+  }
+  const std::string name = UniqueMapName(ed.mapEditor, "Map " + std::to_string(ed.mapEditor.maps.size() + 1));
+  AddMap(ed, name, AtariMap::Blank(width, height), "");
+}
+
+void DuplicateMap(Editor& ed) {
+  if (!RoomForMore(ed, "Duplicate map")) return;
+  const MapEditorState& m = ed.mapEditor;
+  AddMap(ed, UniqueMapName(m, m.maps[std::size_t(m.current)].name + " copy"), m.map, "");
+}
+
+void RenameMap(Editor& ed) {
+  MapEditorState& m = ed.mapEditor;
+  std::string name = m.maps[std::size_t(m.current)].name;
+  if (!ed.ui.AskText("Rename map", "Name:", name)) return;
+  if (name == m.maps[std::size_t(m.current)].name) return;
+  if (const Result<void> fit = CheckMapName(name); !fit.Ok())
+    return Refuse(ed, "Rename map", "Cannot name the map '" + name + "': " + fit.WhyNot() + ".");
+  if (NameTaken(m, name, m.current))
+    return Refuse(ed, "Rename map", "Another map is named '" + name + "'; each map's name is its own.");
+  m.maps[std::size_t(m.current)].name = name;
+  m.listChanged = true;
+  ++m.revision;  // the recovery file holds the names too
+}
+
+// A deleted map's steps leave the history, so that undo never reaches for it.
+void DeleteMap(Editor& ed) {
+  MapEditorState& m = ed.mapEditor;
+  const std::string text = "Delete the map '" + m.maps[std::size_t(m.current)].name +
+                           "'?\nThis cannot be undone.";
+  if (ed.ui.Message("Delete map", text, MessageButtons::YesNo) != MessageResult::Yes) return;
+  CommitChanges(ed);
+  ed.history.ForgetMap(m.maps[std::size_t(m.current)].id);
+  m.listChanged = true;
+  if (m.maps.size() == 1) {
+    m.maps[0] = ListedMap{m.nextId++, kFirstMapName};
+    m.map = AtariMap::Blank(kNewAtariMapWidth, kNewAtariMapHeight);
+    m.path.clear();
+    StoreCurrent(m);
+    LoadListed(ed, 0);
+  } else {
+    m.maps.erase(m.maps.begin() + m.current);
+    LoadListed(ed, std::min(m.current, int(m.maps.size()) - 1));
+  }
+  ShowHistory(ed);
+}
+
+void MoveMap(Editor& ed, int by) {
+  MapEditorState& m = ed.mapEditor;
+  const int to = m.current + by;
+  if (to < 0 || to >= int(m.maps.size())) return;
+  std::swap(m.maps[std::size_t(m.current)], m.maps[std::size_t(to)]);
+  m.current = to;
+  m.listChanged = true;
+  ++m.revision;
+}
+
+const MenuItem kItems[] = {
+    {kAddMapMenuId, "Add new map...", 0, kNoModifier, AddBlankMap},
+    {kDuplicateMapMenuId, "Duplicate map", 0, kNoModifier, DuplicateMap},
+    {kRenameMapMenuId, "Rename map...", 0, kNoModifier, RenameMap},
+    {kDeleteMapMenuId, "Delete map", 0, kNoModifier, DeleteMap},
+    {kMoveMapUpMenuId, "Move map up", 0, kNoModifier, [](Editor& ed) { MoveMap(ed, -1); }},
+    {kMoveMapDownMenuId, "Move map down", 0, kNoModifier, [](Editor& ed) { MoveMap(ed, 1); }},
+};
+
+}  // namespace
+
+std::span<const MenuItem> MapListMenu() { return kItems; }
+
+void SwitchToMap(Editor& ed, int index) {
+  MapEditorState& m = ed.mapEditor;
+  if (index < 0 || index >= int(m.maps.size()) || index == m.current) return;
+  CommitChanges(ed);
+  StoreCurrent(m);
+  LoadListed(ed, index);
+}
+
+int MapIndexOfId(const MapEditorState& m, int id) {
+  for (std::size_t i = 0; i < m.maps.size(); ++i)
+    if (m.maps[i].id == id) return int(i);
+  return -1;
+}
+
+std::string UniqueMapName(const MapEditorState& m, const std::string& base) {
+  std::string fit = base.empty() ? std::string("Map") : base;
+  // Room for the number, cut at a whole UTF-8 character.
+  constexpr std::size_t kRoom = kMapNameMaxBytes - 4;
+  if (fit.size() > kRoom) {
+    std::size_t cut = kRoom;
+    while (cut > 0 && (uint8_t(fit[cut]) & 0xC0) == 0x80) --cut;
+    fit.resize(cut);
+  }
+  if (!NameTaken(m, fit)) return fit;
+  for (int n = 2;; ++n)
+    if (std::string name = fit + " " + std::to_string(n); !NameTaken(m, name)) return name;
+}
+
+void AddMap(Editor& ed, const std::string& name, AtariMap map, const std::string& path) {
+  MapEditorState& m = ed.mapEditor;
+  CommitChanges(ed);
+  StoreCurrent(m);
+  ListedMap added{m.nextId++, name, std::move(map), path};
+  added.zoom = m.zoom;
+  m.maps.push_back(std::move(added));
+  m.listChanged = true;
+  LoadListed(ed, int(m.maps.size()) - 1);
+}
+
+Workspace WorkspaceOf(const Editor& ed) {
+  const MapEditorState& m = ed.mapEditor;
+  Workspace w{ed.doc, {}};
+  for (std::size_t i = 0; i < m.maps.size(); ++i)
+    w.maps.push_back({m.maps[i].name, int(i) == m.current ? m.map : m.maps[i].map});
+  return w;
+}
+
+void AdoptMaps(Editor& ed, std::vector<NamedMap> maps) {
+  MapEditorState& m = ed.mapEditor;
+  if (maps.empty()) maps.push_back({kFirstMapName, AtariMap::Blank(kNewAtariMapWidth, kNewAtariMapHeight)});
+  m.maps.clear();
+  for (NamedMap& named : maps) {
+    ListedMap listed{m.nextId++, std::move(named.name), std::move(named.map)};
+    listed.zoom = m.zoom;
+    m.maps.push_back(std::move(listed));
+  }
+  m.listChanged = false;
+  LoadListed(ed, 0);
+}
+
+bool HasMaps(const Editor& ed) {
+  const MapEditorState& m = ed.mapEditor;
+  return m.maps.size() > 1 || !m.path.empty() ||
+         !(m.map == AtariMap::Blank(kNewAtariMapWidth, kNewAtariMapHeight));
+}
+
+bool MapsModified(const Editor& ed) { return ed.mapEditor.listChanged || ed.history.AnyMapModified(); }
