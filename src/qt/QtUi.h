@@ -64,6 +64,7 @@ class QtUi : public Ui {
   void ShowMapWindow(const MapWindowShown& shown) override;
   void SetMapStatus(const std::string& text) override;
   bool AskMapSize(const std::string& title, int& width, int& height) override;
+  bool AskColourRamp(ColourRamp& ramp) override;  // ColourRampWindow.cpp
   // This editor's map editor window, or nullptr while it is closed.
   MapEditorWindow* MapWindow() const;
 
@@ -83,6 +84,8 @@ class QtUi : public Ui {
                                      MessageButtons buttons)>
       messageHook;
   static std::function<bool(const std::string& title, int& width, int& height)> mapSizeHook;
+  // Answers the colour ramp's question in tests instead of the dialog.
+  static std::function<bool(ColourRamp& ramp)> colourRampHook;
 
   // "Label|pattern|Label|pattern" as Qt name filters, each the caption the
   // user sees and then the patterns that match in parentheses, for a file

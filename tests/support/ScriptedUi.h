@@ -12,6 +12,7 @@
 #include "app/Dispatch.h"
 #include "app/main/MainEvent.h"
 #include "app/core/Ui.h"
+#include "app/dialogs/ColourRamp.h"
 
 class ScriptedUi : public Ui {
  public:
@@ -109,6 +110,10 @@ class ScriptedUi : public Ui {
   }
   void SetMapStatus(const std::string& text) override { mapStatus = text; }
   bool AskMapSize(const std::string& title, int& width, int& height) override;
+  // The colour ramp: each question is kept, answered from rampAnswers (none: cancelled).
+  std::deque<ColourRamp> rampAnswers;
+  std::vector<ColourRamp> rampsAsked;
+  bool AskColourRamp(ColourRamp& ramp) override;
 
   // The Atari emulator: whether it is found, what starting it answers, and
   // the arguments of every start.

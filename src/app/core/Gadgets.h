@@ -24,6 +24,7 @@ enum class Gadget : int {
   // The map editor window: the map's view, its scroll bars and the row panel.
   MapCanvas = 200, MapHScroll, MapVScroll, MapRowFont, MapRowMode, MapRowOwnColors,
   MapColbk, MapColpf0, MapColpf1, MapColpf2, MapColpf3, MapStampSetCheck, MapInverseCheck,
+  MapRowMargin = 230, MapCharPalette,
 };
 
 constexpr int kMainGadgetCount = 80;

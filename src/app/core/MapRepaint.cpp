@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/core/Ui.h"
+#include "app/map/MapPalette.h"
+#include "app/map/MapRowMargin.h"
 #include "map/MapPaint.h"
 
 namespace {
@@ -15,6 +17,7 @@ CellRect VisibleCells(const MapEditorState& m) {
 void MarkAreas(const MapPaintOptions& o, std::vector<CellRect>& areas) {
   areas.push_back(o.selection);
   if (o.floating) areas.push_back({o.floatingColumn, o.floatingRow, o.floating->width, o.floating->height});
+  areas.push_back({o.cursorColumn, o.cursorRow, 1, 1});
 }
 
 bool OnlyMarksDiffer(const MapPaintOptions& a, const MapPaintOptions& b) {
@@ -23,6 +26,8 @@ bool OnlyMarksDiffer(const MapPaintOptions& a, const MapPaintOptions& b) {
   c.floating = a.floating;
   c.floatingColumn = a.floatingColumn;
   c.floatingRow = a.floatingRow;
+  c.cursorColumn = a.cursorColumn;
+  c.cursorRow = a.cursorRow;
   return c == a;
 }
 
@@ -70,6 +75,10 @@ void PaintMapChanges(Editor& ed) {
     m.paintedValid = false;
     return;
   }
+  // The margin and the palette are small: painted whole and compared, shown
+  // only when they changed.
+  const bool margin = PaintRowMargin(ed), palette = PaintMapPalette(ed);
+  if (margin || palette) ed.ui.MapPainted();
   const Changes& ch = ed.changes;
   PixelBuffer& buf = ed.mapPicture;
   const MapPaintOptions now = MapPaintOptionsOf(m);
