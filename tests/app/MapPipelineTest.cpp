@@ -275,7 +275,7 @@ TEST_F(MapPipelineTest, RandomEventsKeepThePictureAndTheHistoryTrue) {
   const AtariMap start = Map();
   for (int step = 0; step < 1500; ++step) {
     const int column = pick(25), row = pick(16);
-    switch (pick(17)) {
+    switch (pick(18)) {
       case 0: Drag({{column, row}, {pick(25), pick(16)}}, kLeftButton); break;
       case 1: Drag({{column, row}, {pick(25), pick(16)}}, kRightButton); break;
       case 2: Click(column, row, kLeftButton, kCtrl); break;
@@ -315,6 +315,23 @@ TEST_F(MapPipelineTest, RandomEventsKeepThePictureAndTheHistoryTrue) {
       case 15: Click(column, row, pick(2) ? kMiddleButton : kLeftButton, pick(2) ? kAlt : 0); break;
       case 16:
         editor.Map(pick(2) ? Event::KeyDown(kKeyEscape) : Event::Value(Gadget::MapRowOwnColors, pick(2)));
+        break;
+      case 17:
+        // The row margin, row settings, the colour ramp and the character palette.
+        switch (pick(4)) {
+          case 0:
+            editor.Map(Event::Mouse(Gadget::MapRowMargin, T::Press, 4, Centre(row), kLeftButton));
+            editor.Map(Event::Mouse(Gadget::MapRowMargin, T::Release, 4, Centre(pick(16)), 0));
+            break;
+          case 1: editor.Map(Event::Menu(pick(2) ? kCopyRowSettingsMenuId : kPasteRowSettingsMenuId)); break;
+          case 2:
+            ui.rampAnswers.push_back({pick(kMapRegisterCount), uint8_t(pick(256)), uint8_t(pick(256))});
+            editor.Map(Event::Menu(kColourRampMenuId));
+            break;
+          default:
+            editor.Map(Event::Mouse(Gadget::MapCharPalette, T::Press, pick(256), pick(256), kLeftButton));
+            break;
+        }
         break;
     }
     ASSERT_TRUE(SamePicture(editor.ed.mapPicture, FullView())) << "after step " << step;

@@ -18,6 +18,8 @@
 #include "app/main/MainEvent.h"
 #include "app/map/MapEditor.h"
 #include "app/history/Undo.h"
+#include "map/MapCharPalette.h"
+#include "MapPictureView.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -192,6 +194,14 @@ TEST_F(MapEditorWindowTest, EscapeFromThePanelPickingAndTypingReachTheHandler) {
   EXPECT_EQ(Map().At(12, 5), 0);
   EXPECT_EQ(Map().At(13, 5), '1' - 32);
   EXPECT_EQ(Map().At(10, 6), 'x');
+
+  // The row margin and the character palette show the app's pictures and report clicks.
+  QTest::mouseClick(map->View()->Margin(), Qt::LeftButton, {}, QPoint(5, Centre(3)));
+  EXPECT_EQ(state.selection, (CellRect{0, 3, 40, 1}));
+  QWidget* palette = map->GadgetWidget(Gadget::MapCharPalette);
+  ASSERT_NE(palette, nullptr);
+  QTest::mouseClick(palette, Qt::LeftButton, {}, QPoint(2 * kCharPaletteCell + 3, 4 * kCharPaletteCell + 3));
+  EXPECT_EQ(window_->Editor().session.CurrentChar, 66);
 }
 
 }  // namespace
