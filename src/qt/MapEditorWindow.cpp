@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -133,8 +134,15 @@ MapEditorWindow::MapEditorWindow(QWidget* mainWindow, Editor& editor)
   gadgets_[Gadget::MapCanvas] = view_;
   layout->addWidget(view_, 1);
   QWidget* panel = BuildPanel();
-  layout->addWidget(panel);
-  ForwardEscape(panel);
+  // The panel with the palette is taller than a small window: it scrolls.
+  auto* panelScroll = new QScrollArea(centre);
+  panelScroll->setWidget(panel);
+  panelScroll->setWidgetResizable(true);
+  panelScroll->setFrameShape(QFrame::NoFrame);
+  panelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  panelScroll->setMinimumWidth(panel->sizeHint().width() + panelScroll->verticalScrollBar()->sizeHint().width());
+  layout->addWidget(panelScroll);
+  ForwardEscape(panelScroll);
   setCentralWidget(centre);
   KeepWindowPlace(this, editor_, "map/place", QSize(320, 240), QSize(16384, 16384));
   status_ = new QLabel(this);

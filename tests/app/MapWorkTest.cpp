@@ -1,6 +1,7 @@
 // The map window as a place to work: clicks and drags inside a selection,
 // Escape, own colours that start from what the row showed, the status bar,
-// picking a cell from the map and typing text into it.
+// picking a cell from the map, typing text into it, the row margin, row
+// settings and the colour ramp, and the character palette.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -216,12 +217,6 @@ TEST_F(MapWorkTest, TypingAtTheRightEdgeStopsAndEnterPastTheBottomStays) {
   EXPECT_EQ(Map().At(0, 0), 0);
 }
 
-}  // namespace
-
-namespace {
-
-using namespace map_editor_test;
-
 // Whether the Atari font's character code shows at (x, y) of the margin, 1x.
 bool ShowsGlyph(const PixelBuffer& buf, int x, int y, int code) {
   for (int gy = 0; gy < 8; ++gy)
@@ -299,12 +294,6 @@ TEST_F(MapEditorTest, ClicksInTheRowMarginSelectWholeRows) {
   EXPECT_EQ(State().selection, (CellRect{0, 23, 40, 1})) << "below the map: the last row";
 }
 
-}  // namespace
-
-namespace {
-
-using namespace map_editor_test;
-
 void SelectRows(FreshEditor& editor, int first, int last) {
   editor.Map(Event::Mouse(Gadget::MapRowMargin, T::Press, 10, Centre(first), kLeftButton));
   editor.Map(Event::Mouse(Gadget::MapRowMargin, T::Move, 10, Centre(last), kLeftButton));
@@ -370,12 +359,6 @@ TEST_F(MapEditorTest, AColourRampFillsOneRegisterAcrossTheSelectedRows) {
   editor.Map(Event::Menu(kUndoMenuId));
   for (int r = 2; r <= 5; ++r) EXPECT_FALSE(Map().rows[std::size_t(r)].ownColors) << "one step: " << r;
 }
-
-}  // namespace
-
-namespace {
-
-using namespace map_editor_test;
 
 TEST_F(MapEditorTest, TheCharacterPaletteShowsThePanelsRowAndAClickTakesItsCode) {
   editor.Map(Event::Resized(640, 384));  // the code made current by the fixture shows
