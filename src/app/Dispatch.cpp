@@ -75,13 +75,13 @@ int Dispatch(Editor& ed, AppWindow window, const Event& event) {
   return goOn;
 }
 
-bool DispatchKey(Editor& ed, AppWindow window, int key, unsigned modifiers) {
+bool DispatchKey(Editor& ed, AppWindow window, int key, unsigned modifiers, int character) {
   const int menuId = ShortcutMenuId(window, key, modifiers);
   if (menuId >= 0) {
     Dispatch(ed, window, Event::Menu(menuId));
     return true;
   }
-  if (key != 0) Dispatch(ed, window, Event::KeyDown(key));
+  if (key != 0 || character != 0) Dispatch(ed, window, Event::KeyDown(key, character));
   return false;
 }
 

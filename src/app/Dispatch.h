@@ -19,8 +19,9 @@ int Dispatch(Editor& ed, AppWindow window, const Event& event);
 int ShortcutMenuId(AppWindow window, int key, unsigned modifiers);
 
 // A key pressed in window: its shortcut's menu event, else a KeyDown. True
-// when it was a shortcut, which goes no further.
-bool DispatchKey(Editor& ed, AppWindow window, int key, unsigned modifiers);
+// when it was a shortcut, which goes no further. character: the Unicode code
+// point the key typed (0 for none), for a window that takes text.
+bool DispatchKey(Editor& ed, AppWindow window, int key, unsigned modifiers, int character = 0);
 
 // The tail of every event, for work begun outside any window's event (files
 // handed over at start-up or dropped): paint, history, marks.

@@ -169,6 +169,10 @@ void PaintAtariMapCells(const AtariMap& map, const Document& doc, const MapPaint
     kPaintRow[o.zoom - 1](map, doc, o, r, c0, c1, rowClip, buf, scratch, sources);
   }
 
+  if (map.Holds(o.cursorColumn, o.cursorRow)) {
+    const int x0 = (o.cursorColumn - o.firstColumn) * size, y1 = (o.cursorRow - o.firstRow + 1) * size;
+    FillIn(buf, clip, {x0, y1 - o.zoom, x0 + size, y1}, kMapCursorColor);
+  }
   if (o.frame)
     OutlineIn(buf, clip, {o.frameColumn, o.frameRow, kAtariWindowColumns, kAtariWindowRows}, o,
               kMapFrameColor);

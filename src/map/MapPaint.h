@@ -27,6 +27,7 @@ constexpr Pixel kMapGridColor = MakePixel(96, 96, 96);
 constexpr Pixel kMapFrameColor = MakePixel(255, 255, 0);
 constexpr Pixel kMapSelectionColor = MakePixel(255, 255, 255);
 constexpr Pixel kMapFloatingColor = MakePixel(0, 255, 255);
+constexpr Pixel kMapCursorColor = MakePixel(255, 0, 255);
 
 struct MapPaintOptions {
   int zoom = 2;  // 1..8
@@ -43,6 +44,9 @@ struct MapPaintOptions {
   // their rows' modes and colours, and outlined. None when null.
   const MapBlock* floating = nullptr;
   int floatingColumn = 0, floatingRow = 0;
+  // The text cursor: a bar along the bottom of this cell, zoom pixels high,
+  // under the outlines. None off the map.
+  int cursorColumn = -1, cursorRow = -1;
 
   bool operator==(const MapPaintOptions&) const = default;
 };

@@ -56,6 +56,7 @@ void PaintAtariMapLiterally(const AtariMap& map, const Document& doc,
                                  : map.At(c, r);
         p = AtariColorOfNumber(MapPixelColorNumber(map.rows[r], doc, code, inX / o.zoom, inY / o.zoom));
         if (o.grid && (inX == 0 || inY == 0)) p = kMapGridColor;
+        if (c == o.cursorColumn && r == o.cursorRow && inY >= size - o.zoom) p = kMapCursorColor;
       }
       if (o.frame && OnOutline(x, y, {o.frameColumn, o.frameRow, kAtariWindowColumns, kAtariWindowRows}, o))
         p = kMapFrameColor;

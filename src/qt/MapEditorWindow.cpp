@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -20,6 +21,7 @@
 
 #include "CanvasWidget.h"
 #include "KeyTranslation.h"
+#include "MapPictureView.h"
 #include "MenuBuilder.h"
 #include "WindowPlace.h"
 #include "app/Dispatch.h"
@@ -29,6 +31,8 @@
 #include "app/map/MapEditor.h"
 #include "app/core/MapState.h"
 #include "color/AtariPalette.h"
+#include "map/MapCharPalette.h"
+#include "map/MapMargin.h"
 #include "map/MapRegisters.h"
 
 namespace {
@@ -37,10 +41,12 @@ constexpr int kMapWindowOffset = 60;
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
+// Of a mouse event: Alt + left picks, so Alt has a bit of its own here.
 int ModifierBits(Qt::KeyboardModifiers modifiers) {
   int bits = 0;
   if (modifiers & Qt::ShiftModifier) bits |= kShift;
   if (modifiers & Qt::ControlModifier) bits |= kCtrl;
+  if (modifiers & Qt::AltModifier) bits |= kAlt;
   return bits;
 }
 
@@ -53,6 +59,9 @@ MapView::MapView(Editor& editor, std::function<void(const Event&)> dispatch, QWi
   setFocusPolicy(Qt::StrongFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The margin sits left of the viewport, inside the frame, row for row with it.
+  margin_ = new MapPictureView(editor_.mapMarginPicture, Gadget::MapRowMargin, dispatch_, this);
+  setViewportMargins(kMapMarginWidth, 0, 0, 0);
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
           [this](int v) { dispatch_(Event::Value(Gadget::MapHScroll, v)); });
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
@@ -60,6 +69,12 @@ MapView::MapView(Editor& editor, std::function<void(const Event&)> dispatch, QWi
 }
 
 PixelBuffer MapView::Picture() const { return editor_.mapPicture.Unrolled(); }
+
+void MapEditorWindow::ShowPainted() {
+  view_->viewport()->update();
+  view_->Margin()->update();
+  palette_->update();
+}
 
 void MapView::paintEvent(QPaintEvent*) {
   // The app painted the picture, a ring of cells; the view only shows it, in
@@ -77,6 +92,8 @@ void MapView::paintEvent(QPaintEvent*) {
 
 void MapView::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
+  const QRect port = viewport()->geometry();
+  margin_->setGeometry(port.x() - kMapMarginWidth, port.y(), kMapMarginWidth, port.height());
   dispatch_(Event::Resized(viewport()->width(), viewport()->height()));
 }
 
@@ -99,6 +116,8 @@ void MapView::wheelEvent(QWheelEvent* event) {
   event->accept();
 }
 
+void MapView::keyPressEvent(QKeyEvent* event) { event->ignore(); }
+
 void MapView::leaveEvent(QEvent* event) {
   QAbstractScrollArea::leaveEvent(event);
   dispatch_(Event::Mouse(Gadget::MapCanvas, CanvasEventType::Exit, -1, -1, 0));
@@ -120,7 +139,16 @@ MapEditorWindow::MapEditorWindow(QWidget* mainWindow, Editor& editor)
   gadgets_[Gadget::MapList] = maps;
   layout->addWidget(maps);
   layout->addWidget(view_, 1);
-  layout->addWidget(BuildPanel());
+  QWidget* panel = BuildPanel();
+  // The panel with the palette is taller than a small window: it scrolls.
+  auto* panelScroll = new QScrollArea(centre);
+  panelScroll->setWidget(panel);
+  panelScroll->setWidgetResizable(true);
+  panelScroll->setFrameShape(QFrame::NoFrame);
+  panelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  panelScroll->setMinimumWidth(panel->sizeHint().width() + panelScroll->verticalScrollBar()->sizeHint().width());
+  layout->addWidget(panelScroll);
+  ForwardEscape(panelScroll);
   setCentralWidget(centre);
   KeepWindowPlace(this, editor_, "map/place", QSize(320, 240), QSize(16384, 16384));
   status_ = new QLabel(this);
@@ -133,6 +161,22 @@ void MapEditorWindow::BuildMenus() {
   for (const MenuGroup& group : MapMenus())
     AddMenuGroup(menuBar(), group, actions_, [this](int id) { Dispatch(Event::Menu(id)); });
   actions_[kGridMenuId]->setCheckable(true);
+  actions_[kTypeTextMenuId]->setCheckable(true);
+}
+
+void MapEditorWindow::ForwardEscape(QWidget* root) {
+  root->installEventFilter(this);
+  for (QWidget* w : root->findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+bool MapEditorWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+      !finished_) {
+    // A spin box or a button would keep Escape to itself.
+    DispatchKey(editor_, AppWindow::Map, VirtualKeyOf(*static_cast<QKeyEvent*>(event)), kNoModifier);
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 QWidget* MapEditorWindow::BuildPanel() {
@@ -171,6 +215,11 @@ QWidget* MapEditorWindow::BuildPanel() {
     form->addRow(box);
     gadgets_[g] = box;
   }
+  palette_ = new MapPictureView(editor_.mapPalettePicture, Gadget::MapCharPalette,
+                                [this](const Event& e) { Dispatch(e); }, panel);
+  palette_->setFixedSize(kCharPaletteWidth, kCharPaletteHeight);
+  form->addRow(palette_);
+  gadgets_[Gadget::MapCharPalette] = palette_;
   return panel;
 }
 
@@ -221,6 +270,7 @@ void MapEditorWindow::Show(const MapWindowShown& m) {
   static_cast<QCheckBox*>(gadgets_[Gadget::MapInverseCheck])->setChecked(m.inverse);
   actions_[kGridMenuId]->setChecked(m.grid);
   static_cast<MapListPanel*>(gadgets_[Gadget::MapList])->Show(m.mapNames, m.currentMap);
+  actions_[kTypeTextMenuId]->setChecked(m.typing);
   QString file = QStringLiteral("%1 x %2").arg(m.width).arg(m.height);
   if (!m.path.empty()) file += QStringLiteral("  ") + QString::fromStdString(m.path);
   file_->setText(file);
@@ -252,6 +302,9 @@ void MapEditorWindow::closeEvent(QCloseEvent* event) {
 
 void MapEditorWindow::keyPressEvent(QKeyEvent* event) {
   const int key = VirtualKeyOf(*event);
-  if (key == 0 || finished_) return QMainWindow::keyPressEvent(event);
-  DispatchKey(editor_, AppWindow::Map, key, ShortcutModifiersOf(event->modifiers()));
+  // What the key typed, for Type text: the first code point of its text.
+  const QList<uint> typed = event->text().toUcs4();
+  const int character = typed.isEmpty() ? 0 : int(typed.first());
+  if ((key == 0 && character == 0) || finished_) return QMainWindow::keyPressEvent(event);
+  DispatchKey(editor_, AppWindow::Map, key, ShortcutModifiersOf(event->modifiers()), character);
 }

@@ -19,6 +19,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
+class MapPictureView;
 struct Editor;
 
 // The visible part of the map, painted whole at each repaint by the map's
@@ -28,6 +29,7 @@ class MapView : public QAbstractScrollArea {
   MapView(Editor& editor, std::function<void(const Event&)> dispatch, QWidget* parent);
   // The picture shown: the app's, in order, for tests.
   PixelBuffer Picture() const;
+  MapPictureView* Margin() const { return margin_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -37,6 +39,8 @@ class MapView : public QAbstractScrollArea {
   void mouseMoveEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  // Keys go to the window, whose handler decides what they do.
+  void keyPressEvent(QKeyEvent* event) override;
   void scrollContentsBy(int, int) override {}
 
  private:
@@ -44,6 +48,7 @@ class MapView : public QAbstractScrollArea {
 
   Editor& editor_;
   std::function<void(const Event&)> dispatch_;
+  MapPictureView* margin_ = nullptr;
 };
 
 class MapEditorWindow : public QMainWindow {
@@ -56,6 +61,8 @@ class MapEditorWindow : public QMainWindow {
   QWidget* GadgetWidget(Gadget g) const;
   QAction* MenuAction(int menuId) const;
   MapView* View() const { return view_; }
+  // The app painted the map's picture, the margin's or the palette's: they show it.
+  void ShowPainted();
   // Its handler said it is done: it is hidden and about to be deleted.
   bool Finished() const { return finished_; }
   void Dispatch(const Event& event);
@@ -63,14 +70,18 @@ class MapEditorWindow : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Escape pressed in root or any widget in it reaches the handler.
+  void ForwardEscape(QWidget* root);
   void BuildMenus();
   QWidget* BuildPanel();
   void Finish();
 
   Editor& editor_;
   MapView* view_ = nullptr;
+  MapPictureView* palette_ = nullptr;
   QLabel* status_ = nullptr;
   QLabel* file_ = nullptr;
   std::map<Gadget, QWidget*> gadgets_;

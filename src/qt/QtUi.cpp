@@ -386,7 +386,7 @@ void QtUi::OpenMapWindow() {
 }
 
 void QtUi::MapPainted() {
-  if (MapEditorWindow* map = MapWindow()) map->View()->viewport()->update();
+  if (MapEditorWindow* map = MapWindow()) map->ShowPainted();
 }
 
 void QtUi::ShowMapWindow(const MapWindowShown& shown) {

@@ -66,6 +66,7 @@ class QtUi : public Ui {
   void SetMapStatus(const std::string& text) override;
   bool AskMapSize(const std::string& title, int& width, int& height) override;
   bool AskText(const std::string& title, const std::string& label, std::string& text) override;
+  bool AskColourRamp(ColourRamp& ramp) override;  // ColourRampWindow.cpp
   // This editor's map editor window, or nullptr while it is closed.
   MapEditorWindow* MapWindow() const;
 
@@ -86,6 +87,8 @@ class QtUi : public Ui {
       messageHook;
   static std::function<bool(const std::string& title, int& width, int& height)> mapSizeHook;
   static std::function<bool(const std::string& title, std::string& text)> textHook;
+  // Answers the colour ramp's question in tests instead of the dialog.
+  static std::function<bool(ColourRamp& ramp)> colourRampHook;
 
   // "Label|pattern|Label|pattern" as Qt name filters, each the caption the
   // user sees and then the patterns that match in parentheses, for a file

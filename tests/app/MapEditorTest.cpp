@@ -19,54 +19,13 @@
 #include "export/TextExport.h"
 #include "color/PalettePicture.h"
 #include "files/Codecs.h"
+#include "MapEditorFixture.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 
 namespace {
 
-using T = CanvasEventType;
-constexpr int kOpenMapEditorMenuId = 38, kExitMenuId = 4;
-
-// The centre of a cell at the start zoom (2: a cell is 16 pixels) and scroll.
-int Centre(int index) { return 16 * index + 8; }
-
-class MapEditorTest : public ::testing::Test {
- protected:
-  MapEditorTest() {
-    editor.Main(Event::Press(Gadget::MapEditorButton));
-    editor.session.CurrentChar = 65;
-  }
-
-  AtariMap& Map() { return editor.ed.mapEditor.map; }
-  MapEditorState& State() { return editor.ed.mapEditor; }
-  std::string Path(const std::string& name) const { return (dir.Path() / name).string(); }
-
-  Event Mouse(T type, int column, int row, int buttons, int modifiers = 0) {
-    Event e = Event::Mouse(Gadget::MapCanvas, type, Centre(column), Centre(row), buttons);
-    e.modifiers = modifiers;
-    return e;
-  }
-  // Press at one cell, moves to the others, release at the last.
-  void Drag(std::initializer_list<std::pair<int, int>> cells, int buttons, int modifiers = 0) {
-    auto it = cells.begin();
-    editor.Map(Mouse(T::Press, it->first, it->second, buttons, modifiers));
-    for (++it; it != cells.end(); ++it) editor.Map(Mouse(T::Move, it->first, it->second, buttons, modifiers));
-    const auto last = *(cells.end() - 1);
-    editor.Map(Mouse(T::Release, last.first, last.second, 0, modifiers));
-  }
-  void Click(int column, int row, int buttons = kLeftButton, int modifiers = 0) {
-    Drag({{column, row}}, buttons, modifiers);
-  }
-  void Menu(int id) { editor.Map(Event::Menu(id)); }
-  void SaveAs(const std::string& name) {
-    ui.fileAnswers.push_back({Path(name), 0});
-    Menu(kSaveMapAsMenuId);
-  }
-
-  FreshEditor editor;
-  ScriptedUi& ui = editor.ui;
-  TempDir dir;
-};
+using namespace map_editor_test;
 
 TEST_F(MapEditorTest, OpensOnceFromTheButtonOrTheAtariMenuAndKeepsItsMapWhenClosed) {
   EXPECT_EQ(ui.mapWindowsOpened, 1);
@@ -211,7 +170,7 @@ TEST_F(MapEditorTest, ZoomAndScrollStayWithinTheMap) {
   EXPECT_EQ(State().zoom, 1);
   EXPECT_EQ(State().firstColumn, 0) << "the whole width shows at 1x";
   editor.Map(Event::Mouse(Gadget::MapCanvas, T::Move, 8 * 5 + 1, 8 * 2 + 1, 0));
-  EXPECT_EQ(ui.mapStatus, "Column 5, row 2: code 0 ($00)");
+  EXPECT_EQ(ui.mapStatus, "Column 5, row 2: code 0 ($00), font 1, hi-res");
 }
 
 TEST_F(MapEditorTest, NewMapAsksTheSizeAndRefusesOthers) {

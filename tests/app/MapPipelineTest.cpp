@@ -17,6 +17,7 @@
 #include "app/map/MapCommands.h"
 #include "app/map/MapEditor.h"
 #include "app/map/MapList.h"
+#include "MapEditorFixture.h"
 #include "atari/MapExecutable.h"
 #include "files/Codecs.h"
 #include "map/MapPaint.h"
@@ -25,43 +26,12 @@
 
 namespace {
 
-using T = CanvasEventType;
+using namespace map_editor_test;
 
-// The centre of a cell at the start zoom (2: a cell is 16 pixels) and scroll.
-int Centre(int index) { return 16 * index + 8; }
-
-// Two pictures of the same size and pixels.
-bool SamePicture(const PixelBuffer& a, const PixelBuffer& b) {
-  return a.Width() == b.Width() && a.Height() == b.Height() &&
-         std::equal(a.Data(), a.Data() + std::size_t(a.Width()) * a.Height(), b.Data());
-}
-
-class MapPipelineTest : public ::testing::Test {
+class MapPipelineTest : public MapEditorTest {
  public:
-  MapPipelineTest() {
-    editor.Main(Event::Press(Gadget::MapEditorButton));
-    editor.Map(Event::Resized(320, 200));
-    editor.session.CurrentChar = 65;
-  }
+  MapPipelineTest() { editor.Map(Event::Resized(320, 200)); }
 
-  AtariMap& Map() { return editor.ed.mapEditor.map; }
-  MapEditorState& State() { return editor.ed.mapEditor; }
-
-  Event Mouse(T type, int column, int row, int buttons, int modifiers = 0) {
-    Event e = Event::Mouse(Gadget::MapCanvas, type, Centre(column), Centre(row), buttons);
-    e.modifiers = modifiers;
-    return e;
-  }
-  void Drag(std::initializer_list<std::pair<int, int>> cells, int buttons, int modifiers = 0) {
-    auto it = cells.begin();
-    editor.Map(Mouse(T::Press, it->first, it->second, buttons, modifiers));
-    for (++it; it != cells.end(); ++it) editor.Map(Mouse(T::Move, it->first, it->second, buttons, modifiers));
-    const auto last = *(cells.end() - 1);
-    editor.Map(Mouse(T::Release, last.first, last.second, 0, modifiers));
-  }
-  void Click(int column, int row, int buttons = kLeftButton, int modifiers = 0) {
-    Drag({{column, row}}, buttons, modifiers);
-  }
   // A pixel of the current character drawn in the main window's editor.
   void DrawGlyphPixel(int x, int y) {
     const int cell = 288 / 8;  // the character editor's cell
@@ -75,10 +45,6 @@ class MapPipelineTest : public ::testing::Test {
     PaintAtariMap(Map(), editor.doc, MapPaintOptionsOf(State()), full);
     return full;
   }
-
-  FreshEditor editor;
-  ScriptedUi& ui = editor.ui;
-  TempDir dir;
 };
 
 TEST_F(MapPipelineTest, AGlyphDrawnInTheMainWindowShowsOnTheOpenMapAtOnce) {
@@ -313,7 +279,7 @@ TEST_F(MapPipelineTest, RandomEventsKeepThePictureAndTheHistoryTrue) {
   const std::vector<NamedMap> start = WorkspaceOf(editor.ed).maps;
   for (int step = 0; step < 1500; ++step) {
     const int column = pick(25), row = pick(16);
-    switch (pick(15)) {
+    switch (pick(19)) {
       case 0: Drag({{column, row}, {pick(25), pick(16)}}, kLeftButton); break;
       case 1: Drag({{column, row}, {pick(25), pick(16)}}, kRightButton); break;
       case 2: Click(column, row, kLeftButton, kCtrl); break;
@@ -342,7 +308,36 @@ TEST_F(MapPipelineTest, RandomEventsKeepThePictureAndTheHistoryTrue) {
       }
       case 12: editor.Main(Event::Press(pick(2) ? Gadget::FontNext : Gadget::FontPrev)); break;
       case 13: editor.Map(Event::Resized(100 + pick(400), 80 + pick(300))); break;
-      case 14: editor.Map(Event::Value(Gadget::MapList, pick(2))); break;
+      case 14: {
+        // Typing: the mode switched now and then, a click, characters and editing keys.
+        if (pick(4) == 0) editor.Map(Event::Menu(kTypeTextMenuId));
+        if (pick(2)) Click(column, row);
+        const int keys[] = {kKeyBackspace, kKeyReturn, kKeyLeft, kKeyDown};
+        editor.Map(pick(3) ? Event::KeyDown(0, 32 + pick(95)) : Event::KeyDown(keys[pick(4)]));
+        break;
+      }
+      case 15: Click(column, row, pick(2) ? kMiddleButton : kLeftButton, pick(2) ? kAlt : 0); break;
+      case 16:
+        editor.Map(pick(2) ? Event::KeyDown(kKeyEscape) : Event::Value(Gadget::MapRowOwnColors, pick(2)));
+        break;
+      case 17:
+        // The row margin, row settings, the colour ramp and the character palette.
+        switch (pick(4)) {
+          case 0:
+            editor.Map(Event::Mouse(Gadget::MapRowMargin, T::Press, 4, Centre(row), kLeftButton));
+            editor.Map(Event::Mouse(Gadget::MapRowMargin, T::Release, 4, Centre(pick(16)), 0));
+            break;
+          case 1: editor.Map(Event::Menu(pick(2) ? kCopyRowSettingsMenuId : kPasteRowSettingsMenuId)); break;
+          case 2:
+            ui.rampAnswers.push_back({pick(kMapRegisterCount), uint8_t(pick(256)), uint8_t(pick(256))});
+            editor.Map(Event::Menu(kColourRampMenuId));
+            break;
+          default:
+            editor.Map(Event::Mouse(Gadget::MapCharPalette, T::Press, pick(256), pick(256), kLeftButton));
+            break;
+        }
+        break;
+      case 18: editor.Map(Event::Value(Gadget::MapList, pick(2))); break;
     }
     ASSERT_TRUE(SamePicture(editor.ed.mapPicture.Unrolled(), FullView())) << "after step " << step;
   }

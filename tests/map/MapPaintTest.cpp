@@ -76,14 +76,6 @@ TEST(PaintedMap, TakesTheDocumentsColoursWhereTheRowHasNone) {
   EXPECT_EQ(buf.Row(0)[3], AtariColorOfNumber(0x9C));
 }
 
-::testing::AssertionResult SamePixels(const PixelBuffer& a, const PixelBuffer& b) {
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x)
-      if (a.Row(y)[x] != b.Row(y)[x])
-        return ::testing::AssertionFailure() << "first difference at " << x << ", " << y;
-  return ::testing::AssertionSuccess();
-}
-
 // GTIA ignores bit 0 of a colour register, and so does the painter: a row
 // whose registers are one off another's looks the same, in either mode, as
 // the Atari shows it.
@@ -131,6 +123,11 @@ const WindowCase kWindows[] = {
     {"Zoom6", 9, 5, 300, 200, {.zoom = 6, .firstColumn = 1}},
     {"Zoom7", 9, 5, 280, 170, {.zoom = 7, .selection = {0, 0, 9, 5}}},
     {"Zoom8", 9, 5, 400, 200, {.zoom = 8, .grid = true, .frame = true, .frameColumn = 1, .frameRow = 1}},
+    {"TextCursorUnderGridFrameAndSelection", 20, 12, 170, 130,
+     {.zoom = 3, .firstColumn = 1, .grid = true, .frame = true, .frameColumn = 2, .frameRow = 0,
+      .selection = {2, 1, 3, 2}, .cursorColumn = 3, .cursorRow = 2}},
+    {"TextCursorInACellCutByTheEdge", 30, 20, 101, 77, {.zoom = 2, .cursorColumn = 6, .cursorRow = 4}},
+    {"TextCursorOffTheMapIsNotShown", 5, 4, 100, 80, {.zoom = 2, .cursorColumn = 5, .cursorRow = 1}},
     {"FarCornerOfTheLargestMap", 1024, 1024, 130, 90, {.zoom = 2, .firstColumn = 1020, .firstRow = 1019}},
 };
 

@@ -1,9 +1,12 @@
 #pragma once
 // Maps and documents of random contents for the map tests.
+#include <gtest/gtest.h>
+
 #include <random>
 
 #include "document/AtariMap.h"
 #include "document/Document.h"
+#include "pixels/PixelBuffer.h"
 
 // Rows of any font, mode and registers, with or without colours of their
 // own, and cells of any byte.
@@ -26,4 +29,13 @@ inline Document RandomDocument(std::mt19937& random) {
       for (uint8_t& row : g.rows) row = uint8_t(random());
   for (int k = kLum; k <= kPf3; ++k) doc.colors.ColorRegisters[k] = int32_t(random() % 256);
   return doc;
+}
+
+// The two pictures hold the same pixels; else where they first differ.
+inline ::testing::AssertionResult SamePixels(const PixelBuffer& a, const PixelBuffer& b) {
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      if (a.Row(y)[x] != b.Row(y)[x])
+        return ::testing::AssertionFailure() << "first difference at " << x << ", " << y;
+  return ::testing::AssertionSuccess();
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
@@ -19,6 +20,8 @@
 #include "app/map/MapEditor.h"
 #include "app/map/MapList.h"
 #include "app/history/Undo.h"
+#include "map/MapCharPalette.h"
+#include "MapPictureView.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -173,6 +176,64 @@ TEST_F(MapEditorWindowTest, TheListShowsTheMapsAndAClickSwitchesToOne) {
   EXPECT_EQ(window_->Editor().mapEditor.current, 0);
   EXPECT_EQ(Map().width, 40);
   EXPECT_EQ(list->currentRow(), 0);
+}
+
+// Escape reaches the handler from any gadget of the window; the middle
+// button and Alt + left pick; typed keys go into the map as screen codes.
+TEST_F(MapEditorWindowTest, EscapeFromThePanelPickingAndTypingReachTheHandler) {
+  MapEditorWindow* map = Open();
+  ASSERT_NE(map, nullptr);
+  MapEditorState& state = window_->Editor().mapEditor;
+  QWindow* handle = map->windowHandle();
+  const struct {
+    const char* name;
+    Gadget gadget;
+  } panels[] = {{"font spin box", Gadget::MapRowFont}, {"mode list", Gadget::MapRowMode},
+                {"own colours tick", Gadget::MapRowOwnColors}, {"COLBK button", Gadget::MapColbk}};
+  for (const auto& p : panels) {
+    state.selection = {1, 1, 2, 2};
+    QWidget* gadget = map->GadgetWidget(p.gadget);
+    ASSERT_NE(gadget, nullptr) << p.name;
+    QWidget* target = gadget;
+    if (auto* spin = qobject_cast<QSpinBox*>(gadget)) target = spin;
+    QTest::keyClick(target, Qt::Key_Escape);
+    EXPECT_TRUE(state.selection.Empty()) << p.name;
+  }
+
+  Map().rows[2].font = 4;
+  Map().At(3, 2) = 0x80 | 33;
+  QTest::mouseClick(handle, Qt::MiddleButton, {}, At(map, 3, 2));
+  EXPECT_EQ(window_->Editor().session.CurrentChar, 33);
+  EXPECT_EQ(window_->Editor().session.CurrentFont, 4);
+  EXPECT_TRUE(state.inverse);
+  Map().At(4, 2) = 7;
+  QTest::mouseClick(handle, Qt::LeftButton, Qt::AltModifier, At(map, 4, 2));
+  EXPECT_EQ(window_->Editor().session.CurrentChar, 7);
+  EXPECT_FALSE(state.inverse);
+  EXPECT_EQ(Map().At(4, 2), 7) << "a pick stamps nothing";
+
+  QAction* typing = map->MenuAction(kTypeTextMenuId);
+  ASSERT_NE(typing, nullptr);
+  typing->trigger();
+  EXPECT_TRUE(typing->isChecked());
+  QTest::mouseClick(handle, Qt::LeftButton, {}, At(map, 10, 5));
+  map->View()->setFocus();
+  QTest::keyClicks(map->View(), "Go 1");
+  QTest::keyClick(map->View(), Qt::Key_Return);
+  QTest::keyClicks(map->View(), "x");
+  EXPECT_EQ(Map().At(10, 5), 'G' - 32);
+  EXPECT_EQ(Map().At(11, 5), 'o');
+  EXPECT_EQ(Map().At(12, 5), 0);
+  EXPECT_EQ(Map().At(13, 5), '1' - 32);
+  EXPECT_EQ(Map().At(10, 6), 'x');
+
+  // The row margin and the character palette show the app's pictures and report clicks.
+  QTest::mouseClick(map->View()->Margin(), Qt::LeftButton, {}, QPoint(5, Centre(3)));
+  EXPECT_EQ(state.selection, (CellRect{0, 3, 40, 1}));
+  QWidget* palette = map->GadgetWidget(Gadget::MapCharPalette);
+  ASSERT_NE(palette, nullptr);
+  QTest::mouseClick(palette, Qt::LeftButton, {}, QPoint(2 * kCharPaletteCell + 3, 4 * kCharPaletteCell + 3));
+  EXPECT_EQ(window_->Editor().session.CurrentChar, 66);
 }
 
 }  // namespace

@@ -63,6 +63,14 @@ bool ScriptedUi::AskMapSize(const std::string&, int& width, int& height) {
   return true;
 }
 
+bool ScriptedUi::AskColourRamp(ColourRamp& ramp) {
+  rampsAsked.push_back(ramp);
+  if (rampAnswers.empty()) return false;
+  ramp = rampAnswers.front();
+  rampAnswers.pop_front();
+  return true;
+}
+
 void ScriptedUi::RunPalettePicker(PalettePicker& picker) {
   ++dialogsRun;
   if (onPalettePicker) onPalettePicker(picker);

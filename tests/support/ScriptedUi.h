@@ -12,6 +12,7 @@
 #include "app/Dispatch.h"
 #include "app/main/MainEvent.h"
 #include "app/core/Ui.h"
+#include "app/dialogs/ColourRamp.h"
 
 class ScriptedUi : public Ui {
  public:
@@ -122,6 +123,10 @@ class ScriptedUi : public Ui {
     textAnswers.pop_front();
     return true;
   }
+  // The colour ramp: each question is kept, answered from rampAnswers (none: cancelled).
+  std::deque<ColourRamp> rampAnswers;
+  std::vector<ColourRamp> rampsAsked;
+  bool AskColourRamp(ColourRamp& ramp) override;
 
   // The Atari emulator: whether it is found, what starting it answers, and
   // the arguments of every start.

@@ -52,6 +52,10 @@ struct Editor {
   MapEditorState mapEditor;
   // The map window's view as painted (its size is the view's).
   MapPicture mapPicture;
+  // The row margin beside it, as painted (kMapMarginWidth by the view's height).
+  PixelBuffer mapMarginPicture;
+  // The map window's character palette, as painted.
+  PixelBuffer mapPalettePicture;
   // A handler is running (it may wait in a dialog): events then are dropped.
   bool dispatching = false;
   // The character the strip's frame was last painted round: when the current

@@ -20,7 +20,8 @@ struct Event {
   int x = 0, y = 0;
   int buttons = 0;
   int key = 0;
-  int modifiers = 0;     // ShortcutModifier bits held (kShift, kCtrl)
+  int modifiers = 0;     // ShortcutModifier bits held (kShift, kCtrl; kAlt on mouse events)
+  int character = 0;     // KeyDown: the Unicode code point the key typed, 0 for none
   int delta = 0;         // Wheel: notches turned, away from the user positive; a gadget's new value
 
   static Event Close() { return {EventKind::CloseRequest}; }
@@ -37,7 +38,11 @@ struct Event {
     return e;
   }
   static Event Value(Gadget g, int value) { Event e = Press(g); e.delta = value; return e; }
-  static Event KeyDown(int key) { Event e{EventKind::KeyDown}; e.key = key; return e; }
+  static Event KeyDown(int key, int character = 0) {
+    Event e{EventKind::KeyDown};
+    e.key = key; e.character = character;
+    return e;
+  }
   static Event KeyUp(int key = 0) { Event e{EventKind::KeyUp}; e.key = key; return e; }
   static Event Resized(int w, int h) { Event e{EventKind::Resize}; e.x = w; e.y = h; return e; }
   static Event Scrolled(int x, int y) { Event e{EventKind::Scroll}; e.x = x; e.y = y; return e; }

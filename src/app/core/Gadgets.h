@@ -26,6 +26,7 @@ enum class Gadget : int {
   MapColbk, MapColpf0, MapColpf1, MapColpf2, MapColpf3, MapStampSetCheck, MapInverseCheck,
   // The map window's list of the workspace's maps: its value is the map chosen.
   MapList = 260,
+  MapRowMargin = 230, MapCharPalette,
 };
 
 constexpr int kMainGadgetCount = 80;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/core/Ui.h"
+#include "app/map/MapPalette.h"
+#include "app/map/MapRowMargin.h"
 #include "map/MapPaint.h"
 #include "map/MapPicture.h"
 
@@ -16,6 +18,7 @@ CellRect VisibleCells(const MapEditorState& m) {
 void MarkAreas(const MapPaintOptions& o, std::vector<CellRect>& areas) {
   areas.push_back(o.selection);
   if (o.floating) areas.push_back({o.floatingColumn, o.floatingRow, o.floating->width, o.floating->height});
+  areas.push_back({o.cursorColumn, o.cursorRow, 1, 1});
 }
 
 bool OnlyMarksDiffer(const MapPaintOptions& a, const MapPaintOptions& b) {
@@ -24,6 +27,8 @@ bool OnlyMarksDiffer(const MapPaintOptions& a, const MapPaintOptions& b) {
   c.floating = a.floating;
   c.floatingColumn = a.floatingColumn;
   c.floatingRow = a.floatingRow;
+  c.cursorColumn = a.cursorColumn;
+  c.cursorRow = a.cursorRow;
   return c == a;
 }
 
@@ -71,6 +76,9 @@ void PaintMapChanges(Editor& ed) {
     m.paintedValid = false;
     return;
   }
+  // The margin and the palette are small: painted whole and compared, shown
+  // only when they changed.
+  const bool margin = PaintRowMargin(ed), palette = PaintMapPalette(ed);
   const Changes& ch = ed.changes;
   MapPicture& picture = ed.mapPicture;
   const MapPaintOptions now = MapPaintOptionsOf(m);
@@ -83,7 +91,7 @@ void PaintMapChanges(Editor& ed) {
     return;
   }
   std::vector<CellRect> areas;
-  bool painted = false;
+  bool painted = margin || palette;  // the window is told once of all it shows anew
   if (!(m.painted == now)) {
     if (OnlyMarksDiffer(m.painted, now)) {
       MarkAreas(m.painted, areas);

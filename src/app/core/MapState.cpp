@@ -27,6 +27,10 @@ MapPaintOptions MapPaintOptionsOf(const MapEditorState& m) {
     o.floatingColumn = m.floatingColumn;
     o.floatingRow = m.floatingRow;
   }
+  if (m.typing && m.map.Holds(m.textColumn, m.textRow)) {
+    o.cursorColumn = m.textColumn;
+    o.cursorRow = m.textRow;
+  }
   return o;
 }
 
@@ -70,6 +74,7 @@ MapWindowShown MapWindowShownOf(const MapEditorState& m, const Colors& colors) {
   s.stampSet = m.stampSet;
   s.inverse = m.inverse;
   s.grid = m.grid;
+  s.typing = m.typing;
   s.width = m.map.width;
   s.height = m.map.height;
   s.path = m.path;

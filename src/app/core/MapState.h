@@ -3,6 +3,7 @@
 // is open at a time, a blank 40 x 24 one until another is made or opened;
 // it stays while the window is closed.
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,7 @@ struct MapWindowShown {
   bool multicolor = false, ownColors = false;
   std::array<uint8_t, kMapRegisterCount> registers{};
   bool stampSet = false, inverse = false, grid = false;
+  bool typing = false;  // Edit > Type text is ticked
   int width = 0, height = 0;
   std::string path;
   bool modified = false;
@@ -47,7 +49,9 @@ struct ListedMap {
 };
 
 // What a press and drag on the map does, decided at the press.
-enum class MapDrag { None, Stamp, Select, Move, Place };
+// Undecided: a press inside the selection, a stamp unless the mouse leaves
+// the press cell before the release, which makes it a move.
+enum class MapDrag { None, Stamp, Select, Move, Place, Undecided, SelectRows };
 
 struct MapEditorState {
   AtariMap map;
@@ -68,6 +72,15 @@ struct MapEditorState {
 
   bool stampSet = false;  // the current set as a 5 x 5 tile
   bool inverse = false;   // bit 7 of what is stamped
+
+  // Type text: typed characters go to the text cursor, which a left click
+  // places; Enter goes back to the column typing started from.
+  bool typing = false;
+  int textColumn = 0, textRow = 0, textStartColumn = 0;
+
+  // Copy row settings keeps a row here; the colour ramp remembers its register.
+  std::optional<MapRow> rowClipboard;
+  int rampRegister = 0;
 
   // The press and drag under way: what it does, where it began and the cell
   // it was last over.

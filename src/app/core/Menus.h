@@ -8,7 +8,8 @@ struct Editor;
 
 // Shortcut modifiers. Key codes are virtual key codes (see Keys.h);
 // kOtherModifier stands for Alt, Meta and the like, which no shortcut uses.
-enum ShortcutModifier : unsigned { kNoModifier = 0, kShift = 1, kCtrl = 2, kOtherModifier = 4 };
+// kAlt is set on mouse events only, where Alt + left button picks.
+enum ShortcutModifier : unsigned { kNoModifier = 0, kShift = 1, kCtrl = 2, kOtherModifier = 4, kAlt = 8 };
 
 // A menu item: its id, its text (\t before the shortcut's text), the
 // window-wide shortcut that chooses it (key 0: none) and what it does

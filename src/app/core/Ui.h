@@ -15,6 +15,7 @@ class TextExportDialog;
 class ImageExportDialog;
 class MapExportDialog;
 class AtariMapExportDialog;
+struct ColourRamp;
 
 // Each set of buttons has a safe answer, the one Escape and the close box
 // give: No, Cancel, Later and Keep throw nothing away.
@@ -123,13 +124,19 @@ class Ui {
   // The toolkit's name and version at run time, for About; empty without one.
   virtual std::string ToolkitVersion() { return {}; }
   // The modeless map editor window. MapPainted: the app painted the editor's
-  // map picture; show it. ShowMapWindow: its gadgets show this now (told
+  // map picture, or the row margin's picture beside it; show them. ShowMapWindow: its gadgets show this now (told
   // only when it differs from what they were last told). A Ui without the
   // window has none of it.
   virtual void OpenMapWindow() {}
   virtual void MapPainted() {}
   virtual void ShowMapWindow(const MapWindowShown& shown) { (void)shown; }
   virtual void SetMapStatus(const std::string& text) { (void)text; }
+  // Asks the register and the two colours of a colour ramp over map rows,
+  // starting from ramp; false when cancelled.
+  virtual bool AskColourRamp(ColourRamp& ramp) {
+    (void)ramp;
+    return false;
+  }
   // Asks the size of a map in cells, starting from width x height; false
   // when cancelled. The answer may be any numbers: the caller checks them.
   virtual bool AskMapSize(const std::string& title, int& width, int& height) {

@@ -6,6 +6,11 @@
 #include "app/core/Keys.h"
 #include "app/map/MapCommands.h"
 #include "app/map/MapList.h"
+#include "app/map/MapPalette.h"
+#include "app/map/MapPick.h"
+#include "app/map/MapRowMargin.h"
+#include "app/map/MapRowTools.h"
+#include "app/map/MapTyping.h"
 #include "app/dialogs/PalettePicker.h"
 #include "app/core/Repaint.h"
 #include "app/core/Ui.h"
@@ -44,6 +49,11 @@ const MenuItem kEdit[] = {
     {kPasteMenuId, "Paste\tCtrl+V", kKeyV, K::kCtrl, Paste},
     {kFillMenuId, "Fill", 0, kNoModifier, Fill},
     {kSelectAllMenuId, "Select all\tCtrl+A", kKeyA, K::kCtrl, SelectAll},
+    kSeparator,
+    {kTypeTextMenuId, "Type text\tCtrl+T", kKeyT, K::kCtrl, ToggleTyping},
+    {kCopyRowSettingsMenuId, "Copy row settings", 0, kNoModifier, CopyRowSettings},
+    {kPasteRowSettingsMenuId, "Paste row settings", 0, kNoModifier, PasteRowSettings},
+    {kColourRampMenuId, "Colour ramp...", 0, kNoModifier, ColourRampRows},
 };
 const MenuItem kView[] = {
     {kZoomInMenuId, "Zoom in\tCtrl++", kKeyPlus, K::kCtrl, [](Editor& ed) { ZoomBy(ed, 1); }},
@@ -130,9 +140,11 @@ void FloodAt(Editor& ed, int column, int row, uint8_t code) {
   ed.changes.Map(FloodFill(m.map, column, row, code));
 }
 
-// A press decides what the drag does: Ctrl floods, Shift selects, a press
-// inside the selection moves it, any other stamps; with a pasted block
-// following the mouse, the left button places it and the right drops it.
+// A press decides what the drag does: the middle button or Alt picks, Ctrl
+// floods, Shift selects, a press inside the selection moves it if the mouse
+// leaves the cell (else it stamps there at the release), any other stamps,
+// or while typing puts the text cursor there; with a pasted block following
+// the mouse, the left button places it and the right drops it.
 void Press(Editor& ed, const Event& e, int column, int row) {
   MapEditorState& m = State(ed);
   m.dragButtons = e.buttons;
@@ -144,17 +156,20 @@ void Press(Editor& ed, const Event& e, int column, int row) {
     m.floating = false;
     return;
   }
-  if (e.buttons != kLeftButton && e.buttons != kRightButton) return;
   if (!m.map.Holds(column, row)) return;
   const bool left = e.buttons == kLeftButton;
+  if (e.buttons == kMiddleButton || (left && (e.modifiers & K::kAlt))) return PickMapCell(ed, column, row);
+  if (e.buttons != kLeftButton && e.buttons != kRightButton) return;
+  if (left && !(e.modifiers & K::kShift)) PlaceTextCursor(m, column, row);
   if (e.modifiers & K::kCtrl) return FloodAt(ed, column, row, left ? StampCode(ed) : uint8_t(0));
   if (left && (e.modifiers & K::kShift)) {
     m.drag = MapDrag::Select;
     m.selection = RectBetween(column, row, column, row);
     return;
   }
+  if (left && m.typing) return;
   if (left && m.selection.Holds(column, row)) {
-    m.drag = MapDrag::Move;
+    m.drag = MapDrag::Undecided;
     return;
   }
   m.drag = MapDrag::Stamp;
@@ -175,6 +190,10 @@ void DragTo(Editor& ed, int column, int row) {
     case MapDrag::Select:
       m.selection = Intersect(RectBetween(m.anchorColumn, m.anchorRow, column, row), WholeMap(m.map));
       break;
+    case MapDrag::Undecided:
+      if (column == m.anchorColumn && row == m.anchorRow) break;
+      m.drag = MapDrag::Move;
+      [[fallthrough]];
     case MapDrag::Move:
       if (column == m.lastColumn && row == m.lastRow) break;
       m.lastColumn = column;
@@ -186,6 +205,13 @@ void DragTo(Editor& ed, int column, int row) {
 
 void Release(Editor& ed) {
   MapEditorState& m = State(ed);
+  if (m.drag == MapDrag::Undecided) {
+    // A click inside the selection: a stamp like any other.
+    m.drag = MapDrag::Stamp;
+    m.currentRow = m.anchorRow;
+    m.selection = {};
+    StampTo(ed, m.anchorColumn, m.anchorRow);
+  }
   if (m.drag == MapDrag::Move) {
     const int dc = m.lastColumn - m.anchorColumn, dr = m.lastRow - m.anchorRow;
     if (dc != 0 || dr != 0) {
@@ -258,6 +284,8 @@ void OnGadget(Editor& ed, const Event& e) {
   RowSettings settings;
   switch (e.gadget) {
     case Gadget::MapCanvas: OnMouse(ed, e); break;
+    case Gadget::MapRowMargin: OnMarginMouse(ed, e); break;
+    case Gadget::MapCharPalette: OnPaletteMouse(ed, e); break;
     case Gadget::MapHScroll:
     case Gadget::MapVScroll:
       (e.gadget == Gadget::MapHScroll ? m.firstColumn : m.firstRow) = e.delta;
@@ -271,10 +299,7 @@ void OnGadget(Editor& ed, const Event& e) {
       settings.mode = e.delta ? RowMode::Multicolor : RowMode::HiRes;
       SetPanelRows(ed, settings);
       break;
-    case Gadget::MapRowOwnColors:
-      settings.ownColors = e.delta != 0;
-      SetPanelRows(ed, settings);
-      break;
+    case Gadget::MapRowOwnColors: SetOwnColours(ed, e.delta != 0); break;
     case Gadget::MapColbk:
     case Gadget::MapColpf0:
     case Gadget::MapColpf1:
@@ -289,12 +314,13 @@ void OnGadget(Editor& ed, const Event& e) {
   }
 }
 
-void OnKey(Editor& ed, int key) {
+void OnKey(Editor& ed, const Event& e) {
   MapEditorState& m = State(ed);
-  switch (key) {
+  if (TypeKey(ed, e)) return;
+  switch (e.key) {
     case kKeyEscape:
-      if (m.floating) m.floating = false;
-      else m.selection = {};
+      m.floating = false;
+      m.selection = {};
       break;
     case kKeyLeft: --m.firstColumn; break;
     case kKeyRight: ++m.firstColumn; break;
@@ -324,9 +350,11 @@ uint8_t StampCode(const Editor& ed) {
 
 std::string MapCellText(const AtariMap& map, int column, int row) {
   if (!map.Holds(column, row)) return "";
-  char text[64];
+  char text[96];
   const unsigned code = map.At(column, row);
-  std::snprintf(text, sizeof text, "Column %d, row %d: code %u ($%02X)", column, row, code, code);
+  const MapRow& r = map.rows[std::size_t(row)];
+  std::snprintf(text, sizeof text, "Column %d, row %d: code %u ($%02X), font %d, %s", column, row, code, code,
+                int(r.font), r.mode == RowMode::HiRes ? "hi-res" : "multicolour");
   return text;
 }
 
@@ -352,7 +380,7 @@ int HandleMapEvent(Editor& ed, const Event& event) {
       ClampMapView(ed.mapEditor);
       break;
     case EventKind::Gadget: OnGadget(ed, event); break;
-    case EventKind::KeyDown: OnKey(ed, event.key); break;
+    case EventKind::KeyDown: OnKey(ed, event); break;
     case EventKind::Menu:
       if (const MenuItem* item = FindMenuItem(kMenus, event.menuId); item && item->action)
         item->action(ed);

@@ -14,6 +14,7 @@ enum MapMenuId : int {
   kNewMapMenuId = 200, kOpenMapMenuId, kSaveMapMenuId, kSaveMapAsMenuId, kImportViewMapMenuId,
   kResizeMapMenuId, kExportMapMenuId,
   kCutMenuId = 210, kCopyMenuId, kPasteMenuId, kFillMenuId, kSelectAllMenuId,
+  kTypeTextMenuId = 250, kCopyRowSettingsMenuId, kPasteRowSettingsMenuId, kColourRampMenuId,
   kZoomInMenuId = 220, kZoomOutMenuId, kGridMenuId,
   kRunMapMenuId = 230, kSaveMapExecutableMenuId,
 };
@@ -31,7 +32,8 @@ int HandleMapEvent(Editor& ed, const Event& event);
 
 // What the left button stamps: the current character, with bit 7 when inverse.
 uint8_t StampCode(const Editor& ed);
-// The status bar's text for the cell under the mouse; "" off the map.
+// The status bar's text for the cell under the mouse: its place, its code in
+// decimal and hex, its row's font and mode; "" off the map.
 std::string MapCellText(const AtariMap& map, int column, int row);
 
 // The five register names of the row panel, in the map file's order.

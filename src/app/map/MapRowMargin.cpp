@@ -1,0 +1,46 @@
+#include "app/map/MapRowMargin.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "map/MapMargin.h"
+
+bool KeepPicture(PixelBuffer& shown, PixelBuffer&& fresh) {
+  const std::size_t bytes = sizeof(Pixel) * std::size_t(fresh.Width()) * std::size_t(fresh.Height());
+  if (shown.Width() == fresh.Width() && shown.Height() == fresh.Height() &&
+      std::memcmp(shown.Data(), fresh.Data(), bytes) == 0)
+    return false;
+  shown = std::move(fresh);
+  return true;
+}
+
+bool PaintRowMargin(Editor& ed) {
+  const MapEditorState& m = ed.mapEditor;
+  const CellRect rows = PanelRows(m);
+  const MapMarginOptions o{m.zoom, m.firstRow, rows.row, rows.row + rows.rows - 1};
+  PixelBuffer fresh(kMapMarginWidth, std::max(m.viewHeight, 0));
+  PaintMapMargin(m.map, ed.doc.colors, o, fresh);
+  return KeepPicture(ed.mapMarginPicture, std::move(fresh));
+}
+
+void OnMarginMouse(Editor& ed, const Event& e) {
+  MapEditorState& m = ed.mapEditor;
+  const int row = std::clamp(MapRowAt(e.y, MapPaintOptionsOf(m)), 0, m.map.height - 1);
+  if (e.type == CanvasEventType::Wheel) {
+    m.firstRow -= 3 * e.delta;
+    ClampMapView(m);
+    return;
+  }
+  if (e.buttons == 0) {
+    if (m.drag == MapDrag::SelectRows) m.drag = MapDrag::None;
+    return;
+  }
+  if (m.drag == MapDrag::None && e.buttons == kLeftButton) {
+    m.drag = MapDrag::SelectRows;
+    m.anchorRow = row;
+  }
+  if (m.drag != MapDrag::SelectRows) return;
+  m.selection = RectBetween(0, m.anchorRow, m.map.width - 1, row);
+  m.currentRow = row;
+}
