@@ -31,7 +31,7 @@ PixelBuffer BusyScreen(bool gfx) {
 
 void BM_ImportBusyScreen(benchmark::State& state) {
   const bool gfx = state.range(0) != 0;
-  const std::vector<uint8_t> png = EncodePng(BusyScreen(gfx));
+  const std::vector<uint8_t> png = *EncodePng(BusyScreen(gfx));
   const Colors colors;
   for (auto _ : state) {
     const Result<PixelBuffer> picture = ReadPicture(png);

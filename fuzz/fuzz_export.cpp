@@ -23,9 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PixelBuffer picture;
   DrawExportImage(picture, font, ed.doc.colors, ed.session.GfxMode, 0);
   if (picture.Width() != 256 || picture.Height() != 64) std::abort();
-  if (EncodeBmp(picture).size() != 54 + 256 * 64 * 3) std::abort();
+  if (EncodeBmp(picture)->size() != 54 + 256 * 64 * 3) std::abort();
   static unsigned runs = 0;
-  if (++runs % 64 == 0 && EncodePng(picture).empty()) std::abort();  // zlib is the slow part
+  if (++runs % 64 == 0 && !EncodePng(picture).Ok()) std::abort();  // zlib is the slow part
   CheckOrAbort(ed);
   return 0;
 }

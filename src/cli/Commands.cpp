@@ -63,9 +63,10 @@ int RunImageCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
     if (const int status = LoadColorsInput(r.colorsPath, input, err)) return status;
   PixelBuffer picture;
   DrawExportImage(picture, input.doc.FontBank[input.font], input.doc.colors, r.gfx, r.scale - 1);
-  const std::vector<uint8_t> bytes = WantsBmp(r.output) ? EncodeBmp(picture) : EncodePng(picture);
-  if (bytes.empty()) return Failure(err, r.output, "the picture could not be encoded");
-  return WriteOutput(r, bytes, out, err);
+  const Result<std::vector<uint8_t>> bytes =
+      WantsBmp(r.output) ? EncodeBmp(picture) : EncodePng(picture);
+  if (!bytes.Ok()) return Failure(err, r.output, bytes.WhyNot());
+  return WriteOutput(r, *bytes, out, err);
 }
 
 int RunExtractCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {

@@ -23,6 +23,8 @@ void AppendToVector(png_structp png, png_bytep data, png_size_t length) {
 
 void NoFlush(png_structp) {}
 
+constexpr const char* kEmptyPicture = "the picture is empty";
+
 // Everything libpng touches lives outside this function, so a longjmp out of
 // an error skips no destructor.
 bool WritePng(const PixelBuffer& picture, std::vector<uint8_t>& row, std::vector<uint8_t>& out) {
@@ -54,9 +56,9 @@ bool WritePng(const PixelBuffer& picture, std::vector<uint8_t>& row, std::vector
 
 }  // namespace
 
-std::vector<uint8_t> EncodeBmp(const PixelBuffer& picture) {
+Result<std::vector<uint8_t>> EncodeBmp(const PixelBuffer& picture) {
   const int w = picture.Width(), h = picture.Height();
-  if (w == 0 || h == 0) return {};
+  if (w == 0 || h == 0) return Fail(kEmptyPicture);
   const uint32_t rowSize = (uint32_t(w) * 3 + 3) & ~3u;
   const uint32_t imageSize = rowSize * uint32_t(h);
   const uint32_t headers = 14 + 40;
@@ -90,11 +92,11 @@ std::vector<uint8_t> EncodeBmp(const PixelBuffer& picture) {
   return out;
 }
 
-std::vector<uint8_t> EncodePng(const PixelBuffer& picture) {
-  if (picture.Width() == 0 || picture.Height() == 0) return {};
+Result<std::vector<uint8_t>> EncodePng(const PixelBuffer& picture) {
+  if (picture.Width() == 0 || picture.Height() == 0) return Fail(kEmptyPicture);
   std::vector<uint8_t> row(std::size_t(picture.Width()) * 3);
   std::vector<uint8_t> out;
-  if (!WritePng(picture, row, out)) return {};
+  if (!WritePng(picture, row, out)) return Fail("the PNG library could not encode the picture");
   return out;
 }
 

@@ -4,14 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "document/Result.h"
 #include "pixels/PixelBuffer.h"
 
 // A 24-bit BMP: file header, 40-byte info header, bottom-up rows of blue,
-// green, red, each padded to a multiple of four bytes. Empty for an empty picture.
-std::vector<uint8_t> EncodeBmp(const PixelBuffer& picture);
+// green, red, each padded to a multiple of four bytes. Refused for an empty picture.
+Result<std::vector<uint8_t>> EncodeBmp(const PixelBuffer& picture);
 
-// An 8-bit RGB PNG. Empty when the picture is empty or cannot be encoded.
-std::vector<uint8_t> EncodePng(const PixelBuffer& picture);
+// An 8-bit RGB PNG. Refused when the picture is empty or libpng fails.
+Result<std::vector<uint8_t>> EncodePng(const PixelBuffer& picture);
 
 // The version of the libpng the program runs with, not the one it was built with.
 std::string PngLibraryVersion();

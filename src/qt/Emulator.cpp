@@ -8,20 +8,22 @@
 #include "QtUi.h"
 #include "app/core/Emulator.h"
 
-QString QtUi::EmulatorProgram() {
-  const std::string chosen = ChosenEmulator();
+Result<std::string> QtUi::EmulatorProgram() {
   const QByteArray path = qgetenv("PATH");
   const QString here = QCoreApplication::applicationDirPath();
-  return QFile::decodeName(
-      FindEmulator(chosen, path.toStdString(), QFile::encodeName(here).toStdString())
-          .c_str());
+  return FindEmulator(ChosenEmulator(), path.toStdString(), QFile::encodeName(here).toStdString());
 }
 
-bool QtUi::EmulatorInstalled() { return !EmulatorProgram().isEmpty(); }
+Result<void> QtUi::EmulatorInstalled() {
+  const Result<std::string> program = EmulatorProgram();
+  if (!program.Ok()) return Fail(program.WhyNot());
+  return {};
+}
 
 bool QtUi::StartEmulator(const std::vector<std::string>& arguments) {
-  const QString program = EmulatorProgram();
-  if (program.isEmpty()) return false;
+  const Result<std::string> found = EmulatorProgram();
+  if (!found.Ok()) return false;
+  const QString program = QFile::decodeName(found->c_str());
   QStringList list;
   for (const std::string& a : arguments) list << QString::fromStdString(a);
   QProcess process;

@@ -70,11 +70,11 @@ class QtUi : public Ui {
   // This editor's map editor window, or nullptr while it is closed.
   MapEditorWindow* MapWindow() const;
 
-  bool EmulatorInstalled() override;
+  Result<void> EmulatorInstalled() override;
   bool StartEmulator(const std::vector<std::string>& arguments) override;
   // The emulator's program, as FindEmulator looks for it from this
   // executable's folder; empty when none is found.
-  static QString EmulatorProgram();
+  static Result<std::string> EmulatorProgram();
 
   // Test hooks. While set, they answer instead of a dialog being shown, so
   // headless tests can script file dialogs and message boxes. Reset them to

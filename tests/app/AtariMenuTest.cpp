@@ -117,12 +117,23 @@ TEST(FindEmulator, LooksWhereTheVariableSaysThenOnThePathThenBesideTheBuild) {
       {"a choice that names no program finds none", mine + "-gone", bin, ""},
       {"on the PATH before the build folder", "", nowhere + "::" + bin, onPath},
   };
-  for (const auto& c : cases) EXPECT_EQ(FindEmulator(c.chosen, c.path, exeFolder), c.found) << c.why;
+  // What was found, or "" with the reason that says how to install it.
+  const auto found = [](const Result<std::string>& program) {
+    if (!program.Ok()) {
+      EXPECT_NE(program.WhyNot().find("apt install atari800"), std::string::npos);
+      return std::string();
+    }
+    return *program;
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(found(FindEmulator(c.chosen, c.path, exeFolder)), c.found) << c.why;
+  EXPECT_NE(FindEmulator(mine + "-gone", bin, exeFolder).WhyNot().find("GLYPHBENCH_ATARI800 names"),
+            std::string::npos);
   // Beside the build tree only where the system has none of its own.
   if (!std::filesystem::exists("/usr/games/atari800")) {
-    EXPECT_EQ(FindEmulator("", plain, exeFolder), fetched) << "not executable: skipped";
-    EXPECT_EQ(FindEmulator("", plain, (dir.Path() / "build/tests").string()), fetched);
-    EXPECT_EQ(FindEmulator("", plain, nowhere), "");
+    EXPECT_EQ(found(FindEmulator("", plain, exeFolder)), fetched) << "not executable: skipped";
+    EXPECT_EQ(found(FindEmulator("", plain, (dir.Path() / "build/tests").string())), fetched);
+    EXPECT_EQ(found(FindEmulator("", plain, nowhere)), "");
   }
 }
 

@@ -33,7 +33,7 @@ class CharClipboardTest : public ::testing::Test {
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 8; ++x)
         if (glyph.At(x, y)) picture.Fill(scale * x, scale * y, scale, scale, MakePixel(250, 250, 240));
-    ui.clipboard = {false, EncodePng(picture)};
+    ui.clipboard = {false, *EncodePng(picture)};
   }
 };
 

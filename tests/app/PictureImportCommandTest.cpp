@@ -69,7 +69,7 @@ TEST_F(PictureImportCommand, AFontPictureBecomesTheCurrentFontAndUndoTakesItBack
     const Font font = RandomFont(gfx ? 8 : 9);
     PixelBuffer sheet;
     DrawExportImage(sheet, font, doc.colors, gfx, 1);
-    Import(kImportFont, Picture("font.png", EncodePng(sheet)));
+    Import(kImportFont, Picture("font.png", *EncodePng(sheet)));
     ASSERT_EQ(ui.fileDialogs.back().title, "Import picture as font");
     EXPECT_EQ(ui.fileDialogs.back().filters, "PNG (*.png)|*.png|BMP (*.bmp)|*.bmp|All files (*)|*");
     EXPECT_TRUE(ui.messages.empty()) << ui.messages.back().text;
@@ -86,7 +86,7 @@ TEST_F(PictureImportCommand, AFontPictureBecomesTheCurrentFontAndUndoTakesItBack
 
 TEST_F(PictureImportCommand, RefusalsShowAMessageAndChangeNothing) {
   const std::vector<uint8_t> text = {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'};
-  std::vector<uint8_t> cut = EncodeBmp(PixelBuffer(256, 64));
+  std::vector<uint8_t> cut = *EncodeBmp(PixelBuffer(256, 64));
   cut.resize(cut.size() / 2);
   const struct {
     int menu;
@@ -94,13 +94,13 @@ TEST_F(PictureImportCommand, RefusalsShowAMessageAndChangeNothing) {
     std::vector<uint8_t> bytes;
     std::string message;
   } cases[] = {
-      {kImportFont, "wrong.png", EncodePng(PixelBuffer(100, 50)),
+      {kImportFont, "wrong.png", *EncodePng(PixelBuffer(100, 50)),
        "The picture is 100 x 50 pixels; a font picture is 256 x 64, 512 x 128, 768 x 192 or "
        "1024 x 256 pixels (scale 1 to 4), or the upper half of one: 256 x 32, 512 x 64, 768 x 96 "
        "or 1024 x 128."},
       {kImportFont, "notes.txt", text, "Cannot import notes.txt: not a PNG or BMP picture"},
       {kImportScreen, "cut.bmp", cut, "Cannot import cut.bmp: the BMP file ends before its last row of pixels"},
-      {kImportScreen, "odd.png", EncodePng(PixelBuffer(20, 8)),
+      {kImportScreen, "odd.png", *EncodePng(PixelBuffer(20, 8)),
        "The picture is 20 x 8 pixels; a hi-res screen picture is cut into cells of 8 x 8 pixels: "
        "its width and height must be multiples of 8, at most 480 x 320 pixels (60 x 40 cells)."},
   };
@@ -133,7 +133,7 @@ TEST_F(PictureImportCommand, AScreenFillsTheFontFromCodeZeroAndTheMapFromItsCorn
   StartHistory(editor.ed);
   const Document before = doc;
   ui.painted.clear();
-  Import(kImportScreen, Picture("screen.bmp", EncodeBmp(ScreenPicture(cells, 12, doc.colors, false))));
+  Import(kImportScreen, Picture("screen.bmp", *EncodeBmp(ScreenPicture(cells, 12, doc.colors, false))));
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_NE(std::find(ui.painted.begin(), ui.painted.end(), Canvas::ViewMap), ui.painted.end());
   Document expected = before;
@@ -149,7 +149,7 @@ TEST_F(PictureImportCommand, AScreenFillsTheFontFromCodeZeroAndTheMapFromItsCorn
 TEST_F(PictureImportCommand, TooManyCellsAskWhetherToMerge) {
   std::vector<Glyph> cells;
   for (int i = 0; i < 130; ++i) cells.push_back(RandomFont(100 + i / 128)[i % 128]);
-  const std::string path = Picture("busy.png", EncodePng(ScreenPicture(cells, 26, doc.colors, false)));
+  const std::string path = Picture("busy.png", *EncodePng(ScreenPicture(cells, 26, doc.colors, false)));
   const Document before = doc;
 
   ui.messageAnswers.push_back(MessageResult::No);
@@ -210,7 +210,7 @@ TEST_P(ScreenMergeTest, KeepsTheCharacterOfTheMoreFrequentCell) {
     ui.messages.clear();
     ui.messageAnswers.push_back(MessageResult::Yes);
     const PixelBuffer picture = ScreenPicture(cells, kColumns, doc.colors, gfx);
-    Import(kImportScreen, Picture("twins.png", EncodePng(picture)));
+    Import(kImportScreen, Picture("twins.png", *EncodePng(picture)));
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[1].text,
               "The picture has 129 different cells; the most alike were merged into 128 "

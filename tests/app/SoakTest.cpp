@@ -166,7 +166,7 @@ TEST_F(Soak, RandomEventsKeepEveryInvariant) {
     if (ui.Pick(200) == 0) {
       const int side = 8 * (1 + ui.Pick(5));
       const PixelBuffer picture(side, ui.Pick(2) ? side : 8, MakePixel(ui.Pick(256), 0, 0));
-      ui.clipboard = {false, EncodePng(picture)};
+      ui.clipboard = {false, *EncodePng(picture)};
     }
     Event e;
     if (ed->session.ViewEditorOpen && ui.Pick(3) == 0) {

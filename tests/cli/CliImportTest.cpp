@@ -122,7 +122,7 @@ TEST(CliImport, AScreenIsTheProjectTheEditorSavesAfterItsImport) {
     const std::string picture = dir.File("screen.png");
     const std::string out = dir.File("screen.proj");
     const PixelBuffer shown = ScreenPicture(c.cells, c.columns, c.withColours ? colours : Colors{}, c.gfx);
-    const std::vector<uint8_t> png = EncodePng(shown);
+    const std::vector<uint8_t> png = *EncodePng(shown);
     WriteBytes(picture, Bytes(png.begin(), png.end()));
     std::vector<std::string> args = {"import", picture, "--screen", "-o", out};
     if (c.gfx) args.push_back("--gfx");
@@ -151,9 +151,9 @@ TEST(CliImport, RefusedPicturesExitOneAndWriteNothing) {
   };
   std::vector<Glyph> cells;
   for (int i = 0; i < 130; ++i) cells.push_back(RandomFont(5 + i / 128)[i % 128]);
-  const std::string busy = write("busy.png", EncodePng(ScreenPicture(cells, 26, Colors{}, false)));
-  const std::string small = write("small.png", EncodePng(PixelBuffer(100, 60)));
-  std::vector<uint8_t> cutBytes = EncodeBmp(PixelBuffer(256, 64));
+  const std::string busy = write("busy.png", *EncodePng(ScreenPicture(cells, 26, Colors{}, false)));
+  const std::string small = write("small.png", *EncodePng(PixelBuffer(100, 60)));
+  std::vector<uint8_t> cutBytes = *EncodeBmp(PixelBuffer(256, 64));
   cutBytes.resize(300);
   const std::string cut = write("cut.bmp", cutBytes);
   const std::string font = write("font.fnt", std::vector<uint8_t>(DefaultFont, DefaultFont + 1024));

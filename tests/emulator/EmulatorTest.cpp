@@ -367,7 +367,7 @@ class EmulatorTest : public ::testing::Test {
       // The screen and what it should show, for a look at where they differ.
       const fs::path output = fs::path(GLYPH_TEST_OUTPUT) / ("emulator-" + label);
       fs::copy_file(dir_.File("Xvfb_screen0"), output.string() + ".xwd", fs::copy_options::overwrite_existing);
-      WriteFile(output.string() + "-expected.png", EncodePng(canvas));
+      WriteFile(output.string() + "-expected.png", *EncodePng(canvas));
     } else
       std::cout << "[ emulator ] " << label << ": the window at (" << match.left << ", " << match.top
                 << ") equals the editor's painting\n";

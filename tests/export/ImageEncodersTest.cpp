@@ -29,11 +29,11 @@ TEST(Bmp, GoldenBytes) {
       3, 2, 1, 255, 255, 255, 0, 0, 0, 0, 0, 0,                   // bottom row first, blue green red
       0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0,
   };
-  EXPECT_EQ(EncodeBmp(SmallPicture()), golden);
+  EXPECT_EQ(*EncodeBmp(SmallPicture()), golden);
 }
 
 TEST(Png, HeaderAndEndGoldenBytes) {
-  const std::vector<uint8_t> png = EncodePng(SmallPicture());
+  const std::vector<uint8_t> png = *EncodePng(SmallPicture());
   const std::vector<uint8_t> head = {
       0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A,          // signature
       0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0, 0, 3, 0, 0, 0, 2,
@@ -47,8 +47,8 @@ TEST(Png, HeaderAndEndGoldenBytes) {
 }
 
 TEST(Encoders, EmptyPictureGivesNoFile) {
-  EXPECT_TRUE(EncodeBmp(PixelBuffer()).empty());
-  EXPECT_TRUE(EncodePng(PixelBuffer()).empty());
+  EXPECT_EQ(EncodeBmp(PixelBuffer()).WhyNot(), "the picture is empty");
+  EXPECT_EQ(EncodePng(PixelBuffer()).WhyNot(), "the picture is empty");
 }
 
 PixelBuffer Gradient(int w, int h) {
@@ -80,12 +80,12 @@ class RoundTrip : public ::testing::TestWithParam<MakePicture> {};
 
 TEST_P(RoundTrip, BmpDecodesToTheSamePixels) {
   const PixelBuffer picture = GetParam()();
-  EXPECT_TRUE(SamePicture(DecodeBmp(EncodeBmp(picture)), picture));
+  EXPECT_TRUE(SamePicture(DecodeBmp(*EncodeBmp(picture)), picture));
 }
 
 TEST_P(RoundTrip, PngDecodesToTheSamePixels) {
   const PixelBuffer picture = GetParam()();
-  EXPECT_TRUE(SamePicture(DecodePng(EncodePng(picture)), picture));
+  EXPECT_TRUE(SamePicture(DecodePng(*EncodePng(picture)), picture));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, RoundTrip, ::testing::ValuesIn(kPictures));

@@ -75,7 +75,7 @@ constexpr std::size_t kBmpSize = 54 + 256 * 64 * 3;
 std::size_t PngSize(const Editor& ed) {
   PixelBuffer picture;
   DrawExportImage(picture, CurrentFont(ed), ed.doc.colors, ed.session.GfxMode, 0);
-  return EncodePng(picture).size();
+  return EncodePng(picture)->size();
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ PixelBuffer RandomPicture(int w, int h, uint64_t seed, int colours = 0) {
 TEST(PictureReaders, OurOwnBmpAndPngReadBackPixelForPixel) {
   for (const auto& [w, h] : {std::pair{1, 1}, {3, 5}, {255, 7}, {256, 64}, {33, 2}}) {
     const PixelBuffer p = RandomPicture(w, h, uint64_t(w * 1000 + h));
-    for (const auto& bytes : {EncodeBmp(p), EncodePng(p)}) {
+    for (const auto& bytes : {*EncodeBmp(p), *EncodePng(p)}) {
       const Result<PixelBuffer> read = ReadPicture(bytes);
       ASSERT_TRUE(read.Ok()) << read.WhyNot();
       EXPECT_TRUE(SamePixels(*read, p)) << w << " x " << h;
@@ -126,7 +126,7 @@ TEST(PictureReaders, ColourMasksWithHolesReadWithoutOverflow) {
 // lost, read whole and right.
 TEST(PictureReaders, CutShortFilesAreRefusedOrReadRight) {
   const PixelBuffer p = RandomPicture(13, 9, 3);
-  for (const auto& whole : {EncodePng(p), EncodeBmp(p), BmpOf(p, BmpKind::Palette8, true),
+  for (const auto& whole : {*EncodePng(p), *EncodeBmp(p), BmpOf(p, BmpKind::Palette8, true),
                             PngOf(p, PngKind::RgbInterlaced)}) {
     for (std::size_t n = 0; n < whole.size(); ++n) {
       const std::vector<uint8_t> cut(whole.begin(), whole.begin() + std::ptrdiff_t(n));
@@ -142,7 +142,7 @@ TEST(PictureReaders, CutShortFilesAreRefusedOrReadRight) {
 TEST(PictureReaders, DamagedBytesNeverCrash) {
   const PixelBuffer p = RandomPicture(40, 20, 4);
   std::mt19937_64 random(11);
-  for (const auto& whole : {EncodePng(p), EncodeBmp(p), BmpOf(p, BmpKind::Palette4, false)}) {
+  for (const auto& whole : {*EncodePng(p), *EncodeBmp(p), BmpOf(p, BmpKind::Palette4, false)}) {
     for (int round = 0; round < 300; ++round) {
       std::vector<uint8_t> bytes = whole;
       for (int k = 0; k < 1 + int(random() % 4); ++k) bytes[random() % bytes.size()] = uint8_t(random());
@@ -169,7 +169,7 @@ std::vector<uint8_t> WithU16(std::vector<uint8_t> bytes, std::size_t at, uint32_
 
 // A PNG whose header says width x height, with a correct checksum.
 std::vector<uint8_t> PngHeaderOnly(uint32_t width, uint32_t height) {
-  std::vector<uint8_t> png = EncodePng(PixelBuffer(1, 1));
+  std::vector<uint8_t> png = *EncodePng(PixelBuffer(1, 1));
   for (int i = 0; i < 4; ++i) {
     png[16 + i] = uint8_t(width >> (24 - 8 * i));
     png[20 + i] = uint8_t(height >> (24 - 8 * i));
@@ -180,8 +180,8 @@ std::vector<uint8_t> PngHeaderOnly(uint32_t width, uint32_t height) {
 }
 
 TEST(PictureReaders, ForeignHugeAndOddFilesAreRefusedWithAReason) {
-  const std::vector<uint8_t> bmp = EncodeBmp(RandomPicture(8, 4, 1));
-  std::vector<uint8_t> badChecksum = EncodePng(RandomPicture(8, 4, 1));
+  const std::vector<uint8_t> bmp = *EncodeBmp(RandomPicture(8, 4, 1));
+  std::vector<uint8_t> badChecksum = *EncodePng(RandomPicture(8, 4, 1));
   badChecksum[30] ^= 0xFF;
   const std::vector<uint8_t> text = {'h', 'e', 'l', 'l', 'o'};
   const struct {

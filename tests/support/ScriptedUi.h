@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/core/Editor.h"
+#include "app/core/Emulator.h"
 #include "app/Dispatch.h"
 #include "app/main/MainEvent.h"
 #include "app/core/Ui.h"
@@ -133,7 +134,10 @@ class ScriptedUi : public Ui {
   bool emulatorInstalled = false;
   bool emulatorStarts = true;
   std::vector<std::vector<std::string>> emulatorRuns;
-  bool EmulatorInstalled() override { return emulatorInstalled; }
+  Result<void> EmulatorInstalled() override {
+    if (emulatorInstalled) return {};
+    return Fail(EmulatorMissingText(ChosenEmulator()));
+  }
   bool StartEmulator(const std::vector<std::string>& arguments) override {
     emulatorRuns.push_back(arguments);
     return emulatorStarts;

@@ -53,8 +53,10 @@ std::string FindInBuildTree(const std::string& executableFolder) {
 
 }  // namespace
 
-std::string FindEmulator(const std::string& chosen, const std::string& pathVariable,
-                         const std::string& executableFolder) {
+namespace {
+
+std::string LookForEmulator(const std::string& chosen, const std::string& pathVariable,
+                            const std::string& executableFolder) {
   if (!chosen.empty()) {
     if (chosen.find('/') == std::string::npos) return FindInFolders(chosen, pathVariable);
     if (!IsProgram(chosen)) return {};
@@ -65,6 +67,15 @@ std::string FindEmulator(const std::string& chosen, const std::string& pathVaria
   std::string found = FindInFolders("atari800", pathVariable);
   if (found.empty()) found = FindInFolders("atari800", "/usr/games");
   if (found.empty()) found = FindInBuildTree(executableFolder);
+  return found;
+}
+
+}  // namespace
+
+Result<std::string> FindEmulator(const std::string& chosen, const std::string& pathVariable,
+                                 const std::string& executableFolder) {
+  std::string found = LookForEmulator(chosen, pathVariable, executableFolder);
+  if (found.empty()) return Fail(EmulatorMissingText(chosen));
   return found;
 }
 
@@ -130,8 +141,9 @@ Result<std::string> EmulatorFolder() { return privateFolder.Get(); }
 
 // True when the emulator is installed; else says so and how to install it.
 bool EmulatorReady(Editor& ed) {
-  if (ed.ui.EmulatorInstalled()) return true;
-  ed.ui.Message("Run on Atari", EmulatorMissingText(ChosenEmulator()), MessageButtons::Ok);
+  const Result<void> installed = ed.ui.EmulatorInstalled();
+  if (installed.Ok()) return true;
+  ed.ui.Message("Run on Atari", installed.WhyNot(), MessageButtons::Ok);
   return false;
 }
 

@@ -13,8 +13,9 @@ std::string ChosenEmulator();
 // The emulator's program: the one chosen names (a path, or a name looked up
 // on the PATH), and when that is empty atari800 on the PATH, in /usr/games,
 // then the copy scripts/fetch-atari800.sh unpacks into the build folder
-// (build/atari800) that holds the executable's folder. Empty when there is none.
-std::string FindEmulator(const std::string& chosen, const std::string& pathVariable,
+// (build/atari800) that holds the executable's folder. Where there is none,
+// the reason says how to install it.
+Result<std::string> FindEmulator(const std::string& chosen, const std::string& pathVariable,
                          const std::string& executableFolder);
 
 // What F9 says where no emulator is found: the commands that install it or

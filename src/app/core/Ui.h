@@ -7,6 +7,7 @@
 
 #include "app/core/Gadgets.h"
 #include "app/core/MapState.h"
+#include "document/Result.h"
 #include "pixels/PixelBuffer.h"
 
 class PalettePicker;
@@ -151,9 +152,9 @@ class Ui {
     return false;
   }
 
-  // The Atari emulator (atari800), a program apart: true when it can be
-  // found. A Ui without one has none.
-  virtual bool EmulatorInstalled() { return false; }
+  // The Atari emulator (atari800), a program apart: whether it can be
+  // found, or the reason (how to install it). A Ui without one has none.
+  virtual Result<void> EmulatorInstalled() { return Fail("No Atari emulator can be run here."); }
   // Starts it with these arguments as a process of its own that the editor
   // never waits for; false when it could not be started.
   virtual bool StartEmulator(const std::vector<std::string>& arguments) {

@@ -60,14 +60,13 @@ bool ImageExportDialog::SaveAs(ImageFormat format) {
   // With "All files (*.*)" the name is used exactly as entered.
   const std::string path =
       choice.filterIndex == 0 ? WithExtension(choice.name, kind.extension) : choice.name;
-  const std::vector<uint8_t> bytes =
+  const Result<std::vector<uint8_t>> bytes =
       format == ImageFormat::Bmp ? EncodeBmp(preview_) : EncodePng(preview_);
-  if (bytes.empty()) {
-    ed_.ui.Message("Error!", "Cannot save " + path + ": the picture could not be encoded",
-                    MessageButtons::Ok);
+  if (!bytes.Ok()) {
+    ed_.ui.Message("Error!", "Cannot save " + path + ": " + bytes.WhyNot(), MessageButtons::Ok);
     return false;
   }
-  return SaveBytesOrReport(ed_, path, bytes);
+  return SaveBytesOrReport(ed_, path, *bytes);
 }
 
 void ExportImageDialog(Editor& ed, int offsetX, int offsetY, int width, int height) {

@@ -55,7 +55,10 @@ void CopyChar(Editor& ed) {
   PixelBuffer picture;
   DrawCharImage(picture, s.CharClipboard, ed.doc.colors, s.GfxMode, kClipboardScaleIndex);
   const TextFormat* format = FindTextFormat(kClipboardFormat);
-  ed.ui.PutOnClipboard(EncodePng(picture), format ? ValuesLine(*format, s.CharClipboard.rows) : "");
+  // Without a picture the clipboard still gets the bytes as text.
+  const Result<std::vector<uint8_t>> png = EncodePng(picture);
+  ed.ui.PutOnClipboard(png.Ok() ? *png : std::vector<uint8_t>(),
+                       format ? ValuesLine(*format, s.CharClipboard.rows) : "");
 }
 
 void PasteChar(Editor& ed) {
