@@ -6,9 +6,6 @@
 
 namespace {
 
-// Atari BASIC's highest line number.
-constexpr int kBasicLastLine = 32767;
-
 std::vector<uint8_t> EncodeText(const TextFormat& format, const std::vector<std::string>& lines,
                                 const TextOptions& options) {
   return EncodeTextLines(lines, format.atariLineEnds ? options.lineEnd : LineEnd::CrLf);

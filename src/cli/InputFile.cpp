@@ -15,7 +15,7 @@ Result<InputFile> ReadNamedFile(const std::string& path) {
   Result<FileHead> head = ReadInputFile(path, kReadLimit);
   if (!head.Ok()) return Fail(head.WhyNot());
   InputFile file{path, std::move(head->bytes), head->size};
-  file.kind = DetectFileKind(file.bytes);
+  file.kind = DetectFileKind(file.bytes, path);  // as the editor tells it
   return file;
 }
 

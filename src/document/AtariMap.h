@@ -7,8 +7,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "document/Colors.h"
+
 constexpr int kAtariMapMaxSide = 1024;
-constexpr int kNewAtariMapWidth = 40, kNewAtariMapHeight = 24;
+// The cells the Atari shows at once; a new map is one such window.
+constexpr int kAtariWindowColumns = 40, kAtariWindowRows = 24;
+constexpr int kNewAtariMapWidth = kAtariWindowColumns, kNewAtariMapHeight = kAtariWindowRows;
 
 // ANTIC's numbers for the two character modes a row may use.
 enum class RowMode : uint8_t { HiRes = 2, Multicolor = 4 };
@@ -22,7 +26,8 @@ struct MapRow {
   // False: the document's colours (hi-res: COLPF1 = LUM, COLPF2 = COLBK = BAK;
   // multicolour: COLBK = BAK, COLPF0..3 = PF0..PF3); true: registers below.
   bool ownColors = false;
-  std::array<uint8_t, kMapRegisterCount> registers{0, 24, 184, 134, 68};
+  std::array<uint8_t, kMapRegisterCount> registers{kDefaultBak, kDefaultPf0, kDefaultPf1,
+                                                   kDefaultPf2, kDefaultPf3};
 
   bool operator==(const MapRow&) const = default;
 };

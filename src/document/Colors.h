@@ -20,9 +20,14 @@ constexpr uint32_t ColorRefOfPixel(Pixel p) {
   return ColorRef(PixelRed(p), PixelGreen(p), PixelBlue(p));
 }
 
+// The colour numbers a new project starts with.
+constexpr int kDefaultLum = 14, kDefaultBak = 0, kDefaultPf0 = 24, kDefaultPf1 = 184,
+              kDefaultPf2 = 134, kDefaultPf3 = 68;
+
 struct Colors {
   // Entries 1..6 are LUM, BAK, PF0, PF1, PF2, PF3; entry 0 stays 0.
-  std::array<int32_t, 7> ColorRegisters{0, 14, 0, 24, 184, 134, 68};
+  std::array<int32_t, 7> ColorRegisters{0,          kDefaultLum, kDefaultBak, kDefaultPf0,
+                                        kDefaultPf1, kDefaultPf2, kDefaultPf3};
   std::array<uint32_t, 7> DisplayColors{0,
                                         ColorRef(255, 255, 255),
                                         ColorRef(0, 0, 0),

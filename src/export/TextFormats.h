@@ -48,6 +48,8 @@ struct TextOptions {
   int firstLine = 10000;
   LineEnd lineEnd = LineEnd::CrLf;
 };
+// Atari BASIC numbers no line past this.
+constexpr int kBasicLastLine = 32767;
 constexpr int kFontFirstLine = 10000;
 // After the font's lines, so the two ENTER into one program.
 constexpr int kMapFirstLine = 20000;

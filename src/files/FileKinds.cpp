@@ -361,6 +361,7 @@ FileKind DetectFileKind(ByteSpan bytes) {
 }
 
 FileKind DetectFileKind(ByteSpan bytes, const std::string& name) {
+  if (bytes.empty()) return FileKind::Unknown;  // "the file is empty", whatever its name
   const FileKind byContent = DetectFileKind(bytes);
   if (byContent != FileKind::Unknown && byContent != FileKind::Range &&
       (bytes.size() == kFontFileSize || byContent != FileKind::Font))
@@ -368,7 +369,7 @@ FileKind DetectFileKind(ByteSpan bytes, const std::string& name) {
   for (const FileKindInfo& k : kKinds)
     if (k.loadTitle[0] != '\0' && name.size() > std::strlen(k.extension) &&
         WithExtension(name, k.extension) == name)
-      return k.kind;
+      return k.kind == FileKind::Font && byContent == FileKind::Range ? byContent : k.kind;
   return byContent;
 }
 
@@ -387,7 +388,7 @@ FileReport DescribeFile(ByteSpan bytes, std::size_t size) {
   FileReport r;
   r.kind = DetectFileKind(bytes);
   if (r.kind == FileKind::Unknown) {
-    r.problems.push_back(size == 0 ? "empty file"
+    r.problems.push_back(size == 0 ? "the file is empty"
                                    : "no signature of this program and not a font of 1024 bytes");
     return r;
   }

@@ -19,7 +19,6 @@
 #include "pixels/PixelBuffer.h"
 
 constexpr int kMapZoomMin = 1, kMapZoomMax = 8;
-constexpr int kAtariWindowColumns = 40, kAtariWindowRows = 24;
 
 // The grey beyond the map's right and bottom edges, and the marks over it.
 constexpr Pixel kMapOutside = MakePixel(64, 64, 64);

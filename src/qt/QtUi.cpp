@@ -40,13 +40,16 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-constexpr bool IsViewGadget(Gadget g) { return static_cast<int>(g) >= 100; }
 
 }  // namespace
 
 QWidget* QtUi::GadgetWidget(Gadget g) const {
-  if (IsViewGadget(g)) return ViewGadget(g);
-  return window_ ? window_->GadgetWidget(g) : nullptr;
+  switch (WindowOfGadget(g)) {
+    case GadgetWindow::Main: return window_ ? window_->GadgetWidget(g) : nullptr;
+    case GadgetWindow::View: return ViewGadget(g);
+    case GadgetWindow::Map: break;  // the map window is told its state as one value
+  }
+  return nullptr;
 }
 
 QWidget* QtUi::Parent() const { return window_; }
@@ -92,9 +95,9 @@ void QtUi::SetEnabled(Gadget g, bool enabled) {
 }
 
 void QtUi::SetGeometry(Gadget g, int x, int y, int w, int h) {
-  if (IsViewGadget(g)) {
+  if (WindowOfGadget(g) == GadgetWindow::View) {
     if (ViewEditorWindow* view = OpenView()) view->PlaceGadget(g, x, y, w, h);
-  } else if (window_) {
+  } else if (WindowOfGadget(g) == GadgetWindow::Main && window_) {
     window_->PlaceGadget(g, x, y, w, h);
   }
 }

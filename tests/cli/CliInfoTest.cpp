@@ -65,7 +65,7 @@ const InfoCase kInfo[] = {
      "view editor file (.ved), 9604 bytes", {"map cell column 1 row 0: -223"}},
     {"ViewSound", [] { Bytes v = Sig("VEDT") + Bytes(9600, 255); for (int i = 9; i < 12; ++i) v[i] = 0; v[8] = 33; return v; },
      0, "view editor file (.ved), 9604 bytes", {"view map: 1 of 2400 cells filled"}},
-    {"Empty", [] { return Bytes{}; }, 1, "not a file of this program, 0 bytes", {"empty file"}},
+    {"Empty", [] { return Bytes{}; }, 1, "not a file of this program, 0 bytes", {"the file is empty"}},
     {"Foreign", [] { return Bytes(3000, 'x'); }, 1, "not a file of this program, 3000 bytes",
      {"no signature of this program and not a font of 1024 bytes"}},
 };

@@ -11,6 +11,8 @@
 #include "app/OpenFiles.h"
 #include "app/core/FileCommands.h"
 #include "app/main/PictureCommands.h"
+#include "document/AtariMap.h"
+#include "files/Codecs.h"
 #include "picture/PictureReaders.h"
 #include "support/ScriptedUi.h"
 
@@ -124,5 +126,43 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableCase{"Pipe", Input::Pipe, kNotAFile},
                       UnreadableCase{"Device", Input::Device, kNotAFile}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A damaged map or workspace, named on the editor's command line and given
+// to a command line's conversion, is refused with its name and the same reason.
+TEST(UnreadableMapFile, SameReasonInTheEditorAndOnTheCommandLine) {
+  Bytes map = EncodeAtariMap(AtariMap::Blank(4, 3));
+  Bytes cut(map.begin(), map.end() - 5);
+  Bytes badFont = map;
+  badFont[10] = 11;  // the first row's font, past 10
+  const std::vector<std::string> copyMap = {"map", "", "-o", "cells.raw", "--format", "raw"};
+  const std::vector<std::string> extractProject = {"extract", "", "-o", "copy.proj"};
+  const struct { const char* why; const char* name; Bytes bytes; std::vector<std::string> command; } cases[] = {
+      {"empty", "level.gbmap", {}, copyMap},
+      {"cut short", "level.gbmap", cut, copyMap},
+      {"foreign", "level.gbmap", Bytes(300, 'x'), copyMap},
+      {"a row's font past 10", "level.gbmap", badFont, copyMap},
+      {"empty workspace", "game.gbw", {}, extractProject},
+      {"foreign workspace", "game.gbw", Bytes(300, 'x'), extractProject},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const std::string path = dir.File(c.name);
+    WriteBytes(path, c.bytes);
+    FreshEditor editor;
+    OpenFiles(editor.ed, {path});
+    const std::string reason = EditorReason(editor.ui, "Cannot open " + path + ": ");
+    EXPECT_FALSE(reason.empty()) << c.why;
+    std::vector<std::string> command = c.command;
+    command[1] = path;
+    command[3] = dir.File(command[3]);
+    EXPECT_EQ(CliReason(command, path), reason) << c.why;
+    EXPECT_FALSE(std::filesystem::exists(command[3])) << c.why;
+    EXPECT_EQ(editor.doc, Document::StartUp()) << c.why;
+  }
+}
 
 }  // namespace

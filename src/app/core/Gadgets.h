@@ -1,6 +1,9 @@
 #pragma once
 // Every gadget the handlers talk about. The main window's gadgets carry their
-// row number in the main window's layout table (creation order).
+// row number in the main window's layout table (creation order); each other
+// window's gadgets have a range of ids of their own.
+constexpr int kViewGadgetsFrom = 100, kMapGadgetsFrom = 200, kGadgetsEnd = 300;
+
 enum class Gadget : int {
   None = 0,
   SetCanvas = 1, SetThumb, FontStrip, SetNext, SetPrev, CharCanvas, CharPreview,
@@ -19,10 +22,10 @@ enum class Gadget : int {
   NormalOption, MaskOption, DualFontOption, CharCode, ModeLabel, ViewEditorButton,
   SetCopy, SetPaste, SetClear, UndoButton, RedoButton, DrawOnSetCheck,  // row 80
   // The view editor window.
-  ViewMapCanvas = 100, ViewSaveButton, ViewLoadButton, ViewClearButton,
+  ViewMapCanvas = kViewGadgetsFrom, ViewSaveButton, ViewLoadButton, ViewClearButton,
   ViewGridCheck, ViewSetDrawCheck, ViewOnTopCheck, ViewAtariColorsCheck,
   // The map editor window: the map's view, its scroll bars and the row panel.
-  MapCanvas = 200, MapHScroll, MapVScroll, MapRowFont, MapRowMode, MapRowOwnColors,
+  MapCanvas = kMapGadgetsFrom, MapHScroll, MapVScroll, MapRowFont, MapRowMode, MapRowOwnColors,
   MapColbk, MapColpf0, MapColpf1, MapColpf2, MapColpf3, MapStampSetCheck, MapInverseCheck,
   // The map window's list of the workspace's maps: its value is the map chosen.
   MapList = 260,
@@ -30,6 +33,18 @@ enum class Gadget : int {
 };
 
 constexpr int kMainGadgetCount = 80;
+
+enum class GadgetWindow { Main, View, Map };
+constexpr GadgetWindow WindowOfGadget(Gadget g) {
+  const int id = static_cast<int>(g);
+  return id >= kMapGadgetsFrom ? GadgetWindow::Map
+         : id >= kViewGadgetsFrom ? GadgetWindow::View
+                                  : GadgetWindow::Main;
+}
+static_assert(WindowOfGadget(Gadget::DrawOnSetCheck) == GadgetWindow::Main &&
+              WindowOfGadget(Gadget::ViewAtariColorsCheck) == GadgetWindow::View &&
+              WindowOfGadget(Gadget::MapList) == GadgetWindow::Map &&
+              static_cast<int>(Gadget::MapList) < kGadgetsEnd);
 
 // The canvases whose pictures the model paints.
 enum class Canvas : int {
