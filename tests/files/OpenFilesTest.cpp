@@ -86,8 +86,8 @@ TEST_F(OpenFilesTest, AFontGoesIntoTheCurrentFont) {
 }
 
 TEST_F(OpenFilesTest, WithoutASignatureTheExtensionTells) {
-  // An empty .col file is a colour file that is damaged, not a short font.
-  WriteBytes(dir.File("empty.col"), {});
+  // A short .col file is a colour file that is damaged, not a short font.
+  WriteBytes(dir.File("empty.col"), Bytes(10, 1));
   const Snapshot before = Now();
   FreshEditor viaDialog;
   viaDialog.ui.fileAnswers.push_back({dir.File("empty.col"), 0});
