@@ -10,6 +10,7 @@
 #include "app/core/Keys.h"
 #include "app/map/MapCommands.h"
 #include "app/map/MapEditor.h"
+#include "app/map/MapList.h"
 #include "app/dialogs/PalettePicker.h"
 #include "app/history/Recovery.h"
 #include "app/history/Undo.h"
@@ -208,11 +209,13 @@ TEST_F(MapEditorTest, SaveAndOpenRoundTripAndAFailedOpenChangesNothing) {
 
   ui.mapSizeAnswers.push_back({10, 10});
   Menu(kNewMapMenuId);
-  ui.messageAnswers.push_back(MessageResult::Discard);  // the new map is unsaved
   ui.fileAnswers.push_back({saved, 0});
   Menu(kOpenMapMenuId);
+  EXPECT_TRUE(ui.messages.empty()) << "nothing is replaced, so nothing is asked";
+  EXPECT_EQ(State().maps.size(), 3u) << "both joined the list";
+  EXPECT_EQ(State().maps[2].name, "level");
   EXPECT_EQ(Map(), kept);
-  EXPECT_FALSE(IsModified(editor.ed)) << "an opened map is saved work";
+  EXPECT_FALSE(editor.ed.history.MapModified()) << "an opened map is saved work";
 
   std::vector<unsigned char> damaged(bytes.begin(), bytes.end());
   damaged[4] = 2;  // version 2
@@ -240,17 +243,17 @@ TEST_F(MapEditorTest, ImportMakesA60By40MapOfTheViewMap) {
   EXPECT_TRUE(IsModified(editor.ed)) << "imported, not saved";
 }
 
-// Every way a modified map could be replaced or left asks first, and Escape
-// (Cancel) keeps it.
+// No command replaces a modified map: New, Open and Import add one beside
+// it; leaving asks first, and Escape (Cancel) keeps it.
 TEST_F(MapEditorTest, AModifiedMapIsSavedOrDiscardedOnPurpose) {
   Click(1, 1);
   EXPECT_TRUE(IsModified(editor.ed));
   EXPECT_EQ(ui.status[0], "Modified");
   for (int menu : {kNewMapMenuId, kOpenMapMenuId, kImportViewMapMenuId}) {
     ui.messages.clear();
-    Menu(menu);
-    ASSERT_EQ(ui.messages.size(), 1u) << menu;
-    EXPECT_EQ(ui.messages[0].buttons, MessageButtons::SaveDiscardCancel);
+    Menu(menu);  // each dialog cancelled
+    EXPECT_TRUE(ui.messages.empty()) << menu;
+    EXPECT_EQ(State().maps.size(), 1u) << menu;
     EXPECT_EQ(Map().At(1, 1), 65) << menu;
   }
   ui.messages.clear();
@@ -284,8 +287,8 @@ TEST_F(MapEditorTest, RecoveryKeepsAnUnsavedMapAndBringsItBackModified) {
   std::filesystem::copy_file(editor.ed.recovery.Path(), Path("other/recovery-1-1-00000000.proj"));
   next.ui.messageAnswers.push_back(MessageResult::Recover);
   OfferRecovery(next.ed);
-  EXPECT_EQ(next.ed.mapEditor.map, Map());
-  EXPECT_TRUE(next.ed.history.MapModified());
+  EXPECT_TRUE(WorkspaceOf(next.ed).maps == WorkspaceOf(editor.ed).maps);
+  EXPECT_TRUE(next.ed.history.AnyMapModified());
   EXPECT_TRUE(next.ed.mapEditor.path.empty());
 }
 

@@ -274,12 +274,12 @@ TEST_F(MapPipelineTest, RandomEventsKeepThePictureAndTheHistoryTrue) {
   editor.ed.mapEditor.map = AtariMap::Blank(90, 50);
   editor.ed.changes.MapWholeShown();
   FinishEvent(editor.ed, Event{});
+  const std::vector<NamedMap> start = WorkspaceOf(editor.ed).maps;
   ui.mapSizeAnswers.push_back({70, 40});
   editor.Map(Event::Menu(kAddMapMenuId));
-  const std::vector<NamedMap> start = WorkspaceOf(editor.ed).maps;
   for (int step = 0; step < 1500; ++step) {
     const int column = pick(25), row = pick(16);
-    switch (pick(19)) {
+    switch (pick(20)) {
       case 0: Drag({{column, row}, {pick(25), pick(16)}}, kLeftButton); break;
       case 1: Drag({{column, row}, {pick(25), pick(16)}}, kRightButton); break;
       case 2: Click(column, row, kLeftButton, kCtrl); break;
@@ -337,7 +337,26 @@ TEST_F(MapPipelineTest, RandomEventsKeepThePictureAndTheHistoryTrue) {
             break;
         }
         break;
-      case 18: editor.Map(Event::Value(Gadget::MapList, pick(2))); break;
+      case 18: editor.Map(Event::Value(Gadget::MapList, pick(int(editor.ed.mapEditor.maps.size())))); break;
+      case 19:
+        // The list's commands, each a step of its own.
+        switch (pick(4)) {
+          case 0:
+            if (editor.ed.mapEditor.maps.size() < 4) editor.Map(Event::Menu(kDuplicateMapMenuId));
+            break;
+          case 1:
+            ui.textAnswers.push_back("Level " + std::to_string(pick(5)));
+            editor.Map(Event::Menu(kRenameMapMenuId));
+            ui.textAnswers.clear();
+            ui.messages.clear();  // a name taken is refused
+            break;
+          case 2:
+            ui.messageAnswers.push_back(MessageResult::Yes);
+            editor.Map(Event::Menu(kDeleteMapMenuId));
+            break;
+          default: editor.Map(Event::Menu(pick(2) ? kMoveMapUpMenuId : kMoveMapDownMenuId)); break;
+        }
+        break;
     }
     ASSERT_TRUE(SamePicture(editor.ed.mapPicture.Unrolled(), FullView())) << "after step " << step;
   }

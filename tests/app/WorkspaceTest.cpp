@@ -222,7 +222,8 @@ TEST_F(WorkspaceTest, EachMapKeepsItsScrollAndZoomAndSwitchingPaintsOnce) {
   EXPECT_EQ(editor.ed.mapPicture.Width(), State().viewWidth);
 }
 
-// Each step is taken back in the map it changed, which opens first.
+// Each step is taken back in the map it changed, which opens first; adding
+// a map is a step too.
 TEST_F(WorkspaceTest, UndoAndRedoChangeTheMapTheStepChanged) {
   Stamp(0, 0);
   Add(30, 20);
@@ -230,25 +231,27 @@ TEST_F(WorkspaceTest, UndoAndRedoChangeTheMapTheStepChanged) {
   Select(0);
   struct Step {
     int menu;
-    int current;       // the map open after it
-    uint8_t first, second;  // map 0's cell (0,0) and map 1's (1,1)
+    std::size_t maps;
+    int current;            // the map open after it
+    uint8_t first, second;  // map 0's cell (0,0) and map 1's (1,1), when there is a map 1
   };
   const Step steps[] = {
-      {kUndoMenuId, 1, 65, 0},
-      {kUndoMenuId, 0, 0, 0},
-      {kRedoMenuId, 0, 65, 0},
-      {kRedoMenuId, 1, 65, 65},
+      {kUndoMenuId, 2, 1, 65, 0},  {kUndoMenuId, 1, 0, 65, 0}, {kUndoMenuId, 1, 0, 0, 0},
+      {kRedoMenuId, 1, 0, 65, 0},  {kRedoMenuId, 2, 1, 65, 0}, {kRedoMenuId, 2, 1, 65, 65},
   };
   for (const Step& s : steps) {
     MapMenu(s.menu);
+    ASSERT_EQ(State().maps.size(), s.maps);
     EXPECT_EQ(State().current, s.current);
     EXPECT_EQ(ui.mapShown.currentMap, s.current);
+    EXPECT_EQ(ui.mapShown.mapNames.size(), s.maps);
     EXPECT_EQ(MapAt(0).At(0, 0), s.first);
-    EXPECT_EQ(MapAt(1).At(1, 1), s.second);
+    if (s.maps > 1) EXPECT_EQ(MapAt(1).At(1, 1), s.second);
   }
 }
 
-TEST_F(WorkspaceTest, ADeletedMapsStepsLeaveTheHistoryAndTheOthersStillUndo) {
+// Deleting a map asks first, and undo brings it back with its steps.
+TEST_F(WorkspaceTest, ADeletedMapComesBackWithUndoAndItsStepsWithIt) {
   Stamp(0, 0);
   Add(30, 20);
   Stamp(1, 1);
@@ -259,9 +262,40 @@ TEST_F(WorkspaceTest, ADeletedMapsStepsLeaveTheHistoryAndTheOthersStillUndo) {
   MapMenu(kDeleteMapMenuId);
   ASSERT_EQ(State().maps.size(), 1u);
   EXPECT_EQ(ui.mapShown.mapNames, std::vector<std::string>{"Map 1"});
+  EXPECT_EQ(MapAt(0).At(0, 0), 65) << "the other map is untouched";
+
   MapMenu(kUndoMenuId);
-  EXPECT_EQ(MapAt(0).At(0, 0), 0);
-  EXPECT_FALSE(editor.ed.history.CanUndo());
+  ASSERT_EQ(State().maps.size(), 2u);
+  EXPECT_EQ(ui.mapShown.mapNames, (std::vector<std::string>{"Map 1", "Map 2"}));
+  EXPECT_EQ(State().current, 1);
+  EXPECT_EQ(State().map.width, 30);
+  EXPECT_EQ(MapAt(1).At(2, 2), 65);
+  MapMenu(kUndoMenuId);
+  EXPECT_EQ(MapAt(1).At(2, 2), 0) << "its own steps undo in it";
+  EXPECT_EQ(MapAt(1).At(1, 1), 65);
+  MapMenu(kRedoMenuId);
+  MapMenu(kRedoMenuId);
+  EXPECT_EQ(State().maps.size(), 1u) << "deleted again";
+  MapMenu(kUndoMenuId);
+  EXPECT_EQ(MapAt(1).At(2, 2), 65);
+}
+
+// Renaming and moving are steps of their own.
+TEST_F(WorkspaceTest, RenameAndMoveUndo) {
+  Add(30, 20);
+  ui.textAnswers.push_back("Level 2");
+  MapMenu(kRenameMapMenuId);
+  MapMenu(kMoveMapUpMenuId);
+  EXPECT_EQ(ui.mapShown.mapNames, (std::vector<std::string>{"Level 2", "Map 1"}));
+  MapMenu(kUndoMenuId);
+  EXPECT_EQ(ui.mapShown.mapNames, (std::vector<std::string>{"Map 1", "Level 2"}));
+  MapMenu(kUndoMenuId);
+  EXPECT_EQ(ui.mapShown.mapNames, (std::vector<std::string>{"Map 1", "Map 2"}));
+  EXPECT_EQ(State().current, 1);
+  MapMenu(kRedoMenuId);
+  MapMenu(kRedoMenuId);
+  EXPECT_EQ(ui.mapShown.mapNames, (std::vector<std::string>{"Level 2", "Map 1"}));
+  EXPECT_EQ(State().current, 0);
 }
 
 TEST_F(WorkspaceTest, DuplicateAndMoveKeepNamesUniqueAndOrder) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/AtariMap.h"
+#include "map/ListedMap.h"
 #include "map/MapEdits.h"
 #include "map/MapPaint.h"
 #include "document/Colors.h"
@@ -34,19 +35,6 @@ struct MapWindowShown {
   bool operator==(const MapWindowShown&) const = default;
 };
 
-// A map of the workspace with its own view. The open map's entry holds no
-// cells: they are the state's map while it is open.
-struct ListedMap {
-  ListedMap() = default;
-  ListedMap(int id, std::string name, AtariMap map = {}, std::string path = {})
-      : id(id), name(std::move(name)), map(std::move(map)), path(std::move(path)) {}
-
-  int id = 1;  // the history's name for it: renames and moves keep it
-  std::string name;
-  AtariMap map;
-  std::string path;
-  int zoom = 2, firstColumn = 0, firstRow = 0;
-};
 
 // What a press and drag on the map does, decided at the press.
 // Undecided: a press inside the selection, a stamp unless the mouse leaves

@@ -76,9 +76,7 @@ bool JoinMapFile(Editor& ed, const std::string& path) {
     ReportUnopened(ed, path, "the workspace holds " + std::to_string(kWorkspaceMaxMaps) + " maps already");
     return false;
   }
-  std::string name = std::filesystem::path(path).stem().string();
-  if (!CheckMapName(name).Ok()) name = "Map";
-  name = UniqueMapName(ed.mapEditor, name);
+  const std::string name = UniqueMapName(ed.mapEditor, MapNameOfPath(path));
   AddMap(ed, name, std::move(*map), path);
   ed.history.MarkMapSaved();  // it is as its file holds it
   OpenMapEditor(ed);

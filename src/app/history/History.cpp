@@ -144,8 +144,11 @@ void ApplyMapRuns(const std::vector<uint8_t>& runs, AtariMap& map) {
 }  // namespace
 
 std::size_t History::Step::Bytes() const {
-  return runs.size() + mapRuns.size() +
-         (otherMap ? otherMap->cells.size() + kRowBytes * otherMap->rows.size() : 0);
+  std::size_t bytes = runs.size() + mapRuns.size() +
+                      (otherMap ? otherMap->cells.size() + kRowBytes * otherMap->rows.size() : 0);
+  if (list)
+    for (const ListedMap& m : list->oneSided) bytes += m.map.cells.size() + kRowBytes * m.map.rows.size();
+  return bytes;
 }
 
 void History::Reset(const Document& doc) {
@@ -162,6 +165,7 @@ void History::Reset(const Document& doc) {
   touchedMap_.reset();
   mapSavedAt_.clear();
   mapMarkLost_ = std::move(modified);
+  lastList_ = nullptr;
 }
 
 namespace {
@@ -261,6 +265,21 @@ bool History::Record(const Document& doc, const AtariMap& map, const Place& wher
   touchedRows_.clear();
   step.touchesMap = step.otherMap || !step.mapRuns.empty();
   if (step.runs.empty() && !step.touchesMap) return false;
+  step.runs.shrink_to_fit();
+  step.mapRuns.shrink_to_fit();
+  step.where = where;
+  Push(std::move(step));
+  return true;
+}
+
+void History::RecordListChange(MapListChange change, const Place& where) {
+  Step step;
+  step.list = std::move(change);
+  step.where = where;
+  Push(std::move(step));
+}
+
+void History::Push(Step step) {
   // A new change drops the steps that were undone, and with them the way
   // back to a saved map that lies among them.
   for (auto& [id, at] : mapSavedAt_) {
@@ -273,15 +292,12 @@ bool History::Record(const Document& doc, const AtariMap& map, const Place& wher
     bytes_ -= steps_.back().Bytes();
     steps_.pop_back();
   }
-  step.runs.shrink_to_fit();
-  step.mapRuns.shrink_to_fit();
-  step.where = where;
+  lastList_ = nullptr;  // it may have been among them
   step.mapId = mapId_;
   bytes_ += step.Bytes();
   steps_.push_back(std::move(step));
   done_ = steps_.size();
   while (steps_.size() > kMaxSteps || (bytes_ > kMaxBytes && steps_.size() > 1)) DropFront();
-  return true;
 }
 
 void History::DropFront() {
@@ -290,6 +306,7 @@ void History::DropFront() {
   for (auto& [id, at] : mapSavedAt_)
     if (at > 0) --at;
   bytes_ -= first.Bytes();
+  if (lastList_ == (first.list ? &*first.list : nullptr)) lastList_ = nullptr;
   steps_.pop_front();
   --done_;
 }
@@ -297,6 +314,7 @@ void History::DropFront() {
 void History::Apply(Step& step, Document& doc, AtariMap& map) {
   ApplyDocRuns(step.runs, doc);
   lastMapTouched_ = {};
+  lastList_ = step.list ? &*step.list : nullptr;
   if (step.otherMap) {
     std::swap(map, *step.otherMap);
     lastMapTouched_.whole = true;
@@ -315,6 +333,7 @@ std::optional<History::Place> History::Undo(Document& doc, AtariMap& map) {
   if (!CanUndo()) return std::nullopt;
   Step& step = steps_[--done_];
   Apply(step, doc, map);
+  lastListUndone_ = true;
   ApplyDocRuns(step.runs, last_);
   return step.where;
 }
@@ -323,6 +342,7 @@ std::optional<History::Place> History::Redo(Document& doc, AtariMap& map) {
   if (!CanRedo()) return std::nullopt;
   Step& step = steps_[done_++];
   Apply(step, doc, map);
+  lastListUndone_ = false;
   ApplyDocRuns(step.runs, last_);
   return step.where;
 }
@@ -373,24 +393,4 @@ std::optional<int> History::NextUndoMap() const {
 std::optional<int> History::NextRedoMap() const {
   if (!CanRedo() || !steps_[done_].touchesMap) return std::nullopt;
   return steps_[done_].mapId;
-}
-
-void History::ForgetMap(int id) {
-  // The other maps' steps keep their order: each applies to its own map only.
-  for (std::size_t i = steps_.size(); i-- > 0;) {
-    Step& step = steps_[i];
-    if (!step.touchesMap || step.mapId != id) continue;
-    bytes_ -= step.Bytes();
-    step.mapRuns.clear();
-    step.otherMap.reset();
-    step.touchesMap = false;
-    bytes_ += step.Bytes();
-    if (!step.runs.empty()) continue;
-    steps_.erase(steps_.begin() + std::ptrdiff_t(i));
-    if (i < done_) --done_;
-    for (auto& [other, at] : mapSavedAt_)
-      if (at > i) --at;
-  }
-  mapSavedAt_.erase(id);
-  mapMarkLost_.erase(id);
 }

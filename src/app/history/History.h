@@ -14,6 +14,7 @@
 
 #include "document/AtariMap.h"
 #include "document/Document.h"
+#include "map/ListedMap.h"
 #include "map/MapEdits.h"
 
 class History {
@@ -66,9 +67,24 @@ class History {
   // when that step changed no map (or there is none).
   std::optional<int> NextUndoMap() const;
   std::optional<int> NextRedoMap() const;
-  // A deleted map: its steps no longer change any map (steps that changed
-  // nothing else go), and it counts as modified no more.
-  void ForgetMap(int id);
+
+  // A change of the list of maps: added, deleted, renamed or moved. Each side
+  // is the list's order of ids and names and the map open; the maps found on
+  // one side only are kept whole, as they were there.
+  struct ListSide {
+    std::vector<std::pair<int, std::string>> order;
+    int open = 0;
+  };
+  struct MapListChange {
+    ListSide before, after;
+    std::vector<ListedMap> oneSided;
+  };
+  // Makes the change a step of its own; edits not yet recorded must be first.
+  void RecordListChange(MapListChange change, const Place& where);
+  // The list change of the step last undone or redone, and the side it left
+  // the list on; nullptr when that step changed no list.
+  const MapListChange* LastListChange() const { return lastList_; }
+  const ListSide& LastListSide() const { return lastListUndone_ ? lastList_->before : lastList_->after; }
 
   // The open map is as its file holds it now; every map is (a workspace was
   // opened or saved).
@@ -98,6 +114,7 @@ class History {
     std::vector<uint8_t> mapRuns;
     // A change of the map's size: the map on the other side of the step.
     std::optional<AtariMap> otherMap;
+    std::optional<MapListChange> list;
     bool touchesMap = false;
     int mapId = 0;
     Place where;
@@ -105,6 +122,7 @@ class History {
   };
   void Apply(Step& step, Document& doc, AtariMap& map);
   void DropFront();
+  void Push(Step step);
 
   std::deque<Step> steps_;
   std::size_t done_ = 0;  // steps_[0..done_) are done, the rest undone
@@ -125,4 +143,6 @@ class History {
   std::set<int> KnownMaps() const;
   AtariMap noMap_ = AtariMap::Blank(1, 1);  // for callers without a map
   MapTouched lastMapTouched_;
+  const MapListChange* lastList_ = nullptr;
+  bool lastListUndone_ = false;
 };

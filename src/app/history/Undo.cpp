@@ -53,12 +53,17 @@ void Step(Editor& ed, std::optional<History::Place> (History::*step)(Document&, 
           std::optional<int> (History::*nextMap)() const) {
   Commit(ed);  // a change not yet recorded is the first one to take back
   // A step of another map is taken back in that map, which opens first.
-  if (const std::optional<int> id = (ed.history.*nextMap)(); id && *id != ed.history.SelectedMap())
-    SwitchToMap(ed, MapIndexOfId(ed.mapEditor, *id));
+  if (const std::optional<int> id = (ed.history.*nextMap)(); id && *id != ed.history.SelectedMap()) {
+    const int index = MapIndexOfId(ed.mapEditor, *id);
+    if (index < 0) return;  // never: a map leaves the list only by a later step
+    SwitchToMap(ed, index);
+  }
   const Document before = ed.doc;
   const auto where = (ed.history.*step)(ed.doc, ed.mapEditor.map);
   if (!where) return;
   GoTo(ed, *where);
+  if (const History::MapListChange* list = ed.history.LastListChange())
+    ShowListSide(ed, *list, ed.history.LastListSide());
   // Only what the step put back is painted again, in every window.
   NoteDocumentDiff(ed.changes, before, ed.doc);
   const History::MapTouched map = ed.history.LastMapTouched();
@@ -86,6 +91,11 @@ void RecordChanges(Editor& ed, const Event& event) {
 }
 
 void CommitChanges(Editor& ed) { Commit(ed); }
+
+void RecordMapListChange(Editor& ed, History::MapListChange change) {
+  ed.history.RecordListChange(std::move(change), PlaceOf(ed.session));
+  ShowHistory(ed);
+}
 
 void Undo(Editor& ed) { Step(ed, &History::Undo, &History::NextUndoMap); }
 void Redo(Editor& ed) { Step(ed, &History::Redo, &History::NextRedoMap); }

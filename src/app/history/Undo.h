@@ -17,6 +17,10 @@ void RecordChanges(Editor& ed, const Event& event);
 // (a saved or opened map) needs before it sets it.
 void CommitChanges(Editor& ed);
 
+// A change of the list of maps becomes a step of its own (the changes
+// before it must be committed first).
+void RecordMapListChange(Editor& ed, History::MapListChange change);
+
 // Takes back or does again the last step, with the font, set and character
 // where it was made current again, and repaints. Nothing when there is none.
 void Undo(Editor& ed);

@@ -66,12 +66,6 @@ bool ConfirmDiscard(Editor& ed) {
                        "Save the changes before another project is opened?");
 }
 
-bool ConfirmMapDiscard(Editor& ed) {
-  if (!ed.history.MapModified()) return true;
-  return SaveOrDiscard(ed, "Unsaved changes", "Save the changes to the map before it is replaced?",
-                       true);
-}
-
 bool ConfirmMapsDiscard(Editor& ed) {
   if (!MapsModified(ed)) return true;
   return SaveOrDiscard(ed, "Unsaved changes",

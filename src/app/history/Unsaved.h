@@ -18,7 +18,5 @@ bool ConfirmExit(Editor& ed);
 // When there is unsaved work, asks Save, Discard or Cancel before it is
 // replaced by another project; true to go on (also when nothing is unsaved).
 bool ConfirmDiscard(Editor& ed);
-// The same for the open map before another map replaces it.
-bool ConfirmMapDiscard(Editor& ed);
 // The same for every map before a workspace replaces them all.
 bool ConfirmMapsDiscard(Editor& ed);

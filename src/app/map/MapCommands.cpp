@@ -7,7 +7,9 @@
 #include "app/settings/Remembered.h"
 #include "app/core/Ui.h"
 #include "app/history/Undo.h"
+#include "app/core/WorkspaceFiles.h"
 #include "app/history/Unsaved.h"
+#include "app/map/MapList.h"
 #include "files/BinaryFile.h"
 #include "app/core/Emulator.h"
 #include "atari/MapExecutable.h"
@@ -49,23 +51,7 @@ Result<AtariMap> ReadViewMap(const std::string& path) {
 
 }  // namespace
 
-void ReplaceMap(Editor& ed, AtariMap m, const std::string& path) {
-  MapEditorState& s = ed.mapEditor;
-  ed.changes.Map(std::exchange(s.map, std::move(m)));
-  s.path = path;
-  s.selection = {};
-  s.floating = false;
-  s.drag = MapDrag::None;
-  s.firstColumn = s.firstRow = 0;
-  s.currentRow = 0;
-  CommitChanges(ed);
-}
-
-void NewMap(Editor& ed) {
-  int width = kNewAtariMapWidth, height = kNewAtariMapHeight;
-  if (!ConfirmMapDiscard(ed) || !AskSize(ed, "New map", width, height)) return;
-  ReplaceMap(ed, AtariMap::Blank(width, height), "");
-}
+void NewMap(Editor& ed) { AddNewMap(ed); }
 
 void ResizeMap(Editor& ed) {
   MapEditorState& s = ed.mapEditor;
@@ -80,28 +66,11 @@ void ResizeMap(Editor& ed) {
   s.firstRow = std::min(s.firstRow, LastFirstRow(s));
 }
 
+// The map joins the list beside the others: nothing is replaced.
 void OpenMap(Editor& ed) {
-  if (!ConfirmMapDiscard(ed)) return;
   const FileKindInfo& info = InfoOf(FileKind::Map);
   const FileChoice choice = AskOpenFile(ed, info.loadTitle, info.filters);
-  if (!choice.name.empty()) OpenMapFile(ed, choice.name);
-}
-
-bool OpenMapFile(Editor& ed, const std::string& path) {
-  const FileKindInfo& info = InfoOf(FileKind::Map);
-  const Result<FileHead> file = ReadInputFile(path, info.size);
-  if (!file.Ok()) {
-    ReportUnopened(ed, path, file.WhyNot());
-    return false;
-  }
-  Result<AtariMap> map = DecodeAtariMap(file->bytes);
-  if (!map.Ok()) {
-    ReportUnopened(ed, path, map.WhyNot());
-    return false;
-  }
-  ReplaceMap(ed, std::move(*map), path);
-  ed.history.MarkMapSaved();
-  return true;
+  if (!choice.name.empty()) JoinMapFile(ed, choice.name);
 }
 
 bool SaveMap(Editor& ed, SaveMode mode) {
@@ -126,12 +95,12 @@ void SaveMapHere(Editor& ed) { SaveMap(ed, SaveMode::Save); }
 void SaveMapAs(Editor& ed) { SaveMap(ed, SaveMode::SaveAs); }
 
 void ImportViewMap(Editor& ed) {
-  if (!ConfirmMapDiscard(ed)) return;
   const FileChoice choice = AskOpenFile(ed, kImportTitle, kImportFilters);
   if (choice.name.empty()) return;
   Result<AtariMap> map = ReadViewMap(choice.name);
   if (!map.Ok()) return ReportUnopened(ed, choice.name, map.WhyNot());
-  ReplaceMap(ed, std::move(*map), "");
+  if (!RoomForAnotherMap(ed, "Import view map")) return;
+  AddMap(ed, UniqueMapName(ed.mapEditor, MapNameOfPath(choice.name)), std::move(*map), "");
 }
 
 void ExportMap(Editor& ed) {

@@ -3,12 +3,10 @@
 #include "app/core/Editor.h"
 #include "app/core/FileCommands.h"
 
+// New, Open and Import add a map to the workspace's list, beside the others.
 void NewMap(Editor& ed);
 void ResizeMap(Editor& ed);
 void OpenMap(Editor& ed);
-// Opens the map file at path without asking first; false (with the reason
-// shown) when it cannot be read.
-bool OpenMapFile(Editor& ed, const std::string& path);
 void SaveMapHere(Editor& ed);
 void SaveMapAs(Editor& ed);
 // Save asks for a name only for a map that has none. True when written.
@@ -30,5 +28,3 @@ void RunOpenMapOnAtari(Editor& ed);
 // Atari > Save Atari executable...: the same program, saved where the user says.
 void SaveOpenMapExecutable(Editor& ed);
 
-// The open map becomes m (one step of the history), shown from its top left.
-void ReplaceMap(Editor& ed, AtariMap m, const std::string& path);

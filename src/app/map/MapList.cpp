@@ -1,9 +1,11 @@
 #include "app/map/MapList.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include "app/core/Ui.h"
+#include "app/history/History.h"
 #include "app/history/Undo.h"
 
 namespace {
@@ -50,14 +52,53 @@ void Refuse(Editor& ed, const std::string& title, const std::string& why) {
   ed.ui.Message(title, why, MessageButtons::Ok);
 }
 
-bool RoomForMore(Editor& ed, const char* title) {
-  if (int(ed.mapEditor.maps.size()) < kWorkspaceMaxMaps) return true;
-  Refuse(ed, title, "A workspace holds at most " + std::to_string(kWorkspaceMaxMaps) + " maps.");
-  return false;
+
+History::ListSide SideOf(const MapEditorState& m) {
+  History::ListSide side;
+  for (const ListedMap& listed : m.maps) side.order.emplace_back(listed.id, listed.name);
+  side.open = m.maps[std::size_t(m.current)].id;
+  return side;
 }
 
-void AddBlankMap(Editor& ed) {
-  if (!RoomForMore(ed, "New map")) return;
+// The open map's entry with its cells and view, as a list change keeps it.
+ListedMap OpenEntry(const MapEditorState& m) {
+  ListedMap entry = m.maps[std::size_t(m.current)];
+  entry.map = m.map;
+  entry.path = m.path;
+  entry.zoom = m.zoom;
+  entry.firstColumn = m.firstColumn;
+  entry.firstRow = m.firstRow;
+  return entry;
+}
+
+// Runs a change of the list and makes it a step: the changes before it are
+// committed first, and the map open before or after it, whichever is on one
+// side only, is kept whole in the step.
+template <class Change>
+void ChangeList(Editor& ed, Change change) {
+  MapEditorState& m = ed.mapEditor;
+  CommitChanges(ed);
+  History::MapListChange step;
+  step.before = SideOf(m);
+  ListedMap openBefore = OpenEntry(m);
+  change();
+  step.after = SideOf(m);
+  const auto listed = [](const History::ListSide& side, int id) {
+    for (const auto& [listedId, name] : side.order)
+      if (listedId == id) return true;
+    return false;
+  };
+  if (!listed(step.after, openBefore.id)) step.oneSided.push_back(std::move(openBefore));
+  if (!listed(step.before, step.after.open)) step.oneSided.push_back(OpenEntry(m));
+  m.listChanged = true;
+  ++m.revision;  // the recovery file holds the list too
+  RecordMapListChange(ed, std::move(step));
+}
+
+}  // namespace
+
+void AddNewMap(Editor& ed) {
+  if (!RoomForAnotherMap(ed, "New map")) return;
   int width = kNewAtariMapWidth, height = kNewAtariMapHeight;
   if (!ed.ui.AskMapSize("New map", width, height)) return;
   if (!AtariMap::IsSize(width, height)) {
@@ -68,8 +109,10 @@ void AddBlankMap(Editor& ed) {
   AddMap(ed, name, AtariMap::Blank(width, height), "");
 }
 
+namespace {
+
 void DuplicateMap(Editor& ed) {
-  if (!RoomForMore(ed, "Duplicate map")) return;
+  if (!RoomForAnotherMap(ed, "Duplicate map")) return;
   const MapEditorState& m = ed.mapEditor;
   AddMap(ed, UniqueMapName(m, m.maps[std::size_t(m.current)].name + " copy"), m.map, "");
 }
@@ -83,45 +126,42 @@ void RenameMap(Editor& ed) {
     return Refuse(ed, "Rename map", "Cannot name the map '" + name + "': " + fit.WhyNot() + ".");
   if (NameTaken(m, name, m.current))
     return Refuse(ed, "Rename map", "Another map is named '" + name + "'; each map's name is its own.");
-  m.maps[std::size_t(m.current)].name = name;
-  m.listChanged = true;
-  ++m.revision;  // the recovery file holds the names too
+  ChangeList(ed, [&] { m.maps[std::size_t(m.current)].name = name; });
 }
 
-// A deleted map's steps leave the history, so that undo never reaches for it.
+// Undo brings a deleted map back, its steps with it: they lie before the
+// deletion, so undo reaches them only once the map is back.
 void DeleteMap(Editor& ed) {
   MapEditorState& m = ed.mapEditor;
-  const std::string text = "Delete the map '" + m.maps[std::size_t(m.current)].name +
-                           "'?\nThis cannot be undone.";
+  const std::string text = "Delete the map '" + m.maps[std::size_t(m.current)].name + "'?";
   if (ed.ui.Message("Delete map", text, MessageButtons::YesNo) != MessageResult::Yes) return;
-  CommitChanges(ed);
-  ed.history.ForgetMap(m.maps[std::size_t(m.current)].id);
-  m.listChanged = true;
-  if (m.maps.size() == 1) {
-    m.maps[0] = ListedMap{m.nextId++, kFirstMapName};
-    m.map = AtariMap::Blank(kNewAtariMapWidth, kNewAtariMapHeight);
-    m.path.clear();
-    StoreCurrent(m);
-    LoadListed(ed, 0);
-  } else {
-    m.maps.erase(m.maps.begin() + m.current);
-    LoadListed(ed, std::min(m.current, int(m.maps.size()) - 1));
-  }
-  ShowHistory(ed);
+  ChangeList(ed, [&] {
+    if (m.maps.size() == 1) {
+      // The list is never empty: a blank map of a new id takes the last one's place.
+      m.maps[0] = ListedMap{m.nextId++, kFirstMapName};
+      m.map = AtariMap::Blank(kNewAtariMapWidth, kNewAtariMapHeight);
+      m.path.clear();
+      StoreCurrent(m);
+      LoadListed(ed, 0);
+    } else {
+      m.maps.erase(m.maps.begin() + m.current);
+      LoadListed(ed, std::min(m.current, int(m.maps.size()) - 1));
+    }
+  });
 }
 
 void MoveMap(Editor& ed, int by) {
   MapEditorState& m = ed.mapEditor;
   const int to = m.current + by;
   if (to < 0 || to >= int(m.maps.size())) return;
-  std::swap(m.maps[std::size_t(m.current)], m.maps[std::size_t(to)]);
-  m.current = to;
-  m.listChanged = true;
-  ++m.revision;
+  ChangeList(ed, [&] {
+    std::swap(m.maps[std::size_t(m.current)], m.maps[std::size_t(to)]);
+    m.current = to;
+  });
 }
 
 const MenuItem kItems[] = {
-    {kAddMapMenuId, "Add new map...", 0, kNoModifier, AddBlankMap},
+    {kAddMapMenuId, "Add new map...", 0, kNoModifier, AddNewMap},
     {kDuplicateMapMenuId, "Duplicate map", 0, kNoModifier, DuplicateMap},
     {kRenameMapMenuId, "Rename map...", 0, kNoModifier, RenameMap},
     {kDeleteMapMenuId, "Delete map", 0, kNoModifier, DeleteMap},
@@ -132,6 +172,17 @@ const MenuItem kItems[] = {
 }  // namespace
 
 std::span<const MenuItem> MapListMenu() { return kItems; }
+
+bool RoomForAnotherMap(Editor& ed, const char* title) {
+  if (int(ed.mapEditor.maps.size()) < kWorkspaceMaxMaps) return true;
+  Refuse(ed, title, "A workspace holds at most " + std::to_string(kWorkspaceMaxMaps) + " maps.");
+  return false;
+}
+
+std::string MapNameOfPath(const std::string& path) {
+  std::string name = std::filesystem::path(path).stem().string();
+  return CheckMapName(name).Ok() ? name : "Map";
+}
 
 void SwitchToMap(Editor& ed, int index) {
   MapEditorState& m = ed.mapEditor;
@@ -163,13 +214,35 @@ std::string UniqueMapName(const MapEditorState& m, const std::string& base) {
 
 void AddMap(Editor& ed, const std::string& name, AtariMap map, const std::string& path) {
   MapEditorState& m = ed.mapEditor;
-  CommitChanges(ed);
+  ChangeList(ed, [&] {
+    StoreCurrent(m);
+    ListedMap added{m.nextId++, name, std::move(map), path};
+    added.zoom = m.zoom;
+    m.maps.push_back(std::move(added));
+    LoadListed(ed, int(m.maps.size()) - 1);
+  });
+}
+
+void ShowListSide(Editor& ed, const History::MapListChange& change, const History::ListSide& side) {
+  MapEditorState& m = ed.mapEditor;
   StoreCurrent(m);
-  ListedMap added{m.nextId++, name, std::move(map), path};
-  added.zoom = m.zoom;
-  m.maps.push_back(std::move(added));
+  std::vector<ListedMap> list;
+  for (const auto& [id, name] : side.order) {
+    const int at = MapIndexOfId(m, id);
+    if (at >= 0) {
+      list.push_back(std::move(m.maps[std::size_t(at)]));
+    } else {
+      for (const ListedMap& kept : change.oneSided)
+        if (kept.id == id) list.push_back(kept);
+      if (list.empty() || list.back().id != id) list.emplace_back(id, name);  // never
+    }
+    list.back().name = name;
+  }
+  m.maps = std::move(list);
   m.listChanged = true;
-  LoadListed(ed, int(m.maps.size()) - 1);
+  ++m.revision;
+  const int open = MapIndexOfId(m, side.open);
+  LoadListed(ed, open < 0 ? 0 : open);
 }
 
 Workspace WorkspaceOf(const Editor& ed) {
