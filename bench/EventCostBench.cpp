@@ -5,11 +5,10 @@
 // quick drag across many cells no more than one.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <functional>
 
 #include "BusyEditor.h"
+#include "EventRatio.h"
 #include "app/Dispatch.h"
 #include "app/main/MainEvent.h"
 #include "render/CanvasGeometry.h"
@@ -17,32 +16,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
-
 // event(k) hands the k-th event of the case to the editor.
 void MeasureAgainstRepaint(benchmark::State& state, Mode mode,
                            const std::function<void(Editor&, int)>& event) {
-  constexpr int kBatch = 20;
   BusyEditor busy(mode, true);
   Editor& ed = busy.ed;
-  double bestEvent = 1e30, bestRepaint = 1e30;
-  int k = 0;
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    for (int i = 0; i < kBatch; ++i) event(ed, k++);
-    benchmark::ClobberMemory();
-    const auto handled = Clock::now();
-    for (int i = 0; i < kBatch; ++i) RepaintAll(ed);
-    benchmark::ClobberMemory();
-    const auto repainted = Clock::now();
-    bestEvent = std::min(bestEvent, Micros(handled - start));
-    bestRepaint = std::min(bestRepaint, Micros(repainted - handled));
-  }
-  state.counters["event_us"] = bestEvent / kBatch;
-  state.counters["repaint_us"] = bestRepaint / kBatch;
-  state.counters["ratio"] = bestEvent / bestRepaint;
+  MeasureEventRatio(state, [&](int k) { event(ed, k); }, [&] { RepaintAll(ed); }, "repaint");
   state.SetLabel(ActiveKernels().name);
 }
 

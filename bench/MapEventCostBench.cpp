@@ -6,22 +6,17 @@
 // the map open less than a third of repainting both windows.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <functional>
 #include <random>
 
 #include "BusyEditor.h"
+#include "EventRatio.h"
 #include "app/Dispatch.h"
 #include "app/map/MapEditor.h"
 #include "map/MapPaint.h"
 #include "render/CanvasGeometry.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
 constexpr int kViewWidth = 1280, kViewHeight = 800;
 
@@ -50,26 +45,10 @@ struct MapOpen {
 // what the event is measured against.
 void Measure(benchmark::State& state, const std::function<void(Editor&, int)>& event,
              const std::function<void(Editor&, PixelBuffer&)>& reference) {
-  constexpr int kBatch = 20;
   MapOpen open;
   Editor& ed = open.busy.ed;
   PixelBuffer whole(kViewWidth, kViewHeight);
-  double bestEvent = 1e30, bestReference = 1e30;
-  int k = 0;
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    for (int i = 0; i < kBatch; ++i) event(ed, k++);
-    benchmark::ClobberMemory();
-    const auto handled = Clock::now();
-    for (int i = 0; i < kBatch; ++i) reference(ed, whole);
-    benchmark::ClobberMemory();
-    const auto painted = Clock::now();
-    bestEvent = std::min(bestEvent, Micros(handled - start));
-    bestReference = std::min(bestReference, Micros(painted - handled));
-  }
-  state.counters["event_us"] = bestEvent / kBatch;
-  state.counters["reference_us"] = bestReference / kBatch;
-  state.counters["ratio"] = bestEvent / bestReference;
+  MeasureEventRatio(state, [&](int k) { event(ed, k); }, [&] { reference(ed, whole); }, "reference");
 }
 
 void PaintView(Editor& ed, PixelBuffer& whole) {

@@ -1,10 +1,10 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
-#include <QPushButton>
 
 #include "CaptionFit.h"
 #include "Dialogs.h"
+#include "MapExportButtons.h"
 #include "ModalDialog.h"
 #include "app/dialogs/AtariMapExportDialog.h"
 
@@ -19,24 +19,9 @@ void RunAtariMapExportWindow(QWidget* mapWindow, AtariMapExportDialog& logic) {
   parts->setCurrentIndex(logic.PartIndex());
   PlaceGadget(new QLabel(AtariMapExportDialog::RowsNote(), &dialog), "mapPartNote",
               10, 35, 280, 20);
-  PlaceGadget(new QLabel("Line ends", &dialog), "mapLineEndLabel", 10, 60, 90, 20);
-  auto* lineEnds = PlaceGadget(new QComboBox(&dialog), "mapLineEnd", 110, 60, 180, 20);
-  for (const LineEndChoice& choice : LineEndChoices()) lineEnds->addItem(choice.caption);
-  lineEnds->setCurrentIndex(logic.LineEndIndex());
-  auto* save = PlaceGadget(new QPushButton("Export...", &dialog), "mapExportSave", 120, 90, 80, 20);
-  auto* cancel = PlaceGadget(new QPushButton("Cancel", &dialog), "mapExportCancel", 220, 90, 70, 20);
-
   QObject::connect(parts, &QComboBox::activated, &dialog,
                    [&](int index) { logic.SelectPart(index); });
-  QObject::connect(lineEnds, &QComboBox::activated, &dialog,
-                   [&](int index) { logic.SelectLineEnd(index); });
-  QObject::connect(save, &QPushButton::clicked, &dialog, [&] {
-    if (logic.Export()) dialog.accept();
-  });
-  QObject::connect(cancel, &QPushButton::clicked, &dialog, [&] {
-    logic.Close();
-    dialog.reject();
-  });
+  PlaceMapExportButtons(dialog, logic, 60);
 
   FitCaptions(&dialog);
   RunModal(dialog, mapWindow, 100, 100);

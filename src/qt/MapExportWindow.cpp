@@ -1,11 +1,10 @@
-#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "CaptionFit.h"
 #include "Dialogs.h"
+#include "MapExportButtons.h"
 #include "ModalDialog.h"
 #include "app/dialogs/MapExportDialog.h"
 
@@ -19,24 +18,9 @@ void RunMapExportWindow(QWidget* mainWindow, MapExportDialog& logic) {
   auto* note = PlaceGadget(new QLabel(QString::fromStdString(logic.Note()), &dialog), "mapBlankNote",
                            10, 35, 280, 30);
   note->setWordWrap(true);
-  PlaceGadget(new QLabel("Line ends", &dialog), "mapLineEndLabel", 10, 70, 90, 20);
-  auto* lineEnds = PlaceGadget(new QComboBox(&dialog), "mapLineEnd", 110, 70, 180, 20);
-  for (const LineEndChoice& choice : LineEndChoices()) lineEnds->addItem(choice.caption);
-  lineEnds->setCurrentIndex(logic.LineEndIndex());
-  auto* save = PlaceGadget(new QPushButton("Export...", &dialog), "mapExportSave", 120, 100, 80, 20);
-  auto* cancel = PlaceGadget(new QPushButton("Cancel", &dialog), "mapExportCancel", 220, 100, 70, 20);
-
   QObject::connect(blank, &QLineEdit::textEdited, &dialog,
                    [&](const QString& text) { logic.SetBlankText(text.toStdString()); });
-  QObject::connect(lineEnds, &QComboBox::activated, &dialog,
-                   [&](int index) { logic.SelectLineEnd(index); });
-  QObject::connect(save, &QPushButton::clicked, &dialog, [&] {
-    if (logic.Export()) dialog.accept();
-  });
-  QObject::connect(cancel, &QPushButton::clicked, &dialog, [&] {
-    logic.Close();
-    dialog.reject();
-  });
+  PlaceMapExportButtons(dialog, logic, 70);
 
   FitCaptions(&dialog);
   RunModal(dialog, mainWindow, 100, 100);

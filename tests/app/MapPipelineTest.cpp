@@ -17,6 +17,8 @@
 #include "app/map/MapCommands.h"
 #include "app/map/MapEditor.h"
 #include "app/map/MapList.h"
+#include "app/map/MapPalette.h"
+#include "app/map/MapRowMargin.h"
 #include "MapEditorFixture.h"
 #include "atari/MapExecutable.h"
 #include "files/Codecs.h"
@@ -359,6 +361,13 @@ TEST_F(MapPipelineTest, RandomEventsKeepThePictureAndTheHistoryTrue) {
         break;
     }
     ASSERT_TRUE(SamePicture(editor.ed.mapPicture.Unrolled(), FullView())) << "after step " << step;
+    // The margin and the palette, painted only when what they show changed,
+    // are what painting them now gives.
+    const PixelBuffer margin = editor.ed.mapMarginPicture, palette = editor.ed.mapPalettePicture;
+    PaintRowMargin(editor.ed);
+    PaintMapPalette(editor.ed);
+    ASSERT_TRUE(SamePicture(margin, editor.ed.mapMarginPicture)) << "the margin after step " << step;
+    ASSERT_TRUE(SamePicture(palette, editor.ed.mapPalettePicture)) << "the palette after step " << step;
   }
   CommitChanges(editor.ed);
   const std::vector<NamedMap> end = WorkspaceOf(editor.ed).maps;

@@ -1,8 +1,10 @@
 #include "app/core/MapRepaint.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/core/Ui.h"
+#include "app/map/MapEditor.h"
 #include "app/map/MapPalette.h"
 #include "app/map/MapRowMargin.h"
 #include "map/MapPaint.h"
@@ -53,6 +55,11 @@ bool WholeMapChanged(const Changes& ch) {
 // The visible cells of each row that show a character whose glyph changed,
 // as runs of a row.
 void GlyphAreas(const Changes& ch, const AtariMap& map, const CellRect& view, std::vector<CellRect>& areas) {
+  // Most events change no glyph at all.
+  const bool any = std::any_of(ch.glyphRows.begin(), ch.glyphRows.end(), [](const auto& rows) {
+    return std::any_of(rows.begin(), rows.end(), [](uint8_t m) { return m != 0; });
+  });
+  if (!any) return;
   for (int r = view.row; r < view.row + view.rows; ++r) {
     const auto& changed = ch.glyphRows[map.rows[std::size_t(r)].font];
     if (std::all_of(changed.begin(), changed.end(), [](uint8_t m) { return m == 0; })) continue;
@@ -68,6 +75,39 @@ void GlyphAreas(const Changes& ch, const AtariMap& map, const CellRect& view, st
   }
 }
 
+// The margin and the palette show the rows' settings and the colours: an
+// event that changed only cells leaves them as they are.
+bool RowsOrColoursTouched(const Changes& ch) {
+  if (ch.whole.any() || ch.mapWhole || ch.mapShownFirst <= ch.mapShownLast) return true;
+  return std::any_of(ch.mapEdits.begin(), ch.mapEdits.end(),
+                     [](const MapEdit& e) { return !std::holds_alternative<MapChanges>(e); });
+}
+
+// The row margin and the character palette, painted again only when what
+// they show may have changed; true when either was.
+bool PaintMapPanels(Editor& ed) {
+  MapEditorState& m = ed.mapEditor;
+  const Changes& ch = ed.changes;
+  const bool settings = RowsOrColoursTouched(ch);
+  const CellRect rows = PanelRows(m);
+  const MapEditorState::MarginKey margin{m.zoom, m.firstRow, m.viewHeight, rows.row, rows.rows};
+  const MapEditorState::PaletteKey palette{PaletteRow(m), StampCode(ed)};
+  const auto& glyphs = ch.glyphRows[palette.row.font];
+  const bool glyphChanged = std::any_of(glyphs.begin(), glyphs.end(), [](uint8_t rows) { return rows != 0; });
+  bool painted = false;
+  if (settings || m.marginPainted != margin) {
+    PaintRowMargin(ed);
+    m.marginPainted = margin;
+    painted = true;
+  }
+  if (settings || glyphChanged || m.palettePainted != palette) {
+    PaintMapPalette(ed);
+    m.palettePainted = palette;
+    painted = true;
+  }
+  return painted;
+}
+
 }  // namespace
 
 void PaintMapChanges(Editor& ed) {
@@ -76,9 +116,7 @@ void PaintMapChanges(Editor& ed) {
     m.paintedValid = false;
     return;
   }
-  // The margin and the palette are small: painted whole and compared, shown
-  // only when they changed.
-  const bool margin = PaintRowMargin(ed), palette = PaintMapPalette(ed);
+  const bool panels = PaintMapPanels(ed);
   const Changes& ch = ed.changes;
   MapPicture& picture = ed.mapPicture;
   const MapPaintOptions now = MapPaintOptionsOf(m);
@@ -91,7 +129,7 @@ void PaintMapChanges(Editor& ed) {
     return;
   }
   std::vector<CellRect> areas;
-  bool painted = margin || palette;  // the window is told once of all it shows anew
+  bool painted = panels;  // the window is told once of all it shows anew
   if (!(m.painted == now)) {
     if (OnlyMarksDiffer(m.painted, now)) {
       MarkAreas(m.painted, areas);

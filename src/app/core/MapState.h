@@ -92,6 +92,19 @@ struct MapEditorState {
   // The view as last painted into the editor's map picture (valid: it was).
   MapPaintOptions painted;
   bool paintedValid = false;
+  // What the row margin and the character palette were last painted from,
+  // besides the rows' settings, the fonts and the colours (none: not yet).
+  struct MarginKey {
+    int zoom = 0, firstRow = 0, viewHeight = 0, panelFirst = 0, panelRows = 0;
+    bool operator==(const MarginKey&) const = default;
+  };
+  struct PaletteKey {
+    MapRow row;
+    int framed = -1;
+    bool operator==(const PaletteKey&) const = default;
+  };
+  std::optional<MarginKey> marginPainted;
+  std::optional<PaletteKey> palettePainted;
   // What the window's gadgets were last told.
   MapWindowShown shown;
   bool shownValid = false;

@@ -25,14 +25,10 @@ const char* AtariMapExportDialog::RowsNote() {
 }
 
 AtariMapExportDialog::AtariMapExportDialog(Editor& ed)
-    : ed_(ed), lineEnd_(LineEndIndexOf(LineEnd::CrLf)) {}
+    : ed_(ed) {}
 
 void AtariMapExportDialog::SelectPart(int index) {
   if (index >= 0 && std::size_t(index) < kParts.size()) part_ = index;
-}
-
-void AtariMapExportDialog::SelectLineEnd(int index) {
-  if (index >= 0 && std::size_t(index) < LineEndChoices().size()) lineEnd_ = index;
 }
 
 bool AtariMapExportDialog::Export() {
@@ -44,7 +40,7 @@ bool AtariMapExportDialog::Export() {
   const std::span<const MapFormat> formats = MapFormats();
   const int last = int(formats.size()) - 1;
   const MapFormat& format = formats[std::size_t(std::clamp(choice.filterIndex, 0, last))];
-  const TextOptions options{kMapFirstLine, LineEndChoices()[std::size_t(lineEnd_)].end};
+  const TextOptions options{kMapFirstLine, ChosenLineEnd()};
   const Result<std::vector<uint8_t>> bytes =
       ExportAtariMap(ed_.mapEditor.map, ed_.doc.colors, part, format, options);
   if (!bytes.Ok()) {

@@ -5,11 +5,13 @@
 #include <span>
 #include <string>
 
+#include "app/dialogs/MapExportChoices.h"
+
 #include "atari/MapExport.h"
 
 struct Editor;
 
-class AtariMapExportDialog {
+class AtariMapExportDialog : public MapExportChoices {
  public:
   static constexpr const char* kTitle = "Export map";
   // The file dialog's title for each part, in Parts' order.
@@ -32,9 +34,6 @@ class AtariMapExportDialog {
   // Under the list: what a row of the row table holds.
   static const char* RowsNote();
 
-  // "Line ends", an index into LineEndChoices().
-  int LineEndIndex() const { return lineEnd_; }
-  void SelectLineEnd(int index);
 
   // "Export...": asks for a name and a format and writes the file; the
   // dialog closes once a file is written. A map too big for the format is
@@ -42,12 +41,7 @@ class AtariMapExportDialog {
   // True when a file was written.
   bool Export();
 
-  void Close() { open_ = false; }
-  bool IsOpen() const { return open_; }
-
  private:
   Editor& ed_;
   int part_ = 0;
-  int lineEnd_ = 0;
-  bool open_ = true;
 };

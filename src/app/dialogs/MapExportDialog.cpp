@@ -31,13 +31,8 @@ bool ParseCode(const std::string& text, int& code) {
 MapExportDialog::MapExportDialog(Editor& ed) : ed_(ed) {
   const BlankCode blank = DefaultBlankCode(CurrentFontOf(ed));
   blankText_ = std::to_string(blank.code);
-  lineEnd_ = LineEndIndexOf(LineEnd::CrLf);
   if (!blank.emptyGlyph)
     note_ = "No character of the current font is empty: empty cells become code 0.";
-}
-
-void MapExportDialog::SelectLineEnd(int index) {
-  if (index >= 0 && std::size_t(index) < LineEndChoices().size()) lineEnd_ = index;
 }
 
 bool MapExportDialog::Export() {
@@ -51,7 +46,7 @@ bool MapExportDialog::Export() {
   if (choice.name.empty()) return false;
   const int last = int(formats.size()) - 1;
   const MapFormat& format = formats[std::size_t(std::clamp(choice.filterIndex, 0, last))];
-  const TextOptions options{kMapFirstLine, LineEndChoices()[std::size_t(lineEnd_)].end};
+  const TextOptions options{kMapFirstLine, ChosenLineEnd()};
   if (!SaveBytesOrReport(ed_, WithExtension(choice.name, format.extension),
                          BuildMapFile(ed_.doc.ViewMap, format, uint8_t(blank), options)))
     return false;

@@ -4,11 +4,13 @@
 // picks the format.
 #include <string>
 
+#include "app/dialogs/MapExportChoices.h"
+
 #include "export/TextFormats.h"
 
 struct Editor;
 
-class MapExportDialog {
+class MapExportDialog : public MapExportChoices {
  public:
   static constexpr const char* kTitle = "Export view map";
 
@@ -21,23 +23,15 @@ class MapExportDialog {
   // Under the field: why the default is what it is when no glyph is empty.
   const std::string& Note() const { return note_; }
 
-  // "Line ends", an index into LineEndChoices().
-  int LineEndIndex() const { return lineEnd_; }
-  void SelectLineEnd(int index);
 
   // "Export...": asks for a name and a format and writes the file; the
   // dialog closes once a file is written. True when one was.
   bool Export();
 
-  void Close() { open_ = false; }
-  bool IsOpen() const { return open_; }
-
  private:
   Editor& ed_;
   std::string blankText_;
   std::string note_;
-  int lineEnd_ = 0;
-  bool open_ = true;
 };
 
 void ExportViewMap(Editor& ed);

@@ -380,8 +380,18 @@ bool History::MapModified(int id) const {
 }
 
 bool History::AnyMapModified() const {
-  for (int id : KnownMaps())
-    if (MapModified(id)) return true;
+  if (!mapMarkLost_.empty()) return true;
+  // A map is modified when a step of it lies between where it was saved and
+  // here; the latest steps are looked at first, as they are the likeliest.
+  const auto between = [&](std::size_t i) {
+    if (!steps_[i].touchesMap) return false;
+    const std::size_t at = SavedAt(steps_[i].mapId);
+    return i >= std::min(at, done_) && i < std::max(at, done_);
+  };
+  for (std::size_t i = done_; i-- > 0;)
+    if (between(i)) return true;
+  for (std::size_t i = done_; i < steps_.size(); ++i)
+    if (between(i)) return true;
   return false;
 }
 

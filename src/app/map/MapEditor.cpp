@@ -362,6 +362,8 @@ void OpenMapEditor(Editor& ed) {
   if (ed.mapEditor.open) return;
   ed.mapEditor.open = true;
   ed.mapEditor.paintedValid = ed.mapEditor.shownValid = false;
+  ed.mapEditor.marginPainted.reset();
+  ed.mapEditor.palettePainted.reset();
   ed.ui.OpenMapWindow();
 }
 

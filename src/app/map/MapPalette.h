@@ -4,7 +4,9 @@
 #include "app/core/Editor.h"
 #include "app/core/Events.h"
 
-// Paints the palette as things are now; true when its picture changed.
-bool PaintMapPalette(Editor& ed);
+// The row whose settings the palette shows.
+const MapRow& PaletteRow(const MapEditorState& m);
+// Paints the palette as things are now, whole.
+void PaintMapPalette(Editor& ed);
 // A press on the palette makes its code current, with the row's font.
 void OnPaletteMouse(Editor& ed, const Event& e);

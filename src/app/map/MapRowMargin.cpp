@@ -1,27 +1,17 @@
 #include "app/map/MapRowMargin.h"
 
 #include <algorithm>
-#include <cstring>
-#include <utility>
 
 #include "map/MapMargin.h"
 
-bool KeepPicture(PixelBuffer& shown, PixelBuffer&& fresh) {
-  const std::size_t bytes = sizeof(Pixel) * std::size_t(fresh.Width()) * std::size_t(fresh.Height());
-  if (shown.Width() == fresh.Width() && shown.Height() == fresh.Height() &&
-      std::memcmp(shown.Data(), fresh.Data(), bytes) == 0)
-    return false;
-  shown = std::move(fresh);
-  return true;
-}
-
-bool PaintRowMargin(Editor& ed) {
+void PaintRowMargin(Editor& ed) {
   const MapEditorState& m = ed.mapEditor;
   const CellRect rows = PanelRows(m);
   const MapMarginOptions o{m.zoom, m.firstRow, rows.row, rows.row + rows.rows - 1};
-  PixelBuffer fresh(kMapMarginWidth, std::max(m.viewHeight, 0));
-  PaintMapMargin(m.map, ed.doc.colors, o, fresh);
-  return KeepPicture(ed.mapMarginPicture, std::move(fresh));
+  PixelBuffer& picture = ed.mapMarginPicture;
+  if (picture.Width() != kMapMarginWidth || picture.Height() != std::max(m.viewHeight, 0))
+    picture.Resize(kMapMarginWidth, std::max(m.viewHeight, 0));
+  PaintMapMargin(m.map, ed.doc.colors, o, picture);
 }
 
 void OnMarginMouse(Editor& ed, const Event& e) {

@@ -1,0 +1,31 @@
+#pragma once
+// The foot of both map export dialogs: BASIC's line ends, then Export... and
+// Cancel, from row y down in a dialog 300 pixels wide.
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ModalDialog.h"
+#include "app/dialogs/MapExportChoices.h"
+
+// Logic is a MapExportChoices with an Export() that is true once a file is written.
+template <class Logic>
+void PlaceMapExportButtons(QDialog& dialog, Logic& logic, int y) {
+  MapExportChoices& choices = logic;
+  PlaceGadget(new QLabel("Line ends", &dialog), "mapLineEndLabel", 10, y, 90, 20);
+  auto* lineEnds = PlaceGadget(new QComboBox(&dialog), "mapLineEnd", 110, y, 180, 20);
+  for (const LineEndChoice& choice : LineEndChoices()) lineEnds->addItem(choice.caption);
+  lineEnds->setCurrentIndex(choices.LineEndIndex());
+  auto* save = PlaceGadget(new QPushButton("Export...", &dialog), "mapExportSave", 120, y + 30, 80, 20);
+  auto* cancel = PlaceGadget(new QPushButton("Cancel", &dialog), "mapExportCancel", 220, y + 30, 70, 20);
+  QObject::connect(lineEnds, &QComboBox::activated, &dialog,
+                   [&choices](int index) { choices.SelectLineEnd(index); });
+  QObject::connect(save, &QPushButton::clicked, &dialog, [&dialog, &logic] {
+    if (logic.Export()) dialog.accept();
+  });
+  QObject::connect(cancel, &QPushButton::clicked, &dialog, [&dialog, &choices] {
+    choices.Close();
+    dialog.reject();
+  });
+}
