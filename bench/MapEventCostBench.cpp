@@ -13,6 +13,7 @@
 #include "EventRatio.h"
 #include "app/Dispatch.h"
 #include "app/map/MapEditor.h"
+#include "app/map/MapList.h"
 #include "map/MapPaint.h"
 #include "render/CanvasGeometry.h"
 
@@ -96,4 +97,17 @@ void BM_GlyphEditMapOpen(benchmark::State& state) {
 
 BENCHMARK(BM_MapStroke)->Name("EventCost/MapStroke")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MapScrollColumn)->Name("EventCost/MapScrollColumn")->Unit(benchmark::kMicrosecond);
+
+// A click in the list of maps between two large maps: the one left goes back
+// to the list, the other comes out of it and is painted once, whole.
+void BM_MapSwitch(benchmark::State& state) {
+  Measure(
+      state,
+      [](Editor& ed, int k) {
+        if (ed.mapEditor.maps.size() < 2) AddMap(ed, "Other", ed.mapEditor.map, "");
+        Dispatch(ed, AppWindow::Map, Event::Value(Gadget::MapList, k % 2));
+      },
+      PaintView);
+}
+BENCHMARK(BM_MapSwitch)->Name("EventCost/MapSwitch")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GlyphEditMapOpen)->Name("EventCost/GlyphEditMapOpen")->Unit(benchmark::kMicrosecond);

@@ -26,12 +26,15 @@ void PaintMapMargin(const AtariMap& map, const Colors& colors, const MapMarginOp
                     PixelBuffer& buf) {
   const int zoom = std::clamp(options.zoom, kMapZoomMin, kMapZoomMax);
   const int size = 8 * zoom;
-  buf.Fill(0, 0, buf.Width(), buf.Height(), kMapOutside);
   for (int top = 0, r = options.firstRow; top < buf.Height(); top += size, ++r) {
-    if (r < 0 || r >= map.height) continue;
+    if (r < 0 || r >= map.height) {
+      buf.Fill(0, top, buf.Width(), size, kMapOutside);
+      continue;
+    }
     const MapRow& row = map.rows[std::size_t(r)];
     const bool selected = r >= options.selectedFirst && r <= options.selectedLast;
     buf.Fill(0, top, kMapMarginWidth, size, selected ? kMarginSelected : kMarginGround);
+    buf.Fill(kMapMarginWidth, top, buf.Width() - kMapMarginWidth, size, kMapOutside);
     if (zoom > 1) buf.HLine(0, top + size - 1, kMapMarginWidth, kMarginLine);
     // "10M": the font's number, right-aligned in two places, then the mode.
     const std::string text = (row.font < 10 ? " " : "") + std::to_string(row.font) +

@@ -100,7 +100,9 @@ bool PaintMapPanels(Editor& ed) {
     m.marginPainted = margin;
     painted = true;
   }
-  if (settings || glyphChanged || m.palettePainted != palette) {
+  // The palette shows one row's settings, which its key holds: a new map
+  // with the same settings there leaves it as it is.
+  if (ch.whole.any() || glyphChanged || m.palettePainted != palette) {
     PaintMapPalette(ed);
     m.palettePainted = palette;
     painted = true;
