@@ -1,10 +1,16 @@
 #include "cli/RunCli.h"
 
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 #include "cli/CliMessages.h"
 #include "cli/CliOptions.h"
 #include "cli/Commands.h"
+#include "document/AtariMap.h"
+#include "document/Document.h"
+#include "document/Workspace.h"
+#include "export/TextFormats.h"
 
 namespace {
 
@@ -77,7 +83,7 @@ Commands:
       wrong with it if it is damaged; of a workspace also its maps' names
       and sizes.
   xex INPUT [--font N] [--gfx] [--colors FILE.col] [--blank N] -o OUT.xex
-      An Atari executable that shows the work on the Atari: a 40 x 24 window
+      An Atari executable that shows the work on the Atari: a {window} window
       onto the view map, scrolled with the arrow keys or the joystick, in
       hi-res or with --gfx multicolour. For a project its map, font N
       (default 1) and its colours; for a font file its 128 characters and
@@ -85,7 +91,7 @@ Commands:
       empty cell shows character N (0 to 255), by default the lowest whose
       glyph is empty (0, with a warning, when none is).
   xex MAP.gbmap [--project P.proj] [--colors FILE.col] -o OUT.xex
-      An Atari executable of a map: a 40 x 24 window from its top-left
+      An Atari executable of a map: a {window} window from its top-left
       corner, scrolled over the whole map with the arrow keys or the
       joystick, each row in its own mode, font and colours, with the fonts
       and colours of P.proj (without it, the built-in font in font 1 and the
@@ -113,7 +119,7 @@ Commands:
       COLPF3 as the row shows them (a row without colours of its own shows
       those of P.proj, or FILE.col's, else the default colours). Source
       text as above, one map row a line or more; basic fails when its lines
-      would be numbered past 32767.
+      would be numbered past {basicLast}.
   map W.gbw --map NAME --format FORMAT [--rows] [--eol atascii|crlf]
       [--line N] -o OUT
       The same for the map NAME of a workspace, in the workspace's colours.
@@ -121,11 +127,11 @@ Commands:
       A map file of the view map of a project or a view editor map (.ved), as
       the map editor's Import view map makes it: empty cells code 0, every
       row hi-res in font 1 with the project's colours; at the top-left of a
-      map of W x H cells (1 to 1024 each; default 60 x 40).
+      map of W x H cells (1 to {mapSide} each; default {viewMap}).
   workspace PROJECT.proj [MAP.gbmap...] -o OUT.gbw
       The project and the maps packed into one workspace file, each map named
       after its file without the extension (the names must differ; at most
-      256 maps).
+      {maps} maps).
 )";
   help += R"(  import PICTURE [--gfx] [--colors FILE.col] -o OUT.fnt
       A PNG or BMP font picture into a font: laid out as the image command
@@ -138,7 +144,7 @@ Commands:
       become font 1 from character 0 on, the cells the view map from its
       top-left corner, with the colours used. Hi-res one picture pixel a
       character pixel; --gfx one or two picture pixels a pixel pair. At most
-      60 x 40 cells. More than 128 different cells fail, unless --merge
+      {viewMap} cells. More than {chars} different cells fail, unless --merge
       merges the most alike ones until 128 remain (it says how many cells
       changed).
 
@@ -160,6 +166,18 @@ Environment:
                        the PATH, in /usr/games, or fetched into the build
                        folder by scripts/fetch-atari800.sh
 )";
+  // The limits the text names, from the constants that hold them.
+  const std::pair<std::string_view, std::string> limits[] = {
+      {"{window}", std::to_string(kAtariWindowColumns) + " x " + std::to_string(kAtariWindowRows)},
+      {"{basicLast}", std::to_string(kBasicLastLine)},
+      {"{mapSide}", std::to_string(kAtariMapMaxSide)},
+      {"{viewMap}", std::to_string(kMapColumns) + " x " + std::to_string(kMapRows)},
+      {"{maps}", std::to_string(kWorkspaceMaxMaps)},
+      {"{chars}", std::to_string(kCharCount)},
+  };
+  for (const auto& [name, value] : limits)
+    for (std::size_t at = help.find(name); at != std::string::npos; at = help.find(name, at))
+      help.replace(at, name.size(), value);
   return help;
 }
 
