@@ -10,26 +10,10 @@
 #include "app/map/MapEditor.h"
 #include "app/map/MapList.h"
 #include "map/CharUsage.h"
-#include "map/MapPaint.h"
+#include "map/MapTestKit.h"
 #include "support/ScriptedUi.h"
 
 namespace {
-
-PixelBuffer Picture(const AtariMap& map, const Document& doc) {
-  MapPaintOptions o;
-  o.zoom = 1;
-  PixelBuffer buf(8 * map.width, 8 * map.height);
-  PaintAtariMap(map, doc, o, buf);
-  return buf;
-}
-
-bool SamePixels(const PixelBuffer& a, const PixelBuffer& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x)
-      if (a.Row(y)[x] != b.Row(y)[x]) return false;
-  return true;
-}
 
 class BudgetCommandsTest : public ::testing::Test {
  protected:
@@ -56,12 +40,12 @@ class BudgetCommandsTest : public ::testing::Test {
   }
   std::vector<PixelBuffer> Pictures() {
     std::vector<PixelBuffer> p;
-    for (const NamedMap& named : WorkspaceOf(editor.ed).maps) p.push_back(Picture(named.map, editor.doc));
+    for (const NamedMap& named : WorkspaceOf(editor.ed).maps) p.push_back(ZoomOnePicture(named.map, editor.doc));
     return p;
   }
   bool SamePictures(const std::vector<PixelBuffer>& a, const std::vector<PixelBuffer>& b) {
     for (std::size_t i = 0; i < a.size(); ++i)
-      if (!SamePixels(a[i], b[i])) return false;
+      if (a[i].Width() != b[i].Width() || a[i].Height() != b[i].Height() || !SamePixels(a[i], b[i])) return false;
     return a.size() == b.size();
   }
   FreshEditor editor;

@@ -12,14 +12,6 @@
 
 namespace {
 
-PixelBuffer Picture(const AtariMap& map, const Document& doc) {
-  MapPaintOptions o;
-  o.zoom = 1;
-  PixelBuffer buf(8 * map.width, 8 * map.height);
-  PaintAtariMap(map, doc, o, buf);
-  return buf;
-}
-
 // What the view map and the sets show: the glyph of each cell in the font
 // they count for (an empty cell shows none).
 std::vector<Glyph> ViewAndSetsShown(const Document& doc, int font) {
@@ -66,7 +58,7 @@ struct Budget {
   }
   std::vector<PixelBuffer> Pictures() const {
     std::vector<PixelBuffer> pictures;
-    for (const AtariMap& m : maps) pictures.push_back(Picture(m, doc));
+    for (const AtariMap& m : maps) pictures.push_back(ZoomOnePicture(m, doc));
     return pictures;
   }
   std::mt19937 random;
