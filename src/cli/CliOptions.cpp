@@ -96,6 +96,8 @@ bool ArgWalker::IsFlag(const std::string& name) const {
     case CliCommand::Extract: return name == "--sets" || name == "--colors" || name == "--view";
     case CliCommand::Import: return name == "--gfx" || name == "--screen" || name == "--merge";
     case CliCommand::Map: return name == "--rows";
+    case CliCommand::Usage: return name == "--json";
+    case CliCommand::Dedupe: return name == "--compact";
     default: return false;
   }
 }
@@ -108,7 +110,8 @@ bool ArgWalker::TakesValue(const std::string& name) const {
          ((name == "--scale" || name == "--colors") && cmd == CliCommand::Image) ||
          (name == "--colors" && (cmd == CliCommand::Xex || cmd == CliCommand::Import ||
                                  cmd == CliCommand::Map)) ||
-         (name == "--project" && (cmd == CliCommand::Xex || cmd == CliCommand::Map)) ||
+         (name == "--project" && (cmd == CliCommand::Xex || cmd == CliCommand::Map || cmd == CliCommand::Usage)) ||
+         (name == "--view-font" && (cmd == CliCommand::Usage || cmd == CliCommand::Dedupe)) ||
          (name == "--blank" && (cmd == CliCommand::Map || cmd == CliCommand::Xex)) ||
          ((name == "--eol" || name == "--line") && (cmd == CliCommand::Text || cmd == CliCommand::Map)) ||
          (name == "--map" && (cmd == CliCommand::Map || cmd == CliCommand::Xex || cmd == CliCommand::Extract)) ||
@@ -139,6 +142,8 @@ void ArgWalker::SetFlag(const std::string& name) {
   else if (name == "--screen") request_.screen = true;
   else if (name == "--merge") request_.merge = true;
   else if (name == "--rows") request_.rows = true;
+  else if (name == "--json") request_.json = true;
+  else if (name == "--compact") request_.compact = true;
 }
 
 std::string ArgWalker::SetValue(const std::string& name, const std::string& value) {
@@ -161,9 +166,11 @@ std::string ArgWalker::SetValue(const std::string& name, const std::string& valu
                                  [&](const LineEndChoice& c) { return value == c.cliName; });
     if (it == choices.end()) return "unknown line end '" + value + "' (" + FormatList(CliNames(choices)) + ")";
     r.lineEnd = int(it - choices.begin());
-  } else if (name == "--font") {
-    if (!ParseNumberIn(value, 1, 10, r.font)) return "font number must be 1 to 10, not '" + value + "'";
-    if (r.command == CliCommand::Extract) r.part = ExtractPart::Font;
+  } else if (name == "--font" || name == "--view-font") {
+    int& font = name == "--font" ? r.font : r.viewFont;
+    if (!ParseNumberIn(value, 1, kFontCount, font))
+      return "font number must be 1 to " + std::to_string(kFontCount) + ", not '" + value + "'";
+    if (name == "--font" && r.command == CliCommand::Extract) r.part = ExtractPart::Font;
   } else if (name == "--scale") {
     if (!ParseNumberIn(value, 1, 4, r.scale)) return "scale must be 1 to 4, not '" + value + "'";
   } else if (name == "--colors") {
@@ -213,6 +220,12 @@ std::string ArgWalker::Check() const {
       break;
     case CliCommand::Mapfile:
       if (!Seen("-o")) return "missing -o OUT.gbmap";
+      break;
+    case CliCommand::Usage:
+      if (Seen("-o")) return "usage writes to standard output only";
+      break;
+    case CliCommand::Dedupe:
+      if (!Seen("-o")) return "missing -o OUT";
       break;
     case CliCommand::Workspace:
       if (!Seen("-o")) return "missing -o OUT.gbw";
@@ -264,6 +277,8 @@ ParsedArgs ParseCliArgs(const std::vector<std::string>& args) {
   else if (cmd == "import") r.command = CliCommand::Import;
   else if (cmd == "mapfile") r.command = CliCommand::Mapfile;
   else if (cmd == "workspace") r.command = CliCommand::Workspace;
+  else if (cmd == "usage") r.command = CliCommand::Usage;
+  else if (cmd == "dedupe") r.command = CliCommand::Dedupe;
   else parsed.error = "unknown command '" + cmd + "'";
   if (parsed.error.empty()) parsed.error = ArgWalker(args, r).Run();
   return parsed;

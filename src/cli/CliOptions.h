@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-enum class CliCommand { Help, Version, Text, Image, Extract, Info, Xex, Map, Import, Mapfile, Workspace };
+enum class CliCommand { Help, Version, Text, Image, Extract, Info, Xex, Map, Import, Mapfile, Workspace, Usage, Dedupe };
 enum class ExtractPart { None, Font, Sets, Colors, View };
 
 struct CliRequest {
@@ -26,6 +26,9 @@ struct CliRequest {
   std::string mapName;       // map, xex, extract: the map of a workspace; empty: none given
   int width = 0, height = 0; // mapfile: the map's size; 0: not given
   std::vector<std::string> mapPaths;  // workspace: the map files after the project (input)
+  bool json = false;         // usage: the table as JSON
+  bool compact = false;      // dedupe: the used characters moved to the lowest codes too
+  int viewFont = 0;          // usage, dedupe: the font the view map and the sets count for; 0: font 1
 };
 
 // A request, or the reason the arguments cannot be one (a usage error).

@@ -13,6 +13,8 @@ int RunMapCommand(const CliRequest& request, std::ostream& out, std::ostream& er
 int RunMapfileCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
 int RunWorkspaceCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
 int RunImportCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
+int RunUsageCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
+int RunDedupeCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
 
 // True when the picture goes out as BMP: the name ends in ".bmp" in any case.
 bool WantsBmp(const std::string& output);

@@ -1,5 +1,7 @@
 #include "cli/LoadInputs.h"
 
+#include <filesystem>
+
 #include "cli/CliMessages.h"
 #include "cli/InputFile.h"
 #include "atari/AtariExecutable.h"
@@ -76,6 +78,7 @@ int LoadWorkspace(const CliRequest& request, const InputFile& file, bool mapWant
     input.map = named->map;
   }
   input.doc = std::move(w.doc);
+  input.maps = std::move(w.maps);
   return kExitOk;
 }
 
@@ -170,6 +173,24 @@ int LoadViewMapFile(const InputFile& file, LoadedInput& input, std::ostream& err
 int LoadProjectInput(const CliRequest& request, LoadedInput& input, std::ostream& err) {
   InputFile file;
   if (const int status = ExamineInput(request, file, err)) return status;
+  if (file.kind == FileKind::Workspace) return LoadWorkspace(request, file, false, input, err);
+  return LoadProjectFile(request.input, input, err);
+}
+
+int LoadBudgetInput(const CliRequest& request, LoadedInput& input, std::ostream& err) {
+  InputFile file;
+  if (const int status = ExamineInput(request, file, err)) return status;
+  if (file.kind == FileKind::Map) {
+    Result<AtariMap> map = DecodeAtariMap(file.bytes);
+    if (!map.Ok()) return Failure(err, file.path, map.WhyNot());
+    input = LoadedInput();
+    if (!request.projectPath.empty())
+      if (const int status = LoadProjectFile(request.projectPath, input, err)) return status;
+    input.maps.push_back({std::filesystem::path(file.path).stem().string(), std::move(*map)});
+    return kExitOk;
+  }
+  if (!request.projectPath.empty())
+    return UsageError(err, "--project goes with a map (.gbmap), not " + KindPhrase(file.kind));
   if (file.kind == FileKind::Workspace) return LoadWorkspace(request, file, false, input, err);
   return LoadProjectFile(request.input, input, err);
 }

@@ -17,6 +17,7 @@ struct LoadedInput {
   bool fontFile = false;  // the input was a font, not a project
   std::optional<AtariMap> map;  // the input was a map (.gbmap) or a workspace's --map
   bool workspace = false;  // the input was a workspace (.gbw)
+  std::vector<NamedMap> maps;  // a workspace's maps, in order (LoadBudgetInput: every map loaded)
 };
 
 // Loads request.input: a font (or font range) into font 1, or a project
@@ -50,4 +51,8 @@ int LoadProjectInput(const CliRequest& request, LoadedInput& input, std::ostream
 int LoadNamedMap(const std::string& path, NamedMap& map, std::ostream& err);
 
 // Loads a colour file over the current colours. Returns an exit status.
+// For the character budget: a project, a workspace with all its maps, or a
+// map (.gbmap) in the fonts of --project (else the built-in ones).
+int LoadBudgetInput(const CliRequest& request, LoadedInput& input, std::ostream& err);
+
 int LoadColorsInput(const std::string& path, LoadedInput& input, std::ostream& err);

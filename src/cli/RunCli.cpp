@@ -133,6 +133,22 @@ Commands:
       after its file without the extension (the names must differ; at most
       {maps} maps).
 )";
+  help += R"(  usage INPUT [--font N] [--view-font N] [--json] [--project P.proj]
+      How often each character of each font is used: by the rows of every
+      map in that font (the inverse uses also apart), and by the view map
+      and the sets, which count for font 1 unless --view-font N. A table
+      per font that anything uses (or font N): code, count, inverse uses
+      and the lowest code with the same glyph. --json writes
+      {"fonts": [{"font": F, "chars": [{"code": C, "count": N,
+      "inverse": K, "duplicateOf": D or null}, ...]}, ...]}. INPUT is a
+      project, a workspace or a map (.gbmap, in the fonts of P.proj).
+  dedupe INPUT [--font N] [--view-font N] [--compact] -o OUT
+      Every character whose glyph equals a lower code's merged into it and
+      cleared, every map cell, view map cell and set cell rewritten so that
+      everything shows as before; --compact then moves the used characters
+      to the lowest codes (code 0 stays). Of a project, or of a workspace
+      with every map; says on standard error what each font gave back.
+)";
   help += R"(  import PICTURE [--gfx] [--colors FILE.col] -o OUT.fnt
       A PNG or BMP font picture into a font: laid out as the image command
       draws one, at scale 1 to 4, the inverse lower half ignored or absent.
@@ -199,6 +215,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     case CliCommand::Import: return RunImportCommand(r, out, err);
     case CliCommand::Mapfile: return RunMapfileCommand(r, out, err);
     case CliCommand::Workspace: return RunWorkspaceCommand(r, out, err);
+    case CliCommand::Usage: return RunUsageCommand(r, out, err);
+    case CliCommand::Dedupe: return RunDedupeCommand(r, out, err);
   }
   return kExitUsage;
 }

@@ -246,7 +246,9 @@ TEST_F(WorkspaceTest, UndoAndRedoChangeTheMapTheStepChanged) {
     EXPECT_EQ(ui.mapShown.currentMap, s.current);
     EXPECT_EQ(ui.mapShown.mapNames.size(), s.maps);
     EXPECT_EQ(MapAt(0).At(0, 0), s.first);
-    if (s.maps > 1) EXPECT_EQ(MapAt(1).At(1, 1), s.second);
+    if (s.maps > 1) {
+      EXPECT_EQ(MapAt(1).At(1, 1), s.second);
+    }
   }
 }
 

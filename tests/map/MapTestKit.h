@@ -6,6 +6,7 @@
 
 #include "document/AtariMap.h"
 #include "document/Document.h"
+#include "map/MapPaint.h"
 #include "pixels/PixelBuffer.h"
 
 // Rows of any font, mode and registers, with or without colours of their
@@ -38,4 +39,13 @@ inline ::testing::AssertionResult SamePixels(const PixelBuffer& a, const PixelBu
       if (a.Row(y)[x] != b.Row(y)[x])
         return ::testing::AssertionFailure() << "first difference at " << x << ", " << y;
   return ::testing::AssertionSuccess();
+}
+
+// The whole map as the editor paints it at zoom 1, without marks.
+inline PixelBuffer ZoomOnePicture(const AtariMap& map, const Document& doc) {
+  MapPaintOptions o;
+  o.zoom = 1;
+  PixelBuffer buf(8 * map.width, 8 * map.height);
+  PaintAtariMap(map, doc, o, buf);
+  return buf;
 }

@@ -235,9 +235,10 @@ TEST_F(MainWindowTest, LabelsShowTheirBackgrounds) {
 
 TEST_F(MainWindowTest, MenusHoldTheirItemsIdsAndShortcutTexts) {
   const QList<QAction*> titles = window->menuBar()->actions();
-  ASSERT_EQ(titles.size(), 6);
-  const char* names[] = {"Project", "Font", "Char", "Set", "Atari", "View"};
-  for (int m = 0; m < 6; ++m) {
+  // The six menus first, in their order; the character budget's after them.
+  ASSERT_EQ(titles.size(), 7);
+  const char* names[] = {"Project", "Font", "Char", "Set", "Atari", "View", "Characters"};
+  for (int m = 0; m < 7; ++m) {
     SCOPED_TRACE(names[m]);
     EXPECT_EQ(titles[m]->text().toStdString(), names[m]);
     QMenu* menu = titles[m]->menu();

@@ -146,8 +146,12 @@ void ApplyMapRuns(const std::vector<uint8_t>& runs, AtariMap& map) {
 std::size_t History::Step::Bytes() const {
   std::size_t bytes = runs.size() + mapRuns.size() +
                       (otherMap ? otherMap->cells.size() + kRowBytes * otherMap->rows.size() : 0);
-  if (list)
-    for (const ListedMap& m : list->oneSided) bytes += m.map.cells.size() + kRowBytes * m.map.rows.size();
+  const auto mapBytes = [](const AtariMap& m) { return m.cells.size() + kRowBytes * m.rows.size(); };
+  if (list) {
+    for (const ListedMap& m : list->oneSided) bytes += mapBytes(m.map);
+    for (const ListSide* side : {&list->before, &list->after})
+      for (const auto& [id, cells] : side->cells) bytes += mapBytes(cells);
+  }
   return bytes;
 }
 
@@ -242,8 +246,10 @@ void History::NoteMapEdits(const AtariMap& map, std::span<const MapEdit> edits) 
     for (std::size_t i = edits.size(); i-- > 0;) UndoInRow(edits[i], r, touchedRows_[r]);
 }
 
-bool History::Record(const Document& doc, const AtariMap& map, const Place& where) {
+bool History::Record(const Document& doc, const AtariMap& map, const Place& where,
+                     std::optional<MapListChange> list) {
   Step step;
+  step.list = std::move(list);
   std::vector<Region> theirs;
   ForEachRegion(doc, [&](Region r) { theirs.push_back(r); });
   std::size_t k = 0, base = 0;
@@ -264,7 +270,7 @@ bool History::Record(const Document& doc, const AtariMap& map, const Place& wher
   touchedMap_.reset();
   touchedRows_.clear();
   step.touchesMap = step.otherMap || !step.mapRuns.empty();
-  if (step.runs.empty() && !step.touchesMap) return false;
+  if (step.runs.empty() && !step.touchesMap && !step.list) return false;
   step.runs.shrink_to_fit();
   step.mapRuns.shrink_to_fit();
   step.where = where;

@@ -29,6 +29,21 @@ class History {
     int font = 1, set = 1, ch = -1;
   };
 
+  // A change of the list of maps: added, deleted, renamed or moved. Each side
+  // is the list's order of ids and names and the map open; the maps found on
+  // one side only are kept whole, as they were there.
+  struct ListSide {
+    std::vector<std::pair<int, std::string>> order;
+    int open = 0;
+    // Maps rewritten whole in place (a font's characters merged or moved):
+    // their cells on this side, by id.
+    std::vector<std::pair<int, AtariMap>> cells;
+  };
+  struct MapListChange {
+    ListSide before, after;
+    std::vector<ListedMap> oneSided;
+  };
+
   // A new, empty history whose starting point is doc (the open map keeps
   // whether it is saved).
   void Reset(const Document& doc);
@@ -39,7 +54,8 @@ class History {
 
   // Makes what changed since the last step (or the start) a step of its own:
   // the document's bytes, and the map's where touched. False when nothing changed.
-  bool Record(const Document& doc, const AtariMap& map, const Place& where);
+  bool Record(const Document& doc, const AtariMap& map, const Place& where,
+              std::optional<MapListChange> list = std::nullopt);
   bool Record(const Document& doc, const Place& where) { return Record(doc, noMap_, where); }
 
   bool CanUndo() const { return done_ > 0; }
@@ -68,17 +84,6 @@ class History {
   std::optional<int> NextUndoMap() const;
   std::optional<int> NextRedoMap() const;
 
-  // A change of the list of maps: added, deleted, renamed or moved. Each side
-  // is the list's order of ids and names and the map open; the maps found on
-  // one side only are kept whole, as they were there.
-  struct ListSide {
-    std::vector<std::pair<int, std::string>> order;
-    int open = 0;
-  };
-  struct MapListChange {
-    ListSide before, after;
-    std::vector<ListedMap> oneSided;
-  };
   // Makes the change a step of its own; edits not yet recorded must be first.
   void RecordListChange(MapListChange change, const Place& where);
   // The list change of the step last undone or redone, and the side it left

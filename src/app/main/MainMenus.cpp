@@ -4,6 +4,7 @@
 
 #include "app/main/About.h"
 #include "app/main/AtariCommands.h"
+#include "app/main/BudgetCommands.h"
 #include "app/dialogs/MapExportDialog.h"
 #include "app/main/Commands.h"
 #include "app/core/Keys.h"
@@ -81,6 +82,11 @@ const MenuItem kView[] = {
     {kWindowZoomOutMenuId, "Zoom out\tCtrl+-", kKeyMinus, K::kCtrl, ZoomOut},
     {kActualSizeMenuId, "Actual size\tCtrl+0", kKey0, K::kCtrl, ActualSize},
 };
+// The character budget of the current font, across every map.
+const MenuItem kCharacters[] = {
+    {kMergeDuplicatesMenuId, "Merge duplicates", 0, kNoModifier, MergeDuplicatesOfCurrentFont},
+    {kCompactFontMenuId, "Compact font", 0, kNoModifier, CompactCurrentFont},
+};
 // The desktop's usual keys, besides the items' own: the menu texts name them
 // after the item's key, and they follow the items' shortcuts in the list.
 const Shortcut kDesktopShortcuts[] = {
@@ -92,7 +98,8 @@ const Shortcut kDesktopShortcuts[] = {
 };
 
 const MenuGroup kMenus[] = {{"Project", kProject}, {"Font", kFont},   {"Char", kChar},
-                           {"Set", kSet},         {"Atari", kAtari}, {"View", kView}};
+                           {"Set", kSet},         {"Atari", kAtari}, {"View", kView},
+                           {"Characters", kCharacters}};
 
 }  // namespace
 

@@ -53,12 +53,6 @@ void Refuse(Editor& ed, const std::string& title, const std::string& why) {
 }
 
 
-History::ListSide SideOf(const MapEditorState& m) {
-  History::ListSide side;
-  for (const ListedMap& listed : m.maps) side.order.emplace_back(listed.id, listed.name);
-  side.open = m.maps[std::size_t(m.current)].id;
-  return side;
-}
 
 // The open map's entry with its cells and view, as a list change keeps it.
 ListedMap OpenEntry(const MapEditorState& m) {
@@ -79,10 +73,10 @@ void ChangeList(Editor& ed, Change change) {
   MapEditorState& m = ed.mapEditor;
   CommitChanges(ed);
   History::MapListChange step;
-  step.before = SideOf(m);
+  step.before = ListSideOf(m);
   ListedMap openBefore = OpenEntry(m);
   change();
-  step.after = SideOf(m);
+  step.after = ListSideOf(m);
   const auto listed = [](const History::ListSide& side, int id) {
     for (const auto& [listedId, name] : side.order)
       if (listedId == id) return true;
@@ -173,6 +167,20 @@ const MenuItem kItems[] = {
 
 std::span<const MenuItem> MapListMenu() { return kItems; }
 
+History::ListSide ListSideOf(const MapEditorState& m) {
+  History::ListSide side;
+  for (const ListedMap& listed : m.maps) side.order.emplace_back(listed.id, listed.name);
+  side.open = m.maps[std::size_t(m.current)].id;
+  return side;
+}
+
+std::vector<AtariMap*> EveryMap(MapEditorState& m) {
+  std::vector<AtariMap*> maps;
+  for (std::size_t i = 0; i < m.maps.size(); ++i)
+    maps.push_back(int(i) == m.current ? &m.map : &m.maps[i].map);
+  return maps;
+}
+
 bool RoomForAnotherMap(Editor& ed, const char* title) {
   if (int(ed.mapEditor.maps.size()) < kWorkspaceMaxMaps) return true;
   Refuse(ed, title, "A workspace holds at most " + std::to_string(kWorkspaceMaxMaps) + " maps.");
@@ -237,6 +245,8 @@ void ShowListSide(Editor& ed, const History::MapListChange& change, const Histor
       if (list.empty() || list.back().id != id) list.emplace_back(id, name);  // never
     }
     list.back().name = name;
+    for (const auto& [cellsId, cells] : side.cells)
+      if (cellsId == id) list.back().map = cells;
   }
   m.maps = std::move(list);
   m.listChanged = true;

@@ -1,0 +1,71 @@
+#include "app/main/BudgetCommands.h"
+
+#include <string>
+#include <vector>
+
+#include "app/core/Changes.h"
+#include "app/core/Ui.h"
+#include "app/history/Undo.h"
+#include "app/map/MapList.h"
+#include "map/CharMerge.h"
+
+namespace {
+
+// Runs op on the current font, with the view map and the sets counted for
+// it as the editor shows them, and makes the document's and every map's
+// change one step: the maps it rewrote are kept whole on both sides.
+template <class Op>
+int RewriteCurrentFont(Editor& ed, Op op) {
+  CommitChanges(ed);
+  MapEditorState& m = ed.mapEditor;
+  const int font = ed.session.CurrentFont;
+  std::vector<AtariMap*> maps = EveryMap(m);
+  std::vector<AtariMap> before;
+  for (const AtariMap* map : maps) before.push_back(*map);
+  const Document docBefore = ed.doc;
+  const int count = op(ed.doc, maps, font, font);
+  History::MapListChange change;
+  change.before = change.after = ListSideOf(m);
+  for (std::size_t i = 0; i < maps.size(); ++i) {
+    if (*maps[i] == before[i]) continue;
+    change.before.cells.emplace_back(m.maps[i].id, std::move(before[i]));
+    change.after.cells.emplace_back(m.maps[i].id, *maps[i]);
+  }
+  if (ed.doc == docBefore && change.after.cells.empty()) return count;
+  NoteDocumentDiff(ed.changes, docBefore, ed.doc);
+  if (!change.after.cells.empty()) {
+    ed.changes.MapWholeShown();
+    m.listChanged = true;  // the saved maps hold the old codes
+    ++m.revision;
+  }
+  ed.history.Record(ed.doc, m.map, {font, ed.session.CurrentSet, ed.session.CurrentChar}, std::move(change));
+  ShowHistory(ed);
+  return count;
+}
+
+std::string Characters(int n) { return std::to_string(n) + (n == 1 ? " character" : " characters"); }
+
+}  // namespace
+
+void MergeDuplicatesOfCurrentFont(Editor& ed) {
+  const int freed = RewriteCurrentFont(ed, MergeDuplicates);
+  ed.ui.Message("Merge duplicates",
+                freed == 0 ? "No character of font " + std::to_string(ed.session.CurrentFont) +
+                                 " has the glyph of a lower one."
+                           : Characters(freed) + " of font " + std::to_string(ed.session.CurrentFont) +
+                                 " freed: every map, the view map and the sets use the lowest of each "
+                                 "twin, and the others are cleared.",
+                MessageButtons::Ok);
+}
+
+void CompactCurrentFont(Editor& ed) {
+  const int moved = RewriteCurrentFont(ed, [](Document& doc, std::span<AtariMap* const> maps, int font,
+                                              int viewFont) { return CompactFont(doc, maps, font, viewFont); });
+  ed.ui.Message("Compact font",
+                moved == 0 ? "The characters in use of font " + std::to_string(ed.session.CurrentFont) +
+                                 " are the lowest codes already."
+                           : Characters(moved) + " of font " + std::to_string(ed.session.CurrentFont) +
+                                 " moved: the ones in use now take the lowest codes (code 0 stays), every "
+                                 "reference rewritten.",
+                MessageButtons::Ok);
+}

@@ -1,0 +1,112 @@
+// usage and dedupe on the command line: the table and its JSON, and a
+// workspace whose fonts give characters back while every map stays the same.
+#include <gtest/gtest.h>
+
+#include "CliTestKit.h"
+#include "files/Codecs.h"
+#include "files/WorkspaceCodec.h"
+#include "map/CharUsage.h"
+
+namespace {
+
+Bytes FileBytes(const std::vector<uint8_t>& b) { return Bytes(b.begin(), b.end()); }
+
+class CliBudget : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    doc = Document::StartUp();
+    Font& font = doc.FontBank[2];
+    for (int c = 0; c < kCharCount; ++c) font[c].rows = {uint8_t(c), 0x3C, 0, 0, 0, 0, 0, 0};
+    font[0] = Glyph{};
+    font[90] = font[10];  // a twin, used by the map
+    level = AtariMap::Blank(3, 2);
+    for (MapRow& row : level.rows) row.font = 2;
+    level.At(0, 0) = 10;
+    level.At(1, 0) = 90;
+    level.At(2, 0) = 90 | 0x80;
+    level.At(0, 1) = 100;
+    doc.ViewMap[0][0] = 7;  // font 1 unless --view-font
+    const Result<Bytes> w = EncodeWorkspace(Workspace{doc, {{"level", level}}});
+    WriteBytes(Path("game.gbw"), FileBytes(*w));
+    WriteBytes(Path("game.proj"), FileBytes(EncodeProject(doc)));
+    WriteBytes(Path("level.gbmap"), FileBytes(EncodeAtariMap(level)));
+  }
+  std::string Path(const std::string& name) const { return dir.File(name); }
+  TempDir dir;
+  Document doc;
+  AtariMap level;
+};
+
+TEST_F(CliBudget, UsageAsJsonCountsEveryMapRowAndTheViewMap) {
+  const CliRun run = Cli({"usage", Path("game.gbw"), "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("{\"fonts\": [{\"font\": 1, \"chars\": [{\"code\": 0, \"count\": ", 0), 0u) << run.out;
+  // Font 1: the view map's empty cells count nothing, its code 7 once (code
+  // 0 counts the sets' and the view's zeros).
+  EXPECT_NE(run.out.find("{\"code\": 7, \"count\": 1, \"inverse\": 0"), std::string::npos);
+  const std::size_t font2 = run.out.find("{\"font\": 2");
+  ASSERT_NE(font2, std::string::npos);
+  const std::string two = run.out.substr(font2);
+  EXPECT_NE(two.find("{\"code\": 10, \"count\": 1, \"inverse\": 0, \"duplicateOf\": null}"), std::string::npos);
+  EXPECT_NE(two.find("{\"code\": 90, \"count\": 2, \"inverse\": 1, \"duplicateOf\": 10}"), std::string::npos);
+  EXPECT_NE(two.find("{\"code\": 100, \"count\": 1, \"inverse\": 0, \"duplicateOf\": null}"), std::string::npos);
+  EXPECT_EQ(run.out.find("{\"font\": 3"), std::string::npos) << "fonts nothing uses are left out";
+  EXPECT_EQ(run.out.back(), '\n');
+
+  const CliRun viewIn2 = Cli({"usage", Path("game.gbw"), "--json", "--view-font", "2", "--font", "2"});
+  ASSERT_EQ(viewIn2.status, 0) << viewIn2.err;
+  EXPECT_NE(viewIn2.out.find("{\"code\": 7, \"count\": 1,"), std::string::npos);
+  EXPECT_EQ(viewIn2.out.find("{\"font\": 1"), std::string::npos);
+
+  const CliRun ofMap = Cli({"usage", Path("level.gbmap"), "--project", Path("game.proj"), "--font", "2"});
+  ASSERT_EQ(ofMap.status, 0) << ofMap.err;
+  EXPECT_NE(ofMap.out.find("font 2: 4 of 128 characters used"), std::string::npos) << ofMap.out;
+  EXPECT_NE(ofMap.out.find("    90      2        1  10\n"), std::string::npos) << ofMap.out;
+}
+
+TEST_F(CliBudget, DedupeGivesTheTwinBackAndKeepsTheMap) {
+  const CliRun run = Cli({"dedupe", Path("game.gbw"), "--font", "2", "--compact", "-o", Path("out.gbw")});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("font 2: 1 character freed"), std::string::npos) << run.err;
+  const Result<DecodedWorkspace> out = DecodeWorkspace(ReadBytes(Path("out.gbw")));
+  ASSERT_TRUE(out.Ok()) << out.WhyNot();
+  const Workspace& w = out->workspace;
+  const Font& font = w.doc.FontBank[2];
+  const AtariMap& map = w.maps[0].map;
+  // Each cell shows the glyph it showed, with its inverse bit.
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_EQ(font[map.At(c, r) & 0x7F], doc.FontBank[2][level.At(c, r) & 0x7F]) << c << ", " << r;
+      EXPECT_EQ(map.At(c, r) & 0x80, level.At(c, r) & 0x80);
+    }
+  // Compacted: the used glyphs (10 and 100, and code 0) hold codes 0..2.
+  const UsageTable usage = CountUsage(w.doc, std::vector<const AtariMap*>{&map}, 1);
+  for (int c = 1; c < kCharCount; ++c) EXPECT_EQ(usage[2].chars[c].count > 0, c <= 2) << c;
+  EXPECT_EQ(w.doc.FontBank[1], doc.FontBank[1]) << "another font untouched";
+
+  const CliRun project = Cli({"dedupe", Path("game.proj"), "-o", Path("out.proj")});
+  ASSERT_EQ(project.status, 0) << project.err;
+  EXPECT_TRUE(DecodeProject(ReadBytes(Path("out.proj"))).Ok());
+}
+
+TEST_F(CliBudget, Refusals) {
+  const struct { std::vector<std::string> args; int status; const char* says; } cases[] = {
+      {{"dedupe", "IN", "-o", "OUT"}, 2, "pack them into a workspace first"},
+      {{"usage", "IN", "-o", "OUT"}, 2, "usage writes to standard output only"},
+      {{"usage", "IN", "--view-font", "11"}, 2, "font number must be 1 to 10"},
+      {{"dedupe", "IN"}, 2, "missing -o OUT"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.args;
+    for (std::string& a : args) {
+      if (a == "IN") a = Path("level.gbmap");
+      if (a == "OUT") a = Path("x.gbw");
+    }
+    const CliRun run = Cli(args);
+    EXPECT_EQ(run.status, c.status) << c.says;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(Path("x.gbw")));
+}
+
+}  // namespace
