@@ -7,6 +7,8 @@
 #include "document/Colors.h"
 #include "pixels/PixelBuffer.h"
 
+#include <vector>
+
 constexpr int kMapMarginWidth = 48;
 constexpr Pixel kMarginGround = MakePixel(32, 32, 32);
 constexpr Pixel kMarginSelected = MakePixel(70, 90, 150);
@@ -23,5 +25,23 @@ struct MapMarginOptions {
   bool operator==(const MapMarginOptions&) const = default;
 };
 
+// What one slot of the margin shows: everything its pixels depend on, so
+// that a slot whose look is unchanged need not be painted again.
+struct MarginRowLook {
+  bool inMap = false, selected = false, ownColors = false;
+  uint8_t font = 0;
+  RowMode mode = RowMode::HiRes;
+  Pixel swatch = 0;
+  int size = 0;  // the slot's height in pixels
+  bool operator==(const MarginRowLook&) const = default;
+};
+
+// The look of the slot-th slot from the margin's top.
+MarginRowLook MarginLookOf(const AtariMap& map, const Colors& colors, const MapMarginOptions& o, int slot);
 // The whole buffer (kMapMarginWidth wide, the view's height).
 void PaintMapMargin(const AtariMap& map, const Colors& colors, const MapMarginOptions& o, PixelBuffer& buf);
+// Only the slots whose look differs from painted, which then holds the new
+// looks; false when every slot was already as it should be. An empty
+// painted paints the whole buffer, as it must be after a resize.
+bool RepaintMapMargin(const AtariMap& map, const Colors& colors, const MapMarginOptions& o,
+                      std::vector<MarginRowLook>& painted, PixelBuffer& buf);

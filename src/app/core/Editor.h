@@ -12,6 +12,7 @@
 #include "app/core/Strokes.h"
 #include "document/Document.h"
 #include "document/Session.h"
+#include "map/MapMargin.h"
 #include "map/MapPicture.h"
 #include "pixels/PixelBuffer.h"
 
@@ -54,6 +55,7 @@ struct Editor {
   MapPicture mapPicture;
   // The row margin beside it, as painted (kMapMarginWidth by the view's height).
   PixelBuffer mapMarginPicture;
+  std::vector<MarginRowLook> mapMarginLooks;  // what each of its rows shows
   // The map window's character palette, as painted.
   PixelBuffer mapPalettePicture;
   // A handler is running (it may wait in a dialog): events then are dropped.

@@ -96,9 +96,8 @@ bool PaintMapPanels(Editor& ed) {
   const bool glyphChanged = std::any_of(glyphs.begin(), glyphs.end(), [](uint8_t rows) { return rows != 0; });
   bool painted = false;
   if (settings || m.marginPainted != margin) {
-    PaintRowMargin(ed);
+    painted = PaintRowMargin(ed);
     m.marginPainted = margin;
-    painted = true;
   }
   // The palette shows one row's settings, which its key holds: a new map
   // with the same settings there leaves it as it is.

@@ -104,6 +104,9 @@ class History {
   bool MapModified(int id) const;
   bool AnyMapModified() const;
 
+  // Changes of the open map are noted but not yet recorded.
+  bool MapEditsPending() const { return touchedMap_ || !touchedRows_.empty(); }
+
   std::size_t StepCount() const { return steps_.size(); }
   // How many histories were started (by Reset): a check that spans events can
   // tell whether one began in between.

@@ -363,6 +363,7 @@ void OpenMapEditor(Editor& ed) {
   ed.mapEditor.open = true;
   ed.mapEditor.paintedValid = ed.mapEditor.shownValid = false;
   ed.mapEditor.marginPainted.reset();
+  ed.mapMarginLooks.clear();
   ed.mapEditor.palettePainted.reset();
   ed.ui.OpenMapWindow();
 }

@@ -195,7 +195,9 @@ std::string MapNameOfPath(const std::string& path) {
 void SwitchToMap(Editor& ed, int index) {
   MapEditorState& m = ed.mapEditor;
   if (index < 0 || index >= int(m.maps.size()) || index == m.current) return;
-  CommitChanges(ed);
+  // Edits of the map being left are recorded against it; the document's are
+  // recorded at the end of the event, whichever map is open.
+  if (ed.history.MapEditsPending()) CommitChanges(ed);
   StoreCurrent(m);
   LoadListed(ed, index);
 }

@@ -4,14 +4,16 @@
 
 #include "map/MapMargin.h"
 
-void PaintRowMargin(Editor& ed) {
+bool PaintRowMargin(Editor& ed) {
   const MapEditorState& m = ed.mapEditor;
   const CellRect rows = PanelRows(m);
   const MapMarginOptions o{m.zoom, m.firstRow, rows.row, rows.row + rows.rows - 1};
   PixelBuffer& picture = ed.mapMarginPicture;
-  if (picture.Width() != kMapMarginWidth || picture.Height() != std::max(m.viewHeight, 0))
+  if (picture.Width() != kMapMarginWidth || picture.Height() != std::max(m.viewHeight, 0)) {
     picture.Resize(kMapMarginWidth, std::max(m.viewHeight, 0));
-  PaintMapMargin(m.map, ed.doc.colors, o, picture);
+    ed.mapMarginLooks.clear();
+  }
+  return RepaintMapMargin(m.map, ed.doc.colors, o, ed.mapMarginLooks, picture);
 }
 
 void OnMarginMouse(Editor& ed, const Event& e) {

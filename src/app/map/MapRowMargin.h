@@ -4,8 +4,9 @@
 #include "app/core/Editor.h"
 #include "app/core/Events.h"
 
-// Paints the margin for the view as it is now, whole.
-void PaintRowMargin(Editor& ed);
+// Paints the margin for the view as it is now: the rows whose look differs
+// from what the picture shows; false when none did.
+bool PaintRowMargin(Editor& ed);
 // A mouse event of the margin: a press selects its row across the map's
 // width, a drag the rows between, the wheel scrolls like the map's.
 void OnMarginMouse(Editor& ed, const Event& e);
