@@ -6,6 +6,7 @@
 #include "app/core/MapRepaint.h"
 #include "app/core/Menus.h"
 #include "app/core/Repaint.h"
+#include "app/core/UsageCounts.h"
 #include "app/history/Undo.h"
 #include "app/history/Unsaved.h"
 #include "app/main/AtariCommands.h"
@@ -13,6 +14,7 @@
 #include "app/main/MainLayout.h"
 #include "app/map/MapCommands.h"
 #include "app/map/MapEditor.h"
+#include "app/usage/UsageWindow.h"
 #include "app/view/ViewEditor.h"
 
 namespace {
@@ -27,6 +29,7 @@ int Handle(Editor& ed, AppWindow window, const Event& event) {
         return HandleMainEvent(ed, event);
       return HandleViewEvent(ed, event);
     case AppWindow::Map: return HandleMapEvent(ed, event);
+    case AppWindow::Usage: return HandleUsageEvent(ed, event);
   }
   return 1;
 }
@@ -53,6 +56,7 @@ int ShortcutMenuId(AppWindow window, int key, unsigned modifiers) {
     case AppWindow::Main: return MatchShortcut(MainShortcuts(), key, modifiers);
     case AppWindow::View: return MatchShortcut(view, key, modifiers);
     case AppWindow::Map: return MatchShortcut(map, key, modifiers);
+    case AppWindow::Usage: return -1;
   }
   return -1;
 }
@@ -88,8 +92,10 @@ bool DispatchKey(Editor& ed, AppWindow window, int key, unsigned modifiers, int 
 void FinishEvent(Editor& ed, const Event& event) {
   NoteMapEdits(ed);
   if (ed.changes.MapChanged()) ++ed.mapEditor.revision;
+  NoteUsageChanges(ed);
   PaintChanges(ed);
   RecordChanges(ed, event);
   ShowModified(ed);
   ShowMapWindow(ed);
+  ShowUsageWindow(ed);
 }

@@ -6,7 +6,7 @@
 #include "app/core/Editor.h"
 #include "app/core/Events.h"
 
-enum class AppWindow { Main, View, Map };
+enum class AppWindow { Main, View, Map, Usage };
 
 // Hands event of window to its handler and finishes it. Returns 0 when the
 // window is to close (the main window's: the program ends), else 1. While a

@@ -2,6 +2,7 @@
 // The editor's state beside the document: what is current, the modes and
 // options, the clipboards. None of it is saved in any file.
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string>
 
@@ -42,6 +43,8 @@ struct Session {
   // window's size lets it (no limit until the window has told its size).
   int ViewCanvasLeft = 0, ViewCanvasTop = 0;
   int ViewCanvasWidth = 1 << 16, ViewCanvasHeight = 1 << 16;
+  // The characters the strip dims, as nothing uses them (when asked for).
+  std::bitset<kCharCount> StripShaded;
   std::string ProjectPath;
   Glyph CharClipboard;
   std::array<SetClip, kSetCells> SetClipboard{};

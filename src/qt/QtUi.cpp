@@ -27,6 +27,7 @@
 #include "Dialogs.h"
 #include "MainWindow.h"
 #include "MapEditorWindow.h"
+#include "UsageWindow.h"
 #include "ViewEditorWindow.h"
 #include "files/BinaryFile.h"
 
@@ -48,6 +49,7 @@ QWidget* QtUi::GadgetWidget(Gadget g) const {
     case GadgetWindow::Main: return window_ ? window_->GadgetWidget(g) : nullptr;
     case GadgetWindow::View: return ViewGadget(g);
     case GadgetWindow::Map: break;  // the map window is told its state as one value
+    case GadgetWindow::Usage: return UsageWindowShown() ? UsageWindowShown()->GadgetWidget(g) : nullptr;
   }
   return nullptr;
 }
@@ -394,6 +396,28 @@ void QtUi::MapPainted() {
 
 void QtUi::ShowMapWindow(const MapWindowShown& shown) {
   if (MapEditorWindow* map = MapWindow()) map->Show(shown);
+}
+
+UsageWindow* QtUi::UsageWindowShown() const {
+  return usage_ && !usage_->Finished() ? usage_.data() : nullptr;
+}
+
+void QtUi::OpenUsageWindow() {
+  if (!editor_ || UsageWindowShown()) return;
+  usage_ = new UsageWindow(Parent(), *editor_);
+  usage_->show();
+}
+
+void QtUi::ShowUsage(const UsageShown& shown) {
+  if (UsageWindow* usage = UsageWindowShown()) usage->Show(shown);
+}
+
+void QtUi::SetMenuChecked(int menuId, bool ticked) {
+  if (!window_) return;
+  if (QAction* action = window_->MenuAction(menuId)) {
+    action->setCheckable(true);
+    action->setChecked(ticked);
+  }
 }
 
 void QtUi::SetMapStatus(const std::string& text) {

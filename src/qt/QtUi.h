@@ -14,6 +14,7 @@ class QWidget;
 class MainWindow;
 class ViewEditorWindow;
 class MapEditorWindow;
+class UsageWindow;
 struct Editor;
 
 class QtUi : public Ui {
@@ -64,6 +65,11 @@ class QtUi : public Ui {
   void MapPainted() override;
   void ShowMapWindow(const MapWindowShown& shown) override;
   void SetMapStatus(const std::string& text) override;
+  void OpenUsageWindow() override;
+  void ShowUsage(const UsageShown& shown) override;
+  void SetMenuChecked(int menuId, bool ticked) override;
+  // This editor's Usage window, or nullptr while it is closed.
+  UsageWindow* UsageWindowShown() const;
   bool AskMapSize(const std::string& title, int& width, int& height) override;
   bool AskText(const std::string& title, const std::string& label, std::string& text) override;
   bool AskColourRamp(ColourRamp& ramp) override;  // ColourRampWindow.cpp
@@ -114,6 +120,7 @@ class QtUi : public Ui {
   // One view editor at a time; Qt clears this when the window is deleted.
   QPointer<ViewEditorWindow> view_;
   QPointer<MapEditorWindow> map_;
+  QPointer<UsageWindow> usage_;
   // What the editor last put on the clipboard; Qt clears this when another
   // program's copy replaces it.
   QPointer<QMimeData> clipboardData_;

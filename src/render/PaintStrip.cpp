@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bitset>
 
 #include "render/Canvases.h"
 #include "render/GlyphRows.h"
@@ -8,6 +9,9 @@ namespace {
 constexpr CanvasGeometry kStrip = kFontStripGeometry;
 constexpr Pixel kBlack = MakePixel(0, 0, 0);
 constexpr Pixel kGridLine = MakePixel(48, 48, 48);
+// Unused characters, when shaded, show through a dark veil.
+constexpr Pixel kShade = MakePixel(40, 40, 64);
+constexpr int kShadeAlpha = 176;
 
 // Row y of the 32 characters of strip row r, 16 pixels each: the vertical
 // grid lines cover the first pixel of characters 1..31, the gaps after them
@@ -17,6 +21,15 @@ void BuildCharacterRow(Pixel* row, const Font& font, int r, int y, const DoubleW
     Pixel* const cell = row + kStrip.CellLeft(c);
     rows.Put(font[kStrip.columns * (r % 4) + c].rows[y], cell);
     if (c > 0) cell[0] = kGridLine;
+  }
+}
+
+// Dims the cells of row whose characters are shaded, all but the grid line.
+void ShadeCells(Pixel* row, int r, const std::bitset<kCharCount>& shaded) {
+  for (int c = 0; c < kStrip.columns; ++c) {
+    if (!shaded[std::size_t(kStrip.columns * (r % 4) + c)]) continue;
+    Pixel* const cell = row + kStrip.CellLeft(c);
+    for (int x = c > 0 ? 1 : 0; x < kStrip.CellSize(); ++x) cell[x] = BlendPixel(cell[x], kShade, kShadeAlpha);
   }
 }
 
@@ -62,6 +75,7 @@ void PaintFontStripRows(const Document& doc, const Session& session, PixelBuffer
     for (int y = 0; y < 8; ++y) {
       if ((rows[r] >> y & 1) == 0) continue;
       BuildCharacterRow(row, doc.FontBank[session.CurrentFont], r, y, r < 4 ? normal : inverse);
+      if (session.StripShaded.any()) ShadeCells(row, r, session.StripShaded);
       PutPixelRows(buf, top + kStrip.scale * y, row, r > 0 && y == 0 ? gridRow : nullptr);
     }
     if (rows[r] == 0xFF) PutRows(buf, top + kStrip.CellSize(), 1, gapRow);

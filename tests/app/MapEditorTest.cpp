@@ -171,7 +171,7 @@ TEST_F(MapEditorTest, ZoomAndScrollStayWithinTheMap) {
   EXPECT_EQ(State().zoom, 1);
   EXPECT_EQ(State().firstColumn, 0) << "the whole width shows at 1x";
   editor.Map(Event::Mouse(Gadget::MapCanvas, T::Move, 8 * 5 + 1, 8 * 2 + 1, 0));
-  EXPECT_EQ(ui.mapStatus, "Column 5, row 2: code 0 ($00), font 1, hi-res");
+  EXPECT_EQ(ui.mapStatus, "Column 5, row 2: code 0 ($00), font 1, hi-res; used 960 times in font 1");
 }
 
 TEST_F(MapEditorTest, NewMapAsksTheSizeAndRefusesOthers) {

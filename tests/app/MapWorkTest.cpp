@@ -99,9 +99,9 @@ TEST_F(MapWorkTest, TheStatusBarShowsTheCellItsCodeAndItsRowsFontAndMode) {
     int column, row;
     const char* text;
   } cases[] = {
-      {9, 3, "Column 9, row 3: code 193 ($C1), font 7, multicolour"},
-      {0, 0, "Column 0, row 0: code 0 ($00), font 1, hi-res"},
-      {39, 23, "Column 39, row 23: code 0 ($00), font 1, hi-res"},
+      {9, 3, "Column 9, row 3: code 193 ($C1), font 7, multicolour; used 1 time (1 inverse) in font 7"},
+      {0, 0, "Column 0, row 0: code 0 ($00), font 1, hi-res; used 920 times in font 1"},
+      {39, 23, "Column 39, row 23: code 0 ($00), font 1, hi-res; used 920 times in font 1"},
   };
   for (const auto& c : cases) {
     editor.Map(Mouse(T::Move, c.column, c.row, 0));

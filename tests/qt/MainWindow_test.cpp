@@ -259,7 +259,7 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsIdsAndShortcutTexts) {
       EXPECT_EQ(got[i]->data().toInt(), want[i].id);
       EXPECT_EQ(got[i]->text().toStdString(), want[i].text);
       EXPECT_TRUE(got[i]->isEnabled());
-      EXPECT_FALSE(got[i]->isCheckable());
+      EXPECT_EQ(got[i]->isCheckable(), want[i].id == kShadeUnusedMenuId);
     }
   }
   // The parts the user reads, straight from the window.

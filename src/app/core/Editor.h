@@ -10,6 +10,7 @@
 #include "app/history/Recovery.h"
 #include "app/settings/Settings.h"
 #include "app/core/Strokes.h"
+#include "app/core/UsageState.h"
 #include "document/Document.h"
 #include "document/Session.h"
 #include "map/MapMargin.h"
@@ -51,6 +52,7 @@ struct Editor {
   // column -1 for none.
   int previewColumn = -1, previewRow = 0;
   MapEditorState mapEditor;
+  UsageState usage;
   // The map window's view as painted (its size is the view's).
   MapPicture mapPicture;
   // The row margin beside it, as painted (kMapMarginWidth by the view's height).

@@ -2,7 +2,7 @@
 // Every gadget the handlers talk about. The main window's gadgets carry their
 // row number in the main window's layout table (creation order); each other
 // window's gadgets have a range of ids of their own.
-constexpr int kViewGadgetsFrom = 100, kMapGadgetsFrom = 200, kGadgetsEnd = 300;
+constexpr int kViewGadgetsFrom = 100, kMapGadgetsFrom = 200, kUsageGadgetsFrom = 300, kGadgetsEnd = 400;
 
 enum class Gadget : int {
   None = 0,
@@ -30,21 +30,26 @@ enum class Gadget : int {
   // The map window's list of the workspace's maps: its value is the map chosen.
   MapList = 260,
   MapRowMargin = 230, MapCharPalette,
+  // The Usage window: the font it lists, its list (the value is the code
+  // chosen), and the buttons that step through the chosen character's uses.
+  UsageFont = kUsageGadgetsFrom, UsageList, UsagePrevious, UsageNext,
 };
 
 constexpr int kMainGadgetCount = 80;
 
-enum class GadgetWindow { Main, View, Map };
+enum class GadgetWindow { Main, View, Map, Usage };
 constexpr GadgetWindow WindowOfGadget(Gadget g) {
   const int id = static_cast<int>(g);
-  return id >= kMapGadgetsFrom ? GadgetWindow::Map
+  return id >= kUsageGadgetsFrom ? GadgetWindow::Usage
+         : id >= kMapGadgetsFrom ? GadgetWindow::Map
          : id >= kViewGadgetsFrom ? GadgetWindow::View
                                   : GadgetWindow::Main;
 }
 static_assert(WindowOfGadget(Gadget::DrawOnSetCheck) == GadgetWindow::Main &&
               WindowOfGadget(Gadget::ViewAtariColorsCheck) == GadgetWindow::View &&
               WindowOfGadget(Gadget::MapList) == GadgetWindow::Map &&
-              static_cast<int>(Gadget::MapList) < kGadgetsEnd);
+              WindowOfGadget(Gadget::UsageNext) == GadgetWindow::Usage &&
+              static_cast<int>(Gadget::UsageNext) < kGadgetsEnd);
 
 // The canvases whose pictures the model paints.
 enum class Canvas : int {

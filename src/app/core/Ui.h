@@ -7,6 +7,7 @@
 
 #include "app/core/Gadgets.h"
 #include "app/core/MapState.h"
+#include "app/core/UsageState.h"
 #include "document/Result.h"
 #include "pixels/PixelBuffer.h"
 
@@ -132,6 +133,12 @@ class Ui {
   virtual void MapPainted() {}
   virtual void ShowMapWindow(const MapWindowShown& shown) { (void)shown; }
   virtual void SetMapStatus(const std::string& text) { (void)text; }
+  // The modeless Usage window: opened, and told what it shows (only when
+  // that differs from what it was last told).
+  virtual void OpenUsageWindow() {}
+  virtual void ShowUsage(const UsageShown& shown) { (void)shown; }
+  // A checkable item of the main window's menus shows ticked or not.
+  virtual void SetMenuChecked(int menuId, bool ticked) { (void)menuId; (void)ticked; }
   // Asks the register and the two colours of a colour ramp over map rows,
   // starting from ramp; false when cancelled.
   virtual bool AskColourRamp(ColourRamp& ramp) {

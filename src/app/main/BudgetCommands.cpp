@@ -7,6 +7,7 @@
 #include "app/core/Ui.h"
 #include "app/history/Undo.h"
 #include "app/map/MapList.h"
+#include "app/settings/Remembered.h"
 #include "map/CharMerge.h"
 
 namespace {
@@ -68,4 +69,10 @@ void CompactCurrentFont(Editor& ed) {
                                  " moved: the ones in use now take the lowest codes (code 0 stays), every "
                                  "reference rewritten.",
                 MessageButtons::Ok);
+}
+
+void ShadeUnusedCharacters(Editor& ed) {
+  ed.usage.shade = !ed.usage.shade;
+  ed.ui.SetMenuChecked(kShadeUnusedMenuId, ed.usage.shade);
+  RememberBoxes(ed);
 }

@@ -8,3 +8,6 @@ constexpr int kMergeDuplicatesMenuId = 42, kCompactFontMenuId = 43;
 
 void MergeDuplicatesOfCurrentFont(Editor& ed);
 void CompactCurrentFont(Editor& ed);
+// View > Shade unused characters: the strip dims the characters of the
+// current font that nothing uses, or stops.
+void ShadeUnusedCharacters(Editor& ed);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "app/core/UsageCounts.h"
 #include "app/core/HitRegion.h"
 #include "app/main/MainActions.h"
 #include "app/core/Repaint.h"
@@ -90,6 +91,7 @@ void FontStripEvent(Editor& ed, const Event& e) {
     }
   }
   ed.ui.SetStatusText(0, "Char: " + CodeText(code));
+  ed.ui.SetStatusText(1, UseCountText(ed, s.CurrentFont, code));
 }
 
 int SwatchIndex(Gadget g) {

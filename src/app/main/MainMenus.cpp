@@ -13,6 +13,7 @@
 #include "app/main/PictureCommands.h"
 #include "app/history/Undo.h"
 #include "app/main/Zoom.h"
+#include "app/usage/UsageWindow.h"
 
 namespace {
 
@@ -81,11 +82,13 @@ const MenuItem kView[] = {
     {kWindowZoomInMenuId, "Zoom in\tCtrl++", kKeyPlus, K::kCtrl, ZoomIn},
     {kWindowZoomOutMenuId, "Zoom out\tCtrl+-", kKeyMinus, K::kCtrl, ZoomOut},
     {kActualSizeMenuId, "Actual size\tCtrl+0", kKey0, K::kCtrl, ActualSize},
+    {kShadeUnusedMenuId, "Shade unused characters", 0, kNoModifier, ShadeUnusedCharacters},
 };
 // The character budget of the current font, across every map.
 const MenuItem kCharacters[] = {
     {kMergeDuplicatesMenuId, "Merge duplicates", 0, kNoModifier, MergeDuplicatesOfCurrentFont},
     {kCompactFontMenuId, "Compact font", 0, kNoModifier, CompactCurrentFont},
+    {kUsageMenuId, "Usage...", 0, kNoModifier, OpenUsageWindow},
 };
 // The desktop's usual keys, besides the items' own: the menu texts name them
 // after the item's key, and they follow the items' shortcuts in the list.

@@ -1,8 +1,10 @@
 #include "app/map/MapEditor.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
+#include "app/core/UsageCounts.h"
 #include "app/core/Keys.h"
 #include "app/map/MapCommands.h"
 #include "app/map/MapList.h"
@@ -238,7 +240,15 @@ void OnMouse(Editor& ed, const Event& e) {
     case CanvasEventType::Exit: ed.ui.SetMapStatus(""); return;
     default: break;
   }
-  ed.ui.SetMapStatus(MapCellText(m.map, column, row));
+  std::string text = MapCellText(m.map, column, row);
+  // Counted while the mouse only hovers: a drag that draws changes the counts at every move.
+  if (!text.empty() && e.type == CanvasEventType::Move && e.buttons == 0) {
+    const int font = m.map.rows[std::size_t(row)].font;
+    std::string count = UseCountText(ed, font, m.map.At(column, row) & 0x7F);
+    if (!count.empty()) count[0] = char(std::tolower(count[0]));
+    text += "; " + count + " in font " + std::to_string(font);
+  }
+  ed.ui.SetMapStatus(text);
   if (m.floating && (column != m.floatingColumn || row != m.floatingRow)) {
     m.floatingColumn = column;
     m.floatingRow = row;

@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* kGridKey = "editor/grid";
 constexpr const char* kDrawOnSetKey = "editor/drawOnSet";
+constexpr const char* kShadeUnusedKey = "editor/shadeUnused";
 
 // "fnt" for "Font (*.fnt)|*.fnt|All files (*.*)|*": the first pattern's extension.
 std::string KindOfFilters(const std::string& filters) {
@@ -49,11 +50,14 @@ void RestoreBoxes(Editor& ed) {
     ed.session.DrawOnSet = *draw;
     ed.ui.SetChecked(Gadget::DrawOnSetCheck, *draw);
   }
+  if (const std::optional<bool> shade = ReadBool(*ed.settings, kShadeUnusedKey)) ed.usage.shade = *shade;
+  ed.ui.SetMenuChecked(kShadeUnusedMenuId, ed.usage.shade);
 }
 
 void RememberBoxes(Editor& ed) {
   RememberBox(ed, kGridKey, ed.session.EditorGrid);
   RememberBox(ed, kDrawOnSetKey, ed.session.DrawOnSet);
+  RememberBox(ed, kShadeUnusedKey, ed.usage.shade);
 }
 
 FileChoice AskOpenFile(Editor& ed, const std::string& title, const std::string& filters) {

@@ -8,7 +8,7 @@
 #include "app/core/Editor.h"
 #include "app/core/Ui.h"
 
-// The grid and "Draw on SET" as they were left; their changes are kept by
+// The grid, "Draw on SET" and the strip's shading as they were left; their changes are kept by
 // RememberBoxes.
 void RestoreBoxes(Editor& ed);
 void RememberBoxes(Editor& ed);
