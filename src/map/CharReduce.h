@@ -54,8 +54,9 @@ struct ReducePlan {
 ReducePlan PlanReduce(const Document& doc, std::span<const AtariMap* const> maps, int font, int viewFont,
                       RowMode viewMode, int budget);
 
-// Screen pixels the plan changes in a map cell holding cell on row: 0 where
-// it looks the same (it may still be rewritten, to a twin).
+// Screen pixels the plan changes in a map cell on row that held cell when
+// the plan was made: 0 where it looks the same (it may still be rewritten,
+// to a twin). The editor marks the changed cells with it.
 int ReducedCellPixels(const ReducePlan& plan, const MapRow& row, uint8_t cell);
 
 // Carries the plan out on what it was planned for: every reference rewritten

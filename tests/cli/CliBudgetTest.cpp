@@ -134,6 +134,32 @@ TEST_F(CliBudget, MaxMergesTheMostAlikeAndKeepHoldsItsRange) {
                      "changed), 5 used\n");
 }
 
+// The view map of a project counts as hi-res, or as multicolour with --gfx,
+// where a pair that differs is two pixels however many of its bits differ.
+TEST_F(CliBudget, MaxCountsTheViewMapInItsMode) {
+  Document project;
+  project.FontBank[1][1].rows = {0x80, 0, 0, 0, 0, 0, 0, 0};
+  project.FontBank[1][2].rows = {0xC0, 0, 0, 0, 0, 0, 0, 0};  // one bit, one pair off 1
+  project.ViewMap[0][0] = project.ViewMap[1][0] = 1;
+  project.ViewMap[2][0] = 2;
+  WriteBytes(Path("view.proj"), FileBytes(EncodeProject(project)));
+  const struct { std::vector<std::string> mode; const char* says; } cases[] = {
+      {{}, "font 1: 0 characters freed, 1 more merged into the most alike (1 pixel changed), 1 used\n"},
+      {{"--gfx"}, "font 1: 0 characters freed, 1 more merged into the most alike (2 pixels changed), 1 used\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args{"dedupe", Path("view.proj"), "--max", "1", "-o", Path("fit.proj")};
+    args.insert(args.end(), c.mode.begin(), c.mode.end());
+    const CliRun run = Cli(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, std::string("glyphbench-cli: ") + c.says);
+    const Result<Document> out = DecodeProject(ReadBytes(Path("fit.proj")));
+    ASSERT_TRUE(out.Ok());
+    EXPECT_EQ(out->ViewMap[2][0], 1);
+    EXPECT_EQ(out->FontBank[1][2], Glyph{});
+  }
+}
+
 TEST_F(CliBudget, Refusals) {
   const struct { std::vector<std::string> args; int status; const char* says; } cases[] = {
       {{"dedupe", "IN", "-o", "OUT"}, 2, "pack them into a workspace first"},
