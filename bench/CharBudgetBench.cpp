@@ -1,12 +1,14 @@
 // The character budget on a workspace of 4 million cells (four maps of
 // 1024 x 1024, rows in every font, fonts with twins): counting every font's
-// usage, and merging and compacting every font.
+// usage, merging and compacting every font, and reducing a font to 32
+// characters.
 #include <benchmark/benchmark.h>
 
 #include <random>
 #include <vector>
 
 #include "map/CharMerge.h"
+#include "map/CharReduce.h"
 #include "map/CharUsage.h"
 
 namespace {
@@ -52,5 +54,24 @@ void BM_MergeAndCompact4MCells(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MergeAndCompact4MCells)->Name("CharBudget/MergeAndCompact4MCells")->Unit(benchmark::kMillisecond);
+
+// Every font, every one of its characters used, reduced to 32: ten plans
+// (uses counted once each, 96 greedy merges) and carrying them out, so that
+// every cell is counted and rewritten once.
+void BM_Reduce4MCellsTo32(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    BigWork work;
+    std::vector<AtariMap*> maps;
+    for (AtariMap& m : work.maps) maps.push_back(&m);
+    const std::vector<const AtariMap*> readable(maps.begin(), maps.end());
+    state.ResumeTiming();
+    for (int f = 1; f <= kFontCount; ++f) {
+      const ReducePlan plan = PlanReduce(work.doc, readable, f, 1, RowMode::HiRes, 32);
+      benchmark::DoNotOptimize(ApplyReduce(work.doc, maps, plan));
+    }
+  }
+}
+BENCHMARK(BM_Reduce4MCellsTo32)->Name("CharBudget/Reduce4MCellsTo32")->Unit(benchmark::kMillisecond);
 
 }  // namespace

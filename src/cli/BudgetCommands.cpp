@@ -10,6 +10,7 @@
 #include "files/Codecs.h"
 #include "files/WorkspaceCodec.h"
 #include "map/CharMerge.h"
+#include "map/CharReduce.h"
 #include "map/CharUsage.h"
 
 namespace {
@@ -94,13 +95,24 @@ int RunDedupeCommand(const CliRequest& r, std::ostream& out, std::ostream& err) 
   std::vector<AtariMap*> maps;
   for (NamedMap& named : input.maps) maps.push_back(&named.map);
   const int viewFont = ViewFontOf(r);
+  const RowMode viewMode = r.gfx ? RowMode::Multicolor : RowMode::HiRes;
   for (int f = 1; f <= kFontCount; ++f) {
     if (r.font && f != r.font) continue;
     const int freed = MergeDuplicates(input.doc, maps, f, viewFont);
-    const int moved = r.compact ? CompactFont(input.doc, maps, f, viewFont) : 0;
-    if (freed == 0 && moved == 0) continue;
+    ReducePlan plan;
+    if (r.maxChars) {
+      std::vector<const AtariMap*> readable(maps.begin(), maps.end());
+      plan = PlanReduce(input.doc, readable, f, viewFont, viewMode, r.maxChars);
+      ApplyReduce(input.doc, maps, plan);
+    }
+    const int merged = plan.usedBefore - plan.usedAfter;
+    const int moved = r.compact ? CompactFont(input.doc, maps, f, viewFont, r.keepFirst, r.keepLast) : 0;
+    if (freed == 0 && merged == 0 && moved == 0) continue;
     std::ostringstream said;
     said << "font " << f << ": " << freed << (freed == 1 ? " character" : " characters") << " freed";
+    if (r.maxChars)
+      said << ", " << merged << " more merged into the most alike (" << plan.pixelsChanged
+           << (plan.pixelsChanged == 1 ? " pixel" : " pixels") << " changed), " << plan.usedAfter << " used";
     if (r.compact) said << ", " << moved << " moved";
     err << "glyphbench-cli: " << said.str() << "\n";
   }

@@ -10,6 +10,7 @@
 #include "document/Workspace.h"
 #include "export/TextFormats.h"
 #include "files/BinaryFile.h"
+#include "map/CharReduce.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ bool ArgWalker::IsFlag(const std::string& name) const {
     case CliCommand::Import: return name == "--gfx" || name == "--screen" || name == "--merge";
     case CliCommand::Map: return name == "--rows";
     case CliCommand::Usage: return name == "--json";
-    case CliCommand::Dedupe: return name == "--compact";
+    case CliCommand::Dedupe: return name == "--compact" || name == "--gfx";
     default: return false;
   }
 }
@@ -112,6 +113,7 @@ bool ArgWalker::TakesValue(const std::string& name) const {
                                  cmd == CliCommand::Map)) ||
          (name == "--project" && (cmd == CliCommand::Xex || cmd == CliCommand::Map || cmd == CliCommand::Usage)) ||
          (name == "--view-font" && (cmd == CliCommand::Usage || cmd == CliCommand::Dedupe)) ||
+         ((name == "--max" || name == "--keep") && cmd == CliCommand::Dedupe) ||
          (name == "--blank" && (cmd == CliCommand::Map || cmd == CliCommand::Xex)) ||
          ((name == "--eol" || name == "--line") && (cmd == CliCommand::Text || cmd == CliCommand::Map)) ||
          (name == "--map" && (cmd == CliCommand::Map || cmd == CliCommand::Xex || cmd == CliCommand::Extract)) ||
@@ -171,6 +173,15 @@ std::string ArgWalker::SetValue(const std::string& name, const std::string& valu
     if (!ParseNumberIn(value, 1, kFontCount, font))
       return "font number must be 1 to " + std::to_string(kFontCount) + ", not '" + value + "'";
     if (name == "--font" && r.command == CliCommand::Extract) r.part = ExtractPart::Font;
+  } else if (name == "--max") {
+    if (!ParseNumberIn(value, kReduceBudgetMin, kReduceBudgetMax, r.maxChars))
+      return "max must be " + std::to_string(kReduceBudgetMin) + " to " + std::to_string(kReduceBudgetMax) +
+             " characters, not '" + value + "'";
+  } else if (name == "--keep") {
+    const std::size_t dots = value.find("..");
+    if (dots == std::string::npos || !ParseNumberIn(value.substr(0, dots), 1, kCharCount - 1, r.keepFirst) ||
+        !ParseNumberIn(value.substr(dots + 2), r.keepFirst, kCharCount - 1, r.keepLast))
+      return "keep must be codes A..B, 1 <= A <= B <= " + std::to_string(kCharCount - 1) + ", not '" + value + "'";
   } else if (name == "--scale") {
     if (!ParseNumberIn(value, 1, 4, r.scale)) return "scale must be 1 to 4, not '" + value + "'";
   } else if (name == "--colors") {
@@ -225,6 +236,7 @@ std::string ArgWalker::Check() const {
       if (Seen("-o")) return "usage writes to standard output only";
       break;
     case CliCommand::Dedupe:
+      if (Seen("--keep") && !r.compact) return "--keep goes with --compact";
       if (!Seen("-o")) return "missing -o OUT";
       break;
     case CliCommand::Workspace:

@@ -29,6 +29,8 @@ struct CliRequest {
   bool json = false;         // usage: the table as JSON
   bool compact = false;      // dedupe: the used characters moved to the lowest codes too
   int viewFont = 0;          // usage, dedupe: the font the view map and the sets count for; 0: font 1
+  int maxChars = 0;          // dedupe: reduce each font to at most this many used characters; 0: no reduce
+  int keepFirst = 1, keepLast = 0;  // dedupe --compact: codes that stay in place (first > last: none)
 };
 
 // A request, or the reason the arguments cannot be one (a usage error).

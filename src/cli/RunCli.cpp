@@ -142,12 +142,18 @@ Commands:
       {"fonts": [{"font": F, "chars": [{"code": C, "count": N,
       "inverse": K, "duplicateOf": D or null}, ...]}, ...]}. INPUT is a
       project, a workspace or a map (.gbmap, in the fonts of P.proj).
-  dedupe INPUT [--font N] [--view-font N] [--compact] -o OUT
+  dedupe INPUT [--font N] [--view-font N] [--max N] [--gfx]
+      [--compact [--keep A..B]] -o OUT
       Every character whose glyph equals a lower code's merged into it and
       cleared, every map cell, view map cell and set cell rewritten so that
-      everything shows as before; --compact then moves the used characters
-      to the lowest codes (code 0 stays). Of a project, or of a workspace
-      with every map; says on standard error what each font gave back.
+      everything shows as before. --max N (1 to {chars}) then merges the most
+      alike characters, those whose merge changes the fewest screen pixels
+      where they are used, until each font uses at most N (code 0 stays;
+      the view map and the sets count as hi-res, or multicolour with
+      --gfx). --compact then moves the used characters to the lowest codes
+      (code 0 stays, and with --keep A..B the codes A to B, 1 to 127). Of a
+      project, or of a workspace with every map; says on standard error what
+      each font gave back and how many pixels --max changed.
 )";
   help += R"(  import PICTURE [--gfx] [--colors FILE.col] -o OUT.fnt
       A PNG or BMP font picture into a font: laid out as the image command

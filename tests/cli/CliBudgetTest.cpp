@@ -89,12 +89,92 @@ TEST_F(CliBudget, DedupeGivesTheTwinBackAndKeepsTheMap) {
   EXPECT_TRUE(DecodeProject(ReadBytes(Path("out.proj"))).Ok());
 }
 
+// A hand-made workspace fitted to three characters, then compacted around a
+// kept range: which glyph each cell ends up showing, and what is said.
+TEST_F(CliBudget, MaxMergesTheMostAlikeAndKeepHoldsItsRange) {
+  Document small = Document::StartUp();
+  Font& font = small.FontBank[2];
+  font = Font{};
+  font[5].rows = {0xFF, 0, 0, 0, 0, 0, 0, 0};
+  font[6].rows = {0xFE, 0, 0, 0, 0, 0, 0, 0};     // one pixel off 5: goes first
+  font[7].rows = {0xFF, 0x0F, 0, 0, 0, 0, 0, 0};  // 4 pixels off 5, on 4 cells: 16
+  font[8] = font[7];                              // a twin: merged before any likeness
+  font[40].rows = {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA};
+  AtariMap map = AtariMap::Blank(4, 3);
+  for (MapRow& row : map.rows) row.font = 2;
+  map.cells = {5, 5, 5 | 0x80, 6, 7, 7, 8, 7, 40, 40 | 0x80, 0, 5};
+  const Result<Bytes> w = EncodeWorkspace(Workspace{small, {{"level", map}}});
+  WriteBytes(Path("small.gbw"), FileBytes(*w));
+
+  const CliRun run = Cli({"dedupe", Path("small.gbw"), "--font", "2", "--max", "3", "--compact", "--keep",
+                          "40..45", "-o", Path("fit.gbw")});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err,
+            "glyphbench-cli: font 2: 1 character freed, 2 more merged into the most alike (17 pixels changed), "
+            "3 used, 5 moved\n");
+  const Result<DecodedWorkspace> out = DecodeWorkspace(ReadBytes(Path("fit.gbw")));
+  ASSERT_TRUE(out.Ok()) << out.WhyNot();
+  // 6 and 7 merged into 5, which moved to 1; 40 and code 0 stayed.
+  const std::vector<uint8_t> cells{1, 1, 1 | 0x80, 1, 1, 1, 1, 1, 40, 40 | 0x80, 0, 1};
+  EXPECT_EQ(out->workspace.maps[0].map.cells, cells);
+  const Font& fitted = out->workspace.doc.FontBank[2];
+  EXPECT_EQ(fitted[0], Glyph{});
+  EXPECT_EQ(fitted[1], font[5]);
+  EXPECT_EQ(fitted[40], font[40]);
+  for (int c = 2; c < kCharCount; ++c)
+    if (c != 40) {
+      EXPECT_EQ(fitted[c], Glyph{}) << c;
+    }
+  EXPECT_EQ(out->workspace.doc.FontBank[1], small.FontBank[1]) << "another font untouched";
+
+  // A budget already met: the workspace comes out as it went in.
+  const CliRun met = Cli({"dedupe", Path("small.gbw"), "--font", "2", "--max", "6", "-o", Path("met.gbw")});
+  ASSERT_EQ(met.status, 0) << met.err;
+  EXPECT_EQ(met.err, "glyphbench-cli: font 2: 1 character freed, 0 more merged into the most alike (0 pixels "
+                     "changed), 5 used\n");
+}
+
+// The view map of a project counts as hi-res, or as multicolour with --gfx,
+// where a pair that differs is two pixels however many of its bits differ.
+TEST_F(CliBudget, MaxCountsTheViewMapInItsMode) {
+  Document project;
+  project.FontBank[1][1].rows = {0x80, 0, 0, 0, 0, 0, 0, 0};
+  project.FontBank[1][2].rows = {0xC0, 0, 0, 0, 0, 0, 0, 0};  // one bit, one pair off 1
+  project.ViewMap[0][0] = project.ViewMap[1][0] = 1;
+  project.ViewMap[2][0] = 2;
+  WriteBytes(Path("view.proj"), FileBytes(EncodeProject(project)));
+  const struct { std::vector<std::string> mode; const char* says; } cases[] = {
+      {{}, "font 1: 0 characters freed, 1 more merged into the most alike (1 pixel changed), 1 used\n"},
+      {{"--gfx"}, "font 1: 0 characters freed, 1 more merged into the most alike (2 pixels changed), 1 used\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args{"dedupe", Path("view.proj"), "--max", "1", "-o", Path("fit.proj")};
+    args.insert(args.end(), c.mode.begin(), c.mode.end());
+    const CliRun run = Cli(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, std::string("glyphbench-cli: ") + c.says);
+    const Result<Document> out = DecodeProject(ReadBytes(Path("fit.proj")));
+    ASSERT_TRUE(out.Ok());
+    EXPECT_EQ(out->ViewMap[2][0], 1);
+    EXPECT_EQ(out->FontBank[1][2], Glyph{});
+  }
+}
+
 TEST_F(CliBudget, Refusals) {
   const struct { std::vector<std::string> args; int status; const char* says; } cases[] = {
       {{"dedupe", "IN", "-o", "OUT"}, 2, "pack them into a workspace first"},
       {{"usage", "IN", "-o", "OUT"}, 2, "usage writes to standard output only"},
       {{"usage", "IN", "--view-font", "11"}, 2, "font number must be 1 to 10"},
       {{"dedupe", "IN"}, 2, "missing -o OUT"},
+      {{"dedupe", "IN", "--max", "0", "-o", "OUT"}, 2, "max must be 1 to 128 characters, not '0'"},
+      {{"dedupe", "IN", "--max", "129", "-o", "OUT"}, 2, "max must be 1 to 128 characters, not '129'"},
+      {{"dedupe", "IN", "--max", "ten", "-o", "OUT"}, 2, "max must be 1 to 128 characters"},
+      {{"dedupe", "IN", "--keep", "33..58", "-o", "OUT"}, 2, "--keep goes with --compact"},
+      {{"dedupe", "IN", "--compact", "--keep", "0..5", "-o", "OUT"}, 2, "keep must be codes A..B"},
+      {{"dedupe", "IN", "--compact", "--keep", "9..3", "-o", "OUT"}, 2, "keep must be codes A..B"},
+      {{"dedupe", "IN", "--compact", "--keep", "12", "-o", "OUT"}, 2, "keep must be codes A..B"},
+      {{"dedupe", "IN", "--compact", "--keep", "1..128", "-o", "OUT"}, 2, "<= 127, not '1..128'"},
+      {{"usage", "IN", "--max", "3"}, 2, "unknown option '--max'"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = c.args;
