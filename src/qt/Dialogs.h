@@ -8,6 +8,7 @@ class TextExportDialog;
 class MapExportDialog;
 class AtariMapExportDialog;
 class ImageExportDialog;
+class ReduceDialog;
 
 void RunPalettePickerWindow(QWidget* mainWindow, PalettePicker& picker);
 void RunFontRangeWindow(QWidget* mainWindow, FontRangeDialog& dialog);
@@ -15,3 +16,4 @@ void RunTextExportWindow(QWidget* mainWindow, TextExportDialog& dialog);
 void RunMapExportWindow(QWidget* mainWindow, MapExportDialog& dialog);
 void RunAtariMapExportWindow(QWidget* mainWindow, AtariMapExportDialog& dialog);
 void RunImageExportWindow(QWidget* mainWindow, ImageExportDialog& dialog);
+void RunReduceWindow(QWidget* mainWindow, ReduceDialog& dialog);

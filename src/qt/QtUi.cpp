@@ -361,6 +361,8 @@ void QtUi::RunImageExportDialog(ImageExportDialog& dialog) {
   RunImageExportWindow(Parent(), dialog);
 }
 
+void QtUi::RunReduceDialog(ReduceDialog& dialog) { RunReduceWindow(Parent(), dialog); }
+
 ViewEditorWindow* QtUi::OpenView() const {
   return view_ && !view_->Finished() ? view_.data() : nullptr;
 }

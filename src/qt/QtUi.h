@@ -54,6 +54,7 @@ class QtUi : public Ui {
   void RunMapExportDialog(MapExportDialog& dialog) override;
   void RunAtariMapExportDialog(AtariMapExportDialog& dialog) override;
   void RunImageExportDialog(ImageExportDialog& dialog) override;
+  void RunReduceDialog(ReduceDialog& dialog) override;
 
   void OpenViewWindow() override;
   void SetViewOnTop(bool onTop) override;

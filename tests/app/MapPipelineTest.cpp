@@ -292,7 +292,7 @@ TEST_F(MapPipelineTest, RandomEventsKeepThePictureAndTheHistoryTrue) {
         editor.Map(Mouse(T::Move, column, row, 0));
         Click(column, row);
         break;
-      case 6: editor.Map(Event::Wheel(Gadget::MapCanvas, 10, 10, pick(3) - 1, pick(2) ? kShift : 0)); break;
+      case 6: editor.Map(Event::Wheel(Gadget::MapCanvas, 10, 10, pick(3) - 1, pick(2) ? int(kShift) : 0)); break;
       case 7: editor.Map(Event::Menu(pick(2) ? kZoomInMenuId : kZoomOutMenuId)); break;
       case 8: editor.Map(Event::Value(pick(2) ? Gadget::MapRowMode : Gadget::MapRowFont, 1 + pick(3))); break;
       case 9:
@@ -318,7 +318,7 @@ TEST_F(MapPipelineTest, RandomEventsKeepThePictureAndTheHistoryTrue) {
         editor.Map(pick(3) ? Event::KeyDown(0, 32 + pick(95)) : Event::KeyDown(keys[pick(4)]));
         break;
       }
-      case 15: Click(column, row, pick(2) ? kMiddleButton : kLeftButton, pick(2) ? kAlt : 0); break;
+      case 15: Click(column, row, pick(2) ? kMiddleButton : kLeftButton, pick(2) ? int(kAlt) : 0); break;
       case 16:
         editor.Map(pick(2) ? Event::KeyDown(kKeyEscape) : Event::Value(Gadget::MapRowOwnColors, pick(2)));
         break;

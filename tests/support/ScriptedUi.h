@@ -113,6 +113,23 @@ class ScriptedUi : public Ui {
     ++mapWindowShows;
   }
   void SetMapStatus(const std::string& text) override { mapStatus = text; }
+  // The Usage window: how often it opened, what it was last told, how often.
+  int usageWindowsOpened = 0;
+  int usageShows = 0;
+  UsageShown usageShown;
+  void OpenUsageWindow() override { ++usageWindowsOpened; }
+  void ShowUsage(const UsageShown& shown) override {
+    usageShown = shown;
+    ++usageShows;
+  }
+  // Checkable menu items of the main window, as last told.
+  std::map<int, bool> menuChecks;
+  void SetMenuChecked(int menuId, bool ticked) override { menuChecks[menuId] = ticked; }
+  // Unscripted, the reduce dialog is cancelled.
+  std::function<void(ReduceDialog&)> onReduceDialog;
+  void RunReduceDialog(ReduceDialog& dialog) override {
+    if (onReduceDialog) onReduceDialog(dialog);
+  }
   bool AskMapSize(const std::string& title, int& width, int& height) override;
   // The text questions: what each started from, and the answers (none: cancelled).
   std::deque<std::string> textAnswers;
@@ -161,6 +178,7 @@ class FreshEditor {
   int Main(const Event& e) { return Dispatch(ed, AppWindow::Main, e); }
   int View(const Event& e);
   int Map(const Event& e);
+  int Usage(const Event& e) { return Dispatch(ed, AppWindow::Usage, e); }
 };
 
 // Everything an event or a load may change: the document and the session.

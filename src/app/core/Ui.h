@@ -17,6 +17,7 @@ class TextExportDialog;
 class ImageExportDialog;
 class MapExportDialog;
 class AtariMapExportDialog;
+class ReduceDialog;
 struct ColourRamp;
 
 // Each set of buttons has a safe answer, the one Escape and the close box
@@ -137,6 +138,9 @@ class Ui {
   // that differs from what it was last told).
   virtual void OpenUsageWindow() {}
   virtual void ShowUsage(const UsageShown& shown) { (void)shown; }
+  // Characters > Reduce to N characters...: runs the dialog until it is
+  // accepted or cancelled. Without one, nothing is reduced.
+  virtual void RunReduceDialog(ReduceDialog& dialog) { (void)dialog; }
   // A checkable item of the main window's menus shows ticked or not.
   virtual void SetMenuChecked(int menuId, bool ticked) { (void)menuId; (void)ticked; }
   // Asks the register and the two colours of a colour ramp over map rows,

@@ -10,13 +10,7 @@
 #include "app/settings/Remembered.h"
 #include "map/CharMerge.h"
 
-namespace {
-
-// Runs op on the current font, with the view map and the sets counted for
-// it as the editor shows them, and makes the document's and every map's
-// change one step: the maps it rewrote are kept whole on both sides.
-template <class Op>
-int RewriteCurrentFont(Editor& ed, Op op) {
+int RewriteCurrentFont(Editor& ed, const FontRewrite& op) {
   CommitChanges(ed);
   MapEditorState& m = ed.mapEditor;
   const int font = ed.session.CurrentFont;
@@ -43,6 +37,8 @@ int RewriteCurrentFont(Editor& ed, Op op) {
   ShowHistory(ed);
   return count;
 }
+
+namespace {
 
 std::string Characters(int n) { return std::to_string(n) + (n == 1 ? " character" : " characters"); }
 

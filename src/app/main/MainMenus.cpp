@@ -11,6 +11,7 @@
 #include "app/map/MapEditor.h"
 #include "app/main/MainLayout.h"
 #include "app/main/PictureCommands.h"
+#include "app/main/ReduceDialog.h"
 #include "app/history/Undo.h"
 #include "app/main/Zoom.h"
 #include "app/usage/UsageWindow.h"
@@ -89,6 +90,7 @@ const MenuItem kCharacters[] = {
     {kMergeDuplicatesMenuId, "Merge duplicates", 0, kNoModifier, MergeDuplicatesOfCurrentFont},
     {kCompactFontMenuId, "Compact font", 0, kNoModifier, CompactCurrentFont},
     {kUsageMenuId, "Usage...", 0, kNoModifier, OpenUsageWindow},
+    {kReduceMenuId, "Reduce to N characters...", 0, kNoModifier, ReduceCurrentFont},
 };
 // The desktop's usual keys, besides the items' own: the menu texts name them
 // after the item's key, and they follow the items' shortcuts in the list.
