@@ -400,6 +400,10 @@ void QtUi::ShowMapWindow(const MapWindowShown& shown) {
   if (MapEditorWindow* map = MapWindow()) map->Show(shown);
 }
 
+void QtUi::ShowViewMapArea(int x, int y, int w, int h) {
+  if (ViewEditorWindow* view = OpenView()) view->ShowMapArea(x, y, w, h);
+}
+
 UsageWindow* QtUi::UsageWindowShown() const {
   return usage_ && !usage_->Finished() ? usage_.data() : nullptr;
 }

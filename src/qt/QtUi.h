@@ -66,6 +66,7 @@ class QtUi : public Ui {
   void MapPainted() override;
   void ShowMapWindow(const MapWindowShown& shown) override;
   void SetMapStatus(const std::string& text) override;
+  void ShowViewMapArea(int x, int y, int w, int h) override;
   void OpenUsageWindow() override;
   void ShowUsage(const UsageShown& shown) override;
   void SetMenuChecked(int menuId, bool ticked) override;

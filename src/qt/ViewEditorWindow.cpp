@@ -147,3 +147,7 @@ void ViewEditorWindow::SetOnTop(bool onTop) {
   // Changing a window's flags hides it.
   if (visible) show();
 }
+
+void ViewEditorWindow::ShowMapArea(int x, int y, int w, int h) {
+  if (mapArea_) mapArea_->ensureVisible(x + w / 2, y + h / 2, w, h);
+}

@@ -18,6 +18,8 @@ class ViewEditorWindow : public QWidget {
   // Places a gadget; the map canvas's place is that of its scroll area.
   void PlaceGadget(Gadget g, int x, int y, int w, int h);
   void SetOnTop(bool onTop);
+  // Scrolls the map canvas so that this part of it shows.
+  void ShowMapArea(int x, int y, int w, int h);
   // Its handler said it is done: it is hidden and about to be deleted.
   bool Finished() const { return finished_; }
 

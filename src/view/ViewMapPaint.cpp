@@ -173,3 +173,15 @@ void PaintViewMapCells(const Document& doc, const Session& session, PixelBuffer&
       if (cells[MapCellIndex(c, r)])
         PaintMapCell(buf, doc.ViewMap, painting.Glyphs(), painting.overlay, c, r);
 }
+
+void OutlineViewMapCell(PixelBuffer& buf, int column, int row) {
+  constexpr Pixel kMark = MakePixel(255, 200, 0);
+  const int left = kViewMapGeometry.CellLeft(column), top = kViewMapGeometry.CellTop(row);
+  const int size = kViewMapGeometry.CellSize();
+  for (int inset = 0; inset < 2; ++inset) {
+    buf.HLine(left + inset, top + inset, size - 2 * inset, kMark);
+    buf.HLine(left + inset, top + size - 1 - inset, size - 2 * inset, kMark);
+    buf.VLine(left + inset, top + inset, size - 2 * inset, kMark);
+    buf.VLine(left + size - 1 - inset, top + inset, size - 2 * inset, kMark);
+  }
+}

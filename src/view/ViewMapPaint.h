@@ -17,6 +17,10 @@ constexpr int kViewMapWidth = kViewMapGeometry.Width(), kViewMapHeight = kViewMa
 void PaintViewMap(const Document& doc, const Session& session, PixelBuffer& buf, int previewX,
                   int previewY);
 
+// The frame round a cell that the Usage window shows as a use of a character,
+// over what the cell shows.
+void OutlineViewMapCell(PixelBuffer& buf, int column, int row);
+
 // Map cells by MapCellIndex.
 using MapCellSet = std::bitset<kMapColumns * kMapRows>;
 constexpr int MapCellIndex(int column, int row) { return kMapColumns * row + column; }

@@ -10,7 +10,9 @@
 #include "app/main/BudgetCommands.h"
 #include "app/main/ReduceDialog.h"
 #include "app/usage/UsageWindow.h"
+#include "app/core/Repaint.h"
 #include "render/Canvases.h"
+#include "view/ViewMapPaint.h"
 #include "app/map/MapEditor.h"
 #include "app/map/MapList.h"
 #include "map/CharUsage.h"
@@ -206,6 +208,24 @@ TEST_F(BudgetCommandsTest, EveryUseOfACharacterIsSteppedToWhereItIs) {
   EXPECT_EQ(ui.usageShown.step.rfind("Use 1 of ", 0), 0u) << "after the last comes the first";
   editor.Usage(Event::Press(Gadget::UsagePrevious));
   EXPECT_EQ(ui.usageShown.step.rfind("Use " + std::to_string(total) + " of ", 0), 0u);
+}
+
+TEST_F(BudgetCommandsTest, AUseInTheViewMapIsFramedThere) {
+  editor.Main(Event::Menu(kUsageMenuId));
+  editor.Usage(Event::Value(Gadget::UsageList, 71));
+  // The view map's use comes after every map's: the previous of the first.
+  editor.Usage(Event::Press(Gadget::UsagePrevious));
+  EXPECT_EQ(ui.usageShown.step.find("view map, column 2, row 2"), ui.usageShown.step.size() - 25) << ui.usageShown.step;
+  EXPECT_TRUE(editor.session.ViewEditorOpen);
+  const PixelBuffer& view = editor.ed.CanvasBuffer(Canvas::ViewMap);
+  const Pixel frame = view.At(kViewMapGeometry.CellLeft(2), kViewMapGeometry.CellTop(2) + 5);
+  EXPECT_EQ(frame, MakePixel(255, 200, 0));
+  PixelBuffer whole(kViewMapWidth, kViewMapHeight);
+  PaintWholeCanvas(editor.ed, Canvas::ViewMap, whole);
+  EXPECT_TRUE(SamePixels(whole, view)) << "the frame is part of the canvas";
+  // The next use is in a map: the frame goes.
+  editor.Usage(Event::Press(Gadget::UsageNext));
+  EXPECT_NE(view.At(kViewMapGeometry.CellLeft(2), kViewMapGeometry.CellTop(2) + 5), frame);
 }
 
 TEST_F(BudgetCommandsTest, TheStripShadesWhatNothingUsesAndTheStatusCounts) {

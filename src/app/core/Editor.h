@@ -51,6 +51,10 @@ struct Editor {
   // The view map's set preview: the map cell under its top-left cell, or
   // column -1 for none.
   int previewColumn = -1, previewRow = 0;
+  // The view map cell framed as a use of a character (column -1: none), and
+  // the one the canvas shows framed.
+  int viewMarkColumn = -1, viewMarkRow = 0;
+  int viewMarkPaintedColumn = -1, viewMarkPaintedRow = 0;
   MapEditorState mapEditor;
   UsageState usage;
   // The map window's view as painted (its size is the view's).

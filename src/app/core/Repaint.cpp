@@ -39,7 +39,11 @@ void Paint(Editor& ed, Canvas c) {
 
 void PaintWholeCanvas(const Editor& ed, Canvas c, PixelBuffer& buf) {
   if (Painter paint = PainterOf(c)) return paint(ed.doc, ed.session, buf);
-  if (c == Canvas::ViewMap) return PaintViewMap(ed.doc, ed.session, buf, PreviewX(ed), PreviewY(ed));
+  if (c == Canvas::ViewMap) {
+    PaintViewMap(ed.doc, ed.session, buf, PreviewX(ed), PreviewY(ed));
+    if (ed.viewMarkColumn >= 0) OutlineViewMapCell(buf, ed.viewMarkColumn, ed.viewMarkRow);
+    return;
+  }
   if (c == Canvas::AnimCanvas) {
     if (!IsSetNumber(ed.anim.shown)) return buf.Fill(0, 0, kThumbSize, kThumbSize, MakePixel(0, 0, 0));
     return PaintSetPicture(ed.doc, ed.session, ed.anim.shown, buf);
@@ -188,12 +192,22 @@ void PaintChanges(Editor& ed) {
   if (a.Swatches()) PaintAllSwatches(ed);
   if (ed.changes.indicators) UpdateButtonIndicators(ed);
   if (s.ViewEditorOpen) {
+    MapCellSet cells = a.MapCells(ed.previewColumn, ed.previewRow);
+    if (ed.viewMarkPaintedColumn != ed.viewMarkColumn || ed.viewMarkPaintedRow != ed.viewMarkRow) {
+      if (ed.viewMarkPaintedColumn >= 0) cells.set(MapCellIndex(ed.viewMarkPaintedColumn, ed.viewMarkPaintedRow));
+      if (ed.viewMarkColumn >= 0) cells.set(MapCellIndex(ed.viewMarkColumn, ed.viewMarkRow));
+    }
     if (a.Whole(Canvas::ViewMap)) {
       Paint(ed, Canvas::ViewMap);
-    } else if (const MapCellSet cells = a.MapCells(ed.previewColumn, ed.previewRow); cells.any()) {
-      PaintViewMapCells(doc, s, ed.CanvasBuffer(Canvas::ViewMap), PreviewX(ed), PreviewY(ed), cells);
+    } else if (cells.any()) {
+      PixelBuffer& buf = ed.CanvasBuffer(Canvas::ViewMap);
+      PaintViewMapCells(doc, s, buf, PreviewX(ed), PreviewY(ed), cells);
+      if (ed.viewMarkColumn >= 0 && cells.test(MapCellIndex(ed.viewMarkColumn, ed.viewMarkRow)))
+        OutlineViewMapCell(buf, ed.viewMarkColumn, ed.viewMarkRow);
       ed.ui.CanvasPainted(Canvas::ViewMap);
     }
+    ed.viewMarkPaintedColumn = ed.viewMarkColumn;
+    ed.viewMarkPaintedRow = ed.viewMarkRow;
   }
   PaintMapChanges(ed);
   ed.changes = Changes{};

@@ -134,6 +134,8 @@ class Ui {
   virtual void MapPainted() {}
   virtual void ShowMapWindow(const MapWindowShown& shown) { (void)shown; }
   virtual void SetMapStatus(const std::string& text) { (void)text; }
+  // The view editor's scroll area brings this part of its map canvas into view.
+  virtual void ShowViewMapArea(int x, int y, int w, int h) { (void)x; (void)y; (void)w; (void)h; }
   // The modeless Usage window: opened, and told what it shows (only when
   // that differs from what it was last told).
   virtual void OpenUsageWindow() {}

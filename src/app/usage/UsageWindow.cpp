@@ -9,6 +9,7 @@
 #include "app/map/MapList.h"
 #include "app/view/ViewEditor.h"
 #include "map/CharUses.h"
+#include "render/CanvasGeometry.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ std::string UseText(const Editor& ed, const CharUse& use) {
 // Shows the use where it is: the map scrolled to it with its cell selected,
 // the view editor opened, or the set made current with the cell's character.
 void GoToUse(Editor& ed, const CharUse& use) {
+  ed.viewMarkColumn = -1;
   switch (use.place) {
     case CharUse::Place::Map: {
       OpenMapEditor(ed);
@@ -45,7 +47,13 @@ void GoToUse(Editor& ed, const CharUse& use) {
       m.currentRow = use.row;
       return;
     }
-    case CharUse::Place::ViewMap: OpenViewEditor(ed); return;
+    case CharUse::Place::ViewMap:
+      OpenViewEditor(ed);
+      ed.viewMarkColumn = use.column;
+      ed.viewMarkRow = use.row;
+      ed.ui.ShowViewMapArea(kViewMapGeometry.CellLeft(use.column), kViewMapGeometry.CellTop(use.row),
+                            kViewMapGeometry.CellSize(), kViewMapGeometry.CellSize());
+      return;
     case CharUse::Place::Set: {
       Session& s = ed.session;
       s.CurrentSet = use.map;

@@ -62,6 +62,7 @@ void OnGadget(Editor& ed, const Event& e) {
   Session& s = ed.session;
   switch (e.gadget) {
     case Gadget::ViewMapCanvas:
+      if (e.type == CanvasEventType::Press) ed.viewMarkColumn = -1;
       FollowStroke(ed.stroke, kViewMapGeometry.Cells(), e,
                    [&](const Event& at) { OnMapMouse(ed, at); });
       break;
