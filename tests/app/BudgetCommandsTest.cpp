@@ -129,6 +129,29 @@ TEST_F(BudgetCommandsTest, CompactPutsTheUsedCharactersFirst) {
   EXPECT_TRUE(WorkspaceOf(editor.ed).maps == merged.maps);
 }
 
+TEST_F(BudgetCommandsTest, CompactCanKeepARangeOfCodesInPlace) {
+  editor.Main(Event::Menu(kMergeDuplicatesMenuId));
+  const std::vector<PixelBuffer> pictures = Pictures();
+  const Workspace merged = WorkspaceOf(editor.ed);
+  // Refused answers and a cancelled question change nothing.
+  for (const char* wrong : {"58..33", "0..10", "33..128", "letters", "33..58x"}) {
+    ui.textAnswers.push_back(wrong);
+    editor.Main(Event::Menu(kCompactKeepingMenuId));
+    EXPECT_NE(ui.messages.back().text.find("'" + std::string(wrong) + "' is not"), std::string::npos) << wrong;
+  }
+  editor.Main(Event::Menu(kCompactKeepingMenuId));
+  EXPECT_TRUE(WorkspaceOf(editor.ed).doc == merged.doc);
+  EXPECT_EQ(ui.textsAsked.back(), "33..58");
+
+  ui.textAnswers.push_back("33..58");
+  editor.Main(Event::Menu(kCompactKeepingMenuId));
+  EXPECT_NE(ui.messages.back().text.find("Codes 33..58 stayed where they were."), std::string::npos)
+      << ui.messages.back().text;
+  EXPECT_TRUE(SamePictures(Pictures(), pictures));
+  for (int c = 33; c <= 58; ++c) EXPECT_EQ(editor.doc.FontBank[1][c], merged.doc.FontBank[1][c]) << c;
+  EXPECT_NE(WorkspaceOf(editor.ed).maps, merged.maps) << "the codes above 58 moved down";
+}
+
 TEST_F(BudgetCommandsTest, AFontWithNothingToGiveChangesNothing) {
   // Nothing uses font 3 (the view map and the sets, which count for the
   // current font, are empty), and its glyphs all differ.

@@ -1,5 +1,6 @@
 #include "app/main/BudgetCommands.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -55,16 +56,61 @@ void MergeDuplicatesOfCurrentFont(Editor& ed) {
                 MessageButtons::Ok);
 }
 
-void CompactCurrentFont(Editor& ed) {
-  const int moved = RewriteCurrentFont(ed, [](Document& doc, std::span<AtariMap* const> maps, int font,
-                                              int viewFont) { return CompactFont(doc, maps, font, viewFont); });
+namespace {
+
+void Compact(Editor& ed, int keepFirst, int keepLast) {
+  const int moved = RewriteCurrentFont(ed, [&](Document& doc, std::span<AtariMap* const> maps, int font,
+                                               int viewFont) {
+    return CompactFont(doc, maps, font, viewFont, keepFirst, keepLast);
+  });
+  const std::string kept = keepFirst <= keepLast ? " Codes " + std::to_string(keepFirst) + ".." +
+                                                       std::to_string(keepLast) + " stayed where they were."
+                                                 : "";
   ed.ui.Message("Compact font",
                 moved == 0 ? "The characters in use of font " + std::to_string(ed.session.CurrentFont) +
-                                 " are the lowest codes already."
+                                 " are the lowest codes already." + kept
                            : Characters(moved) + " of font " + std::to_string(ed.session.CurrentFont) +
                                  " moved: the ones in use now take the lowest codes (code 0 stays), every "
-                                 "reference rewritten.",
+                                 "reference rewritten." + kept,
                 MessageButtons::Ok);
+}
+
+// "33..58" (or "33-58"): codes first..last within 1..127, first <= last.
+bool ParseKeptCodes(const std::string& text, int& first, int& last) {
+  const std::size_t dots = text.find("..");
+  const std::size_t dash = text.find('-');
+  const std::size_t at = dots != std::string::npos ? dots : dash;
+  if (at == std::string::npos) return false;
+  const std::size_t skip = dots != std::string::npos ? 2 : 1;
+  try {
+    std::size_t used = 0;
+    first = std::stoi(text.substr(0, at), &used);
+    if (text.find_first_not_of(" ", used) < at) return false;
+    const std::string rest = text.substr(at + skip);
+    last = std::stoi(rest, &used);
+    if (rest.find_first_not_of(" ", used) != std::string::npos) return false;
+  } catch (const std::exception&) {
+    return false;
+  }
+  return first >= 1 && first <= last && last < kCharCount;
+}
+
+}  // namespace
+
+void CompactCurrentFont(Editor& ed) { Compact(ed, 1, 0); }
+
+void CompactCurrentFontKeeping(Editor& ed) {
+  std::string text = "33..58";
+  if (!ed.ui.AskText("Compact font", "Codes that stay where they are (from..to):", text)) return;
+  int first = 0, last = 0;
+  if (!ParseKeptCodes(text, first, last)) {
+    ed.ui.Message("Compact font",
+                  "The codes to keep must be two codes from 1 to " + std::to_string(kCharCount - 1) +
+                      ", the first not above the second, such as 33..58; '" + text + "' is not.",
+                  MessageButtons::Ok);
+    return;
+  }
+  Compact(ed, first, last);
 }
 
 void ShadeUnusedCharacters(Editor& ed) {

@@ -7,7 +7,7 @@
 
 #include "app/core/Editor.h"
 
-constexpr int kMergeDuplicatesMenuId = 42, kCompactFontMenuId = 43;
+constexpr int kMergeDuplicatesMenuId = 42, kCompactFontMenuId = 43, kCompactKeepingMenuId = 47;
 
 // Rewrites the current font's characters and every reference to them:
 // op(doc, maps, font, viewFont) with every map of the list, the view map and
@@ -19,6 +19,9 @@ int RewriteCurrentFont(Editor& ed, const FontRewrite& op);
 
 void MergeDuplicatesOfCurrentFont(Editor& ed);
 void CompactCurrentFont(Editor& ed);
+// Characters > Compact font keeping codes...: the same, with a range of
+// codes asked for (the letters, 33..58, say) left where they are.
+void CompactCurrentFontKeeping(Editor& ed);
 // View > Shade unused characters: the strip dims the characters of the
 // current font that nothing uses, or stops.
 void ShadeUnusedCharacters(Editor& ed);

@@ -91,6 +91,7 @@ const MenuItem kCharacters[] = {
     {kCompactFontMenuId, "Compact font", 0, kNoModifier, CompactCurrentFont},
     {kUsageMenuId, "Usage...", 0, kNoModifier, OpenUsageWindow},
     {kReduceMenuId, "Reduce to N characters...", 0, kNoModifier, ReduceCurrentFont},
+    {kCompactKeepingMenuId, "Compact font keeping codes...", 0, kNoModifier, CompactCurrentFontKeeping},
 };
 // The desktop's usual keys, besides the items' own: the menu texts name them
 // after the item's key, and they follow the items' shortcuts in the list.
