@@ -7,6 +7,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "app/core/Gadgets.h"
@@ -55,6 +56,20 @@ struct Changes {
   }
   void MapWholeShown() { mapWhole = true; }
   bool MapChanged() const { return !mapEdits.empty() || mapWhole || mapShownFirst <= mapShownLast; }
+
+  // Some glyph of some font changed: 64 bits at a time, as most events change none.
+  bool AnyGlyph() const {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(glyphRows.data());
+    constexpr std::size_t kBytes = sizeof glyphRows;
+    static_assert(kBytes % 8 == 0);
+    uint64_t any = 0;
+    for (std::size_t i = 0; i < kBytes; i += 8) {
+      uint64_t word;
+      std::memcpy(&word, bytes + i, 8);
+      any |= word;
+    }
+    return any != 0;
+  }
 
   // The button colours, shown in the indicators.
   void Indicators() { indicators = true; }

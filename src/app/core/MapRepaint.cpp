@@ -56,10 +56,7 @@ bool WholeMapChanged(const Changes& ch) {
 // as runs of a row.
 void GlyphAreas(const Changes& ch, const AtariMap& map, const CellRect& view, std::vector<CellRect>& areas) {
   // Most events change no glyph at all.
-  const bool any = std::any_of(ch.glyphRows.begin(), ch.glyphRows.end(), [](const auto& rows) {
-    return std::any_of(rows.begin(), rows.end(), [](uint8_t m) { return m != 0; });
-  });
-  if (!any) return;
+  if (!ch.AnyGlyph()) return;
   for (int r = view.row; r < view.row + view.rows; ++r) {
     const auto& changed = ch.glyphRows[map.rows[std::size_t(r)].font];
     if (std::all_of(changed.begin(), changed.end(), [](uint8_t m) { return m == 0; })) continue;

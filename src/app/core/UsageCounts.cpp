@@ -14,12 +14,6 @@ bool CountsMayHaveMoved(const Changes& ch) {
   return ch.MapChanged() || ch.sets.any() || ch.mapCells.any() || ch.whole.any();
 }
 
-bool AnyGlyphChanged(const Changes& ch) {
-  return std::any_of(ch.glyphRows.begin(), ch.glyphRows.end(), [](const auto& rows) {
-    return std::any_of(rows.begin(), rows.end(), [](uint8_t m) { return m != 0; });
-  });
-}
-
 std::bitset<kCharCount> UnusedOfCurrentFont(Editor& ed) {
   std::bitset<kCharCount> unused;
   const int font = ed.session.CurrentFont;
@@ -56,7 +50,7 @@ void NoteUsageChanges(Editor& ed) {
     u.counts.reset();
     u.dirty = true;
   }
-  if (AnyGlyphChanged(ed.changes)) u.dirty = true;
+  if (ed.changes.AnyGlyph()) u.dirty = true;
   const std::bitset<kCharCount> shaded = u.shade ? UnusedOfCurrentFont(ed) : std::bitset<kCharCount>{};
   if (shaded != ed.session.StripShaded) {
     ed.session.StripShaded = shaded;
