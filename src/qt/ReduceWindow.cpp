@@ -52,9 +52,11 @@ void RunReduceWindow(QWidget* mainWindow, ReduceDialog& logic) {
   auto* summary = new QLabel(Q(logic.Summary()), &dialog);
   summary->setObjectName("reduceSummary");
   layout->addWidget(summary);
-  layout->addWidget(new QLabel(Q(logic.PreviewName()), &dialog));
+  auto* name = new QLabel(Q(logic.PreviewName()), &dialog);
+  name->setObjectName("reducePreviewName");
+  layout->addWidget(name);
   auto* pictures = new QHBoxLayout;
-  AddPicture(pictures, dialog, "Before", "reduceBefore", logic.Before());
+  CanvasWidget* before = AddPicture(pictures, dialog, "Before", "reduceBefore", logic.Before());
   CanvasWidget* after = AddPicture(pictures, dialog, "After", "reduceAfter", logic.After());
   layout->addLayout(pictures, 1);
   auto* buttons = new QHBoxLayout;
@@ -69,9 +71,14 @@ void RunReduceWindow(QWidget* mainWindow, ReduceDialog& logic) {
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
 
-  QObject::connect(budget, &QSpinBox::valueChanged, &dialog, [&, summary, after](int n) {
+  QObject::connect(budget, &QSpinBox::valueChanged, &dialog, [&, summary, name, before, after](int n) {
     logic.SetBudget(n);
     summary->setText(Q(logic.Summary()));
+    name->setText(Q(logic.PreviewName()));
+    // What the preview shows may be another map now, of another size.
+    before->resize(logic.Before().Width(), logic.Before().Height());
+    after->resize(logic.After().Width(), logic.After().Height());
+    before->update();
     after->update();
   });
   QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);

@@ -279,9 +279,11 @@ TEST_F(BudgetCommandsTest, TheStripShadesWhatNothingUsesAndTheStatusCounts) {
   plain = Plain();
   EXPECT_EQ(at(strip, 100, 0), at(plain, 100, 0)) << "used now: no longer shaded";
   editor.Main(StripHover(100));
-  EXPECT_EQ(ui.status[1], "Used 1 time");
+  EXPECT_EQ(ui.status[1], "Font: 1, $64 (100) used 1 time");
   editor.Main(StripHover(120));
-  EXPECT_EQ(ui.status[1], "Not used");
+  EXPECT_EQ(ui.status[1], "Font: 1, $78 (120) not used");
+  editor.Main(Event::Mouse(Gadget::FontStrip, CanvasEventType::Exit, 0, 0, 0));
+  EXPECT_EQ(ui.status[1], "Font: ") << "the field's own text comes back";
   editor.Map(Event::Mouse(Gadget::MapCanvas, CanvasEventType::Move, 16 + 8, 16 + 8, 0));
   EXPECT_NE(ui.mapStatus.find("; used 1 time in font 1"), std::string::npos) << ui.mapStatus;
 

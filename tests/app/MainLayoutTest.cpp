@@ -66,8 +66,9 @@ TEST(MainLayout, EveryShortcutReachesItsMenuItem) {
   }
   for (const Shortcut& s : shortcuts)
     for (const Shortcut& other : shortcuts) {
-      if (&s != &other)
+      if (&s != &other) {
         EXPECT_FALSE(s.key == other.key && s.modifiers == other.modifiers) << "menu " << s.menuId;
+      }
     }
 }
 

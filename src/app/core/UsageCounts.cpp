@@ -61,8 +61,8 @@ void NoteUsageChanges(Editor& ed) {
 std::string UseCountText(Editor& ed, int font, int code) {
   if (!IsFontNumber(font) || !IsCharCode(code)) return {};
   const CharCount& n = UsageNow(ed)[std::size_t(font)].chars[std::size_t(code)];
-  if (n.count == 0) return "Not used";
-  std::string text = "Used " + std::to_string(n.count) + (n.count == 1 ? " time" : " times");
+  if (n.count == 0) return "not used";
+  std::string text = "used " + std::to_string(n.count) + (n.count == 1 ? " time" : " times");
   if (n.inverse > 0) text += " (" + std::to_string(n.inverse) + " inverse)";
   return text;
 }

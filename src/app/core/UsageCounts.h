@@ -13,5 +13,5 @@ const UsageTable& UsageNow(Editor& ed);
 // At the end of an event: forgets the counts when what it changed may move
 // them, and shades the strip's unused characters anew when that changed.
 void NoteUsageChanges(Editor& ed);
-// "Used 12 times (3 inverse)" or "Not used", for the status bars.
+// "used 12 times (3 inverse)" or "not used", for the status bars.
 std::string UseCountText(Editor& ed, int font, int code);

@@ -3,6 +3,7 @@
 #include "app/core/UsageCounts.h"
 #include "app/core/HitRegion.h"
 #include "app/main/MainActions.h"
+#include "app/main/MainLayout.h"
 #include "app/core/Repaint.h"
 #include "app/core/Strokes.h"
 #include "app/core/Ui.h"
@@ -72,9 +73,11 @@ void SetThumbEvent(Editor& ed, const Event& e) {
 }
 
 void FontStripEvent(Editor& ed, const Event& e) {
-  // Leaving the strip gives the first status field back to the unsaved mark.
-  if (e.type == CanvasEventType::Exit && IsModified(ed)) {
-    ed.ui.SetStatusText(0, "Modified");
+  // Leaving the strip gives the first status field back to the unsaved mark,
+  // and the second its own text.
+  if (e.type == CanvasEventType::Exit) {
+    ed.ui.SetStatusText(1, kFontStatusText);
+    if (IsModified(ed)) ed.ui.SetStatusText(0, "Modified");
     return;
   }
   int code = FindHitRegion(kStripFirst, kStripLast, e.x, e.y);
@@ -91,7 +94,10 @@ void FontStripEvent(Editor& ed, const Event& e) {
     }
   }
   ed.ui.SetStatusText(0, "Char: " + CodeText(code));
-  ed.ui.SetStatusText(1, UseCountText(ed, s.CurrentFont, code));
+  // While the mouse is over the strip, the font's field tells how often the
+  // character under it is used.
+  ed.ui.SetStatusText(1, kFontStatusText + std::to_string(s.CurrentFont) + ", " + CodeText(code) + " " +
+                             UseCountText(ed, s.CurrentFont, code));
 }
 
 int SwatchIndex(Gadget g) {

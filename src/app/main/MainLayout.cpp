@@ -93,7 +93,7 @@ constexpr GadgetSpec kGadgets[] = {
 };
 static_assert(std::size(kGadgets) == kMainGadgetCount);
 
-constexpr StatusField kStatus[] = {{100, ""}, {500, "Font: "}, {350, "Project: "}};
+constexpr StatusField kStatus[] = {{100, ""}, {500, kFontStatusText}, {350, "Project: "}};
 
 }  // namespace
 

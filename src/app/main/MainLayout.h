@@ -27,6 +27,8 @@ std::span<const GadgetSpec> MainGadgets();
 
 constexpr const char* kMainTitle = "Glyphbench (ver$ 0.97.1) - Kestrelwood";
 constexpr int kMainWidth = 945;
+// The status bar's second field, as it starts.
+constexpr const char* kFontStatusText = "Font: ";
 constexpr int kMainHeight = 645;
 
 struct StatusField { int width; const char* text; };

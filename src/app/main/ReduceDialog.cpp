@@ -24,28 +24,40 @@ std::string Count(int64_t n, const char* one, const char* many) {
 }  // namespace
 
 ReduceDialog::ReduceDialog(Editor& ed) : ed_(ed), font_(ed.session.CurrentFont) {
-  const std::vector<const AtariMap*> maps = EveryMapNow(ed);
   if (IsFontNumber(font_))
     for (const CharCount& n : UsageNow(ed)[std::size_t(font_)].chars) used_ += n.count > 0;
-  // The open map when it shows the font, else the first that does, else the view map.
-  const MapEditorState& m = ed.mapEditor;
-  if (ShowsFont(m.map, font_)) {
-    previewMap_ = m.current;
+  SetBudget(std::max(used_ - 1, kReduceBudgetMin));
+}
+
+// The open map when the plan changes it, else what it changes most, else
+// the open map when it shows the font at all, else the view map.
+void ReduceDialog::ChoosePreview() {
+  const MapEditorState& m = ed_.mapEditor;
+  int chosen = -1;
+  int64_t most = plan_.viewPixels;
+  if (m.current < int(plan_.mapPixels.size()) && plan_.mapPixels[std::size_t(m.current)] > 0) {
+    chosen = m.current;
   } else {
-    for (std::size_t i = 0; i < maps.size() && previewMap_ < 0; ++i)
-      if (ShowsFont(*maps[i], font_)) previewMap_ = int(i);
+    for (std::size_t i = 0; i < plan_.mapPixels.size(); ++i)
+      if (plan_.mapPixels[i] > most) {
+        most = plan_.mapPixels[i];
+        chosen = int(i);
+      }
+    if (chosen < 0 && most == 0 && ShowsFont(m.map, font_)) chosen = m.current;
   }
+  if (chosen == previewMap_ && !previewName_.empty()) return;
+  previewMap_ = chosen;
   if (previewMap_ >= 0) {
     const bool open = previewMap_ == m.current;
-    previewColumn_ = open ? m.firstColumn : m.maps[std::size_t(previewMap_)].firstColumn;
-    previewRow_ = open ? m.firstRow : m.maps[std::size_t(previewMap_)].firstRow;
-    previewName_ = m.maps[std::size_t(previewMap_)].name + ", from column " + std::to_string(previewColumn_) +
-                   ", row " + std::to_string(previewRow_);
+    const ListedMap& listed = m.maps[std::size_t(previewMap_)];
+    previewColumn_ = open ? m.firstColumn : listed.firstColumn;
+    previewRow_ = open ? m.firstRow : listed.firstRow;
+    previewName_ = listed.name + ", from column " + std::to_string(previewColumn_) + ", row " +
+                   std::to_string(previewRow_);
   } else {
     previewName_ = "View map";
   }
-  PaintPreview(ed.doc, maps, before_);
-  SetBudget(std::max(used_ - 1, kReduceBudgetMin));
+  PaintPreview(ed_.doc, EveryMapNow(ed_), before_);
 }
 
 void ReduceDialog::PaintPreview(const Document& doc, const std::vector<const AtariMap*>& maps,
@@ -73,6 +85,7 @@ void ReduceDialog::SetBudget(int budget) {
   budget_ = std::clamp(budget, kReduceBudgetMin, kReduceBudgetMax);
   std::vector<const AtariMap*> maps = EveryMapNow(ed_);
   plan_ = PlanReduce(ed_.doc, maps, font_, ed_.session.CurrentFont, ViewMode(ed_), budget_);
+  ChoosePreview();
   // The after picture: the plan carried out on copies of the document and
   // of the map previewed.
   Document doc = ed_.doc;

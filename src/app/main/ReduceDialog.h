@@ -35,7 +35,8 @@ class ReduceDialog {
   std::string Summary() const;
   const PixelBuffer& Before() const { return before_; }
   const PixelBuffer& After() const { return after_; }
-  // What the preview shows: "Level 1, from column 0, row 0" or "View map".
+  // What the preview shows: "Level 1, from column 0, row 0" or "View map";
+  // where the plan changes pixels, so it may change with the budget.
   const std::string& PreviewName() const { return previewName_; }
 
   // OK: the plan carried out as one step; the editor says what it freed.
@@ -46,6 +47,7 @@ class ReduceDialog {
   bool Accepted() const { return accepted_; }
 
  private:
+  void ChoosePreview();
   void PaintPreview(const Document& doc, const std::vector<const AtariMap*>& maps, PixelBuffer& buf) const;
 
   Editor& ed_;

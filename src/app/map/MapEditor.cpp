@@ -1,7 +1,6 @@
 #include "app/map/MapEditor.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 
 #include "app/core/UsageCounts.h"
@@ -244,9 +243,7 @@ void OnMouse(Editor& ed, const Event& e) {
   // Counted while the mouse only hovers: a drag that draws changes the counts at every move.
   if (!text.empty() && e.type == CanvasEventType::Move && e.buttons == 0) {
     const int font = m.map.rows[std::size_t(row)].font;
-    std::string count = UseCountText(ed, font, m.map.At(column, row) & 0x7F);
-    if (!count.empty()) count[0] = char(std::tolower(count[0]));
-    text += "; " + count + " in font " + std::to_string(font);
+    text += "; " + UseCountText(ed, font, m.map.At(column, row) & 0x7F) + " in font " + std::to_string(font);
   }
   ed.ui.SetMapStatus(text);
   if (m.floating && (column != m.floatingColumn || row != m.floatingRow)) {
