@@ -51,6 +51,7 @@ UsageWindow::UsageWindow(QWidget* mainWindow, Editor& editor) : QWidget(mainWind
       {QStringLiteral("Code"), QStringLiteral("Count"), QStringLiteral("Inverse"), QStringLiteral("Same glyph as"),
        QStringLiteral("Where")});
   table_->verticalHeader()->hide();
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->horizontalHeader()->setStretchLastSection(true);

@@ -46,16 +46,8 @@ struct Budget {
       maps.push_back(std::move(map));
     }
   }
-  std::vector<AtariMap*> Pointers() {
-    std::vector<AtariMap*> p;
-    for (AtariMap& m : maps) p.push_back(&m);
-    return p;
-  }
-  std::vector<const AtariMap*> Readable() const {
-    std::vector<const AtariMap*> p;
-    for (const AtariMap& m : maps) p.push_back(&m);
-    return p;
-  }
+  std::vector<AtariMap*> Pointers() { return MapPointers(maps); }
+  std::vector<const AtariMap*> Readable() const { return ReadableMaps(maps); }
   std::vector<PixelBuffer> Pictures() const {
     std::vector<PixelBuffer> pictures;
     for (const AtariMap& m : maps) pictures.push_back(ZoomOnePicture(m, doc));

@@ -65,16 +65,8 @@ struct Workload {
       maps.push_back(std::move(map));
     }
   }
-  std::vector<AtariMap*> Pointers() {
-    std::vector<AtariMap*> p;
-    for (AtariMap& m : maps) p.push_back(&m);
-    return p;
-  }
-  std::vector<const AtariMap*> Readable() const {
-    std::vector<const AtariMap*> p;
-    for (const AtariMap& m : maps) p.push_back(&m);
-    return p;
-  }
+  std::vector<AtariMap*> Pointers() { return MapPointers(maps); }
+  std::vector<const AtariMap*> Readable() const { return ReadableMaps(maps); }
   std::mt19937 random;
   Document doc;
   std::vector<AtariMap> maps;

@@ -33,8 +33,7 @@ TEST(CharUsesTest, EveryUseIsFoundOnceInOrderAsTheCountsSay) {
     for (uint8_t& cell : map.cells) cell = uint8_t((cell & 0x80) | (cell % 24));
     owned.push_back(std::move(map));
   }
-  std::vector<const AtariMap*> maps;
-  for (const AtariMap& map : owned) maps.push_back(&map);
+  const std::vector<const AtariMap*> maps = ReadableMaps(owned);
   for (int viewFont : {1, 2}) {
     const UsageTable table = CountUsage(doc, maps, viewFont);
     for (int font = 1; font <= 3; ++font)

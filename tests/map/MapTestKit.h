@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "document/AtariMap.h"
 #include "document/Document.h"
@@ -23,6 +24,18 @@ inline AtariMap RandomMap(std::mt19937& random, int width, int height) {
 }
 
 // Every font drawn at random, the colour registers too.
+// The maps as the budget's functions take them.
+inline std::vector<AtariMap*> MapPointers(std::vector<AtariMap>& maps) {
+  std::vector<AtariMap*> p;
+  for (AtariMap& m : maps) p.push_back(&m);
+  return p;
+}
+inline std::vector<const AtariMap*> ReadableMaps(const std::vector<AtariMap>& maps) {
+  std::vector<const AtariMap*> p;
+  for (const AtariMap& m : maps) p.push_back(&m);
+  return p;
+}
+
 inline Document RandomDocument(std::mt19937& random) {
   Document doc;
   for (int f = 1; f <= kFontCount; ++f)
