@@ -82,3 +82,19 @@ MapWindowShown MapWindowShownOf(const MapEditorState& m, const Colors& colors) {
   s.currentMap = m.current;
   return s;
 }
+
+namespace {
+
+template <class State, class Pointer>
+std::vector<Pointer> MapsOf(State& m) {
+  std::vector<Pointer> maps;
+  for (std::size_t i = 0; i < m.maps.size(); ++i) maps.push_back(int(i) == m.current ? &m.map : &m.maps[i].map);
+  return maps;
+}
+
+}  // namespace
+
+std::vector<AtariMap*> EveryMap(MapEditorState& m) { return MapsOf<MapEditorState, AtariMap*>(m); }
+std::vector<const AtariMap*> EveryMap(const MapEditorState& m) {
+  return MapsOf<const MapEditorState, const AtariMap*>(m);
+}

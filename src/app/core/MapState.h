@@ -110,6 +110,10 @@ struct MapEditorState {
   bool shownValid = false;
 };
 
+// Every map of the list, in its order, the open one as the state holds it.
+std::vector<AtariMap*> EveryMap(MapEditorState& m);
+std::vector<const AtariMap*> EveryMap(const MapEditorState& m);
+
 // How the window paints the map at its present view.
 MapPaintOptions MapPaintOptionsOf(const MapEditorState& m);
 // Whole or partly visible cells across and down the view.

@@ -1,6 +1,7 @@
 #include "app/core/UsageCounts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -25,19 +26,10 @@ std::bitset<kCharCount> UnusedOfCurrentFont(Editor& ed) {
 
 }  // namespace
 
-std::vector<const AtariMap*> EveryMapNow(const Editor& ed) {
-  const MapEditorState& m = ed.mapEditor;
-  std::vector<const AtariMap*> maps;
-  for (std::size_t i = 0; i < m.maps.size(); ++i)
-    maps.push_back(int(i) == m.current ? &m.map : &m.maps[i].map);
-  if (m.maps.empty()) maps.push_back(&m.map);
-  return maps;
-}
-
 const UsageTable& UsageNow(Editor& ed) {
   UsageState& u = ed.usage;
   if (!u.counts || u.countedIds != MapIds(ed.mapEditor) || u.countedViewFont != ed.session.CurrentFont) {
-    u.counts = CountUsage(ed.doc, EveryMapNow(ed), ed.session.CurrentFont);
+    u.counts = CountUsage(ed.doc, EveryMap(std::as_const(ed.mapEditor)), ed.session.CurrentFont);
     u.countedIds = MapIds(ed.mapEditor);
     u.countedViewFont = ed.session.CurrentFont;
   }

@@ -6,8 +6,6 @@
 
 #include "app/core/Editor.h"
 
-// Every map of the list, in its order, the open one as the state holds it.
-std::vector<const AtariMap*> EveryMapNow(const Editor& ed);
 // The counts now; the view map and the sets count for the current font.
 const UsageTable& UsageNow(Editor& ed);
 // At the end of an event: forgets the counts when what it changed may move

@@ -1,6 +1,7 @@
 #include "app/main/ReduceDialog.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/core/Ui.h"
 #include "app/core/UsageCounts.h"
@@ -57,7 +58,7 @@ void ReduceDialog::ChoosePreview() {
   } else {
     previewName_ = "View map";
   }
-  PaintPreview(ed_.doc, EveryMapNow(ed_), before_);
+  PaintPreview(ed_.doc, EveryMap(std::as_const(ed_.mapEditor)), before_);
 }
 
 void ReduceDialog::PaintPreview(const Document& doc, const std::vector<const AtariMap*>& maps,
@@ -83,7 +84,7 @@ void ReduceDialog::PaintPreview(const Document& doc, const std::vector<const Ata
 
 void ReduceDialog::SetBudget(int budget) {
   budget_ = std::clamp(budget, kReduceBudgetMin, kReduceBudgetMax);
-  std::vector<const AtariMap*> maps = EveryMapNow(ed_);
+  std::vector<const AtariMap*> maps = EveryMap(std::as_const(ed_.mapEditor));
   plan_ = PlanReduce(ed_.doc, maps, font_, ed_.session.CurrentFont, ViewMode(ed_), budget_);
   ChoosePreview();
   // The after picture: the plan carried out on copies of the document and

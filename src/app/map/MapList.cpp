@@ -174,13 +174,6 @@ History::ListSide ListSideOf(const MapEditorState& m) {
   return side;
 }
 
-std::vector<AtariMap*> EveryMap(MapEditorState& m) {
-  std::vector<AtariMap*> maps;
-  for (std::size_t i = 0; i < m.maps.size(); ++i)
-    maps.push_back(int(i) == m.current ? &m.map : &m.maps[i].map);
-  return maps;
-}
-
 bool RoomForAnotherMap(Editor& ed, const char* title) {
   if (int(ed.mapEditor.maps.size()) < kWorkspaceMaxMaps) return true;
   Refuse(ed, title, "A workspace holds at most " + std::to_string(kWorkspaceMaxMaps) + " maps.");

@@ -26,8 +26,6 @@ void SwitchToMap(Editor& ed, int index);
 void ShowListSide(Editor& ed, const History::MapListChange& change, const History::ListSide& side);
 // The list as it is now, as one side of a change of it.
 History::ListSide ListSideOf(const MapEditorState& m);
-// Every map of the list, in its order, the open one as the state holds it.
-std::vector<AtariMap*> EveryMap(MapEditorState& m);
 // The index of the map of that id, or -1.
 int MapIndexOfId(const MapEditorState& m, int id);
 // base, or base with " 2", " 3"... added: a name no map of the list has.

@@ -1,6 +1,7 @@
 #include "app/usage/UsageWindow.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/core/Current.h"
 #include "app/core/Ui.h"
@@ -73,7 +74,7 @@ void Step(Editor& ed, int delta) {
   const int total = UsageNow(ed)[std::size_t(font)].chars[std::size_t(u.selected)].count;
   if (total == 0) return;
   u.step = u.step < 0 ? (delta > 0 ? 0 : total - 1) : ((u.step + delta) % total + total) % total;
-  const std::optional<CharUse> use = NthUse(ed.doc, EveryMapNow(ed), ed.session.CurrentFont, font, u.selected, u.step);
+  const std::optional<CharUse> use = NthUse(ed.doc, EveryMap(std::as_const(ed.mapEditor)), ed.session.CurrentFont, font, u.selected, u.step);
   if (use) GoToUse(ed, *use);
 }
 
@@ -120,7 +121,7 @@ UsageShown UsageShownOf(Editor& ed) {
   const FontUsage& usage = UsageNow(ed)[std::size_t(shown.font)];
   const std::array<int, kCharCount> twins = DuplicatesOf(ed.doc.FontBank[std::size_t(shown.font)]);
   const std::array<WhereUsed, kCharCount> where =
-      WhereEachUsed(ed.doc, EveryMapNow(ed), ed.session.CurrentFont, shown.font);
+      WhereEachUsed(ed.doc, EveryMap(std::as_const(ed.mapEditor)), ed.session.CurrentFont, shown.font);
   std::vector<std::string> names;
   for (const ListedMap& listed : ed.mapEditor.maps) names.push_back(listed.name);
   int used = 0, doubled = 0;
@@ -140,7 +141,7 @@ UsageShown UsageShownOf(Editor& ed) {
       shown.step = "Character " + CodeText(u.selected) + " is not used.";
     } else if (u.step < 0) {
       shown.step = "Character " + CodeText(u.selected) + ": " + Plural(total, "use", "uses") + ".";
-    } else if (const auto use = NthUse(ed.doc, EveryMapNow(ed), ed.session.CurrentFont, shown.font, u.selected,
+    } else if (const auto use = NthUse(ed.doc, EveryMap(std::as_const(ed.mapEditor)), ed.session.CurrentFont, shown.font, u.selected,
                                        u.step)) {
       shown.step = "Use " + std::to_string(u.step + 1) + " of " + std::to_string(total) + ": " + UseText(ed, *use);
     }
