@@ -173,6 +173,55 @@ void Unlink(const std::string& recoveryPath) {
   ::unlink(LockPathOf(recoveryPath).c_str());
 }
 
+// A recovery file's lock, taken by the editor that offers the file (or
+// cleans up after it) and held until this goes: another editor started
+// meanwhile finds it held and leaves the file alone. A lock file removed
+// and made anew meanwhile is not the one that counts: it is not taken.
+class HeldLock {
+ public:
+  explicit HeldLock(const std::string& lockPath) : path_(lockPath) {
+    fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd_ < 0) return;
+    struct stat held {}, named {};
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd_, &held) != 0 || ::stat(path_.c_str(), &named) != 0 ||
+        held.st_ino != named.st_ino || held.st_dev != named.st_dev) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  HeldLock(const HeldLock&) = delete;
+  HeldLock& operator=(const HeldLock&) = delete;
+  ~HeldLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool Held() const { return fd_ >= 0; }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+};
+
+bool IsLockName(const std::string& name) {
+  const std::string prefix = kPrefix, suffix = kLockSuffix;
+  return name.size() > prefix.size() + suffix.size() && name.rfind(prefix, 0) == 0 &&
+         name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// The lock files of editors that ended without their recovery file (they
+// crashed before they had unsaved work, or their work was taken up): no
+// one holds them, and nothing is beside them to recover.
+void RemoveLeftLocks(const std::string& folder) {
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!IsLockName(name)) continue;
+    const std::string lockPath = entry.path().string();
+    const std::string recoveryPath = lockPath.substr(0, lockPath.size() - std::strlen(kLockSuffix)) + kSuffix;
+    HeldLock lock(lockPath);
+    if (lock.Held() && ::access(recoveryPath.c_str(), F_OK) != 0) ::unlink(lockPath.c_str());
+  }
+}
+
 }  // namespace
 
 std::string RecoveryFolderFromEnvironment() {
@@ -192,10 +241,18 @@ void RecoveryFile::Enable(const std::string& folder) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   ::chmod(folder.c_str(), 0700);  // unsaved work is the user's alone
-  const std::string path = (fs::path(folder) / (UniqueStem() + kSuffix)).string();
-  lock_ = ::open(LockPathOf(path).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (lock_ >= 0 && ::flock(lock_, LOCK_EX | LOCK_NB) == 0) path_ = path;
-  else ReleaseLock();
+  // Another editor cleaning up left locks may remove a new lock file before
+  // it is taken: one no longer at its path counts for nothing, so a new name.
+  for (int attempt = 0; attempt < 3 && path_.empty(); ++attempt) {
+    const std::string path = (fs::path(folder) / (UniqueStem() + kSuffix)).string();
+    lock_ = ::open(LockPathOf(path).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    struct stat held {}, named {};
+    if (lock_ >= 0 && ::flock(lock_, LOCK_EX | LOCK_NB) == 0 && ::fstat(lock_, &held) == 0 &&
+        ::stat(LockPathOf(path).c_str(), &named) == 0 && held.st_ino == named.st_ino && held.st_dev == named.st_dev)
+      path_ = path;
+    else
+      ReleaseLock();
+  }
 }
 
 void RecoveryFile::ReleaseLock() {
@@ -274,12 +331,12 @@ void RecoveryTick(Editor& ed, Clock::time_point now) {
   // A write that failed is told, and tried again at the next tick.
   const std::string failure = file.Failure();
   if (!failure.empty()) {
-    ed.ui.SetStatusText(0, "Recovery not saved: " + failure);
+    ed.ui.ShowRecoveryFailure("Recovery not saved: " + failure);
     file.failureShown = true;
     file.hasWritten = false;
   } else if (file.failureShown) {
     file.failureShown = false;
-    ed.ui.SetStatusText(0, ed.modifiedShown ? "Modified" : "");
+    ed.ui.ShowRecoveryFailure("");
   }
   if (!IsModified(ed)) return;
   const bool same = file.written == ed.doc && file.writtenMapRevision == ed.mapEditor.revision;
@@ -295,7 +352,8 @@ void WriteRecoveryNow(Editor& ed, Clock::time_point now) {
   file.writtenAt = now;
   // Every map goes when any is unsaved: the workspace comes back whole.
   std::vector<NamedMap> maps;
-  if (MapsModified(ed)) maps = WorkspaceOf(ed).maps;
+  file.writtenWithMaps = MapsModified(ed);
+  if (file.writtenWithMaps) maps = WorkspaceOf(ed).maps;
   file.Write(EncodeRecovery(ed.doc, ed.session.CurrentFont, ed.session.CurrentSet, maps));
 }
 
@@ -365,7 +423,18 @@ void Adopt(Editor& ed, const Recovered& r) {
 
 void OfferRecovery(Editor& ed) {
   if (ed.recovery.Folder().empty()) return;
+  RemoveLeftLocks(ed.recovery.Folder());
+  RemoveLeftTemporariesIn(ed.recovery.Folder());
   for (const LeftRecovery& left : FindLeftRecoveries(ed.recovery.Folder())) {
+    // Held from the offer until the answer is carried out: an editor
+    // started meanwhile skips the file.
+    const HeldLock lock(LockPathOf(left.path));
+    if (!lock.Held()) continue;
+    if (::access(left.path.c_str(), F_OK) != 0) {
+      // Another editor took it up or threw it away before this one came to it.
+      ::unlink(LockPathOf(left.path).c_str());
+      continue;
+    }
     const Result<Recovered> read = ReadRecovery(left.path);
     if (!read.Ok()) {
       OfferDamaged(ed, left, read.WhyNot());

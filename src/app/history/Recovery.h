@@ -54,9 +54,10 @@ class RecoveryFile {
   // What was last handed to Write, and when.
   Document written;
   unsigned long writtenMapRevision = 0;  // the map's change count then
+  bool writtenWithMaps = false;          // the maps were in it: some were unsaved
   bool hasWritten = false;
   Clock::time_point writtenAt{};
-  bool failureShown = false;  // "Recovery not saved: ..." is in the status bar
+  bool failureShown = false;  // "Recovery not saved: ..." is shown
 
  private:
   void ReleaseLock();

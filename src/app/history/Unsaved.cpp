@@ -16,6 +16,10 @@ void MarkSaved(Editor& ed) {
 
 void ShowModified(Editor& ed) {
   const bool modified = IsModified(ed);
+  // The maps were saved while the document was not: the recovery file must
+  // no longer bring them back, unsaved.
+  if (modified && ed.recovery.hasWritten && ed.recovery.writtenWithMaps && !MapsModified(ed))
+    WriteRecoveryNow(ed, Clock::now());
   if (modified == ed.modifiedShown) return;
   ed.modifiedShown = modified;
   ed.ui.SetStatusText(0, modified ? "Modified" : "");
