@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "files/LeftTemporaries.h"
+
 namespace {
 
 Reason SystemFailure(int err) { return Fail(std::strerror(err)); }
@@ -104,32 +106,9 @@ fs::path FolderOf(const fs::path& target) {
   return target.has_parent_path() ? target.parent_path() : fs::path(".");
 }
 
-// A hidden name beside the target that says whose it is: ".NAME.gbsave-"
-// and six random characters, NAME kept short so that any name that fits the
-// folder also leaves room for it.
-constexpr char kTempMark[] = ".gbsave-";
-std::string TempPrefixFor(const fs::path& target) { return "." + target.filename().string().substr(0, 64) + kTempMark; }
-std::string TempNameFor(const fs::path& target) {
-  return (FolderOf(target) / (TempPrefixFor(target) + "XXXXXX")).string();
-}
-
 std::function<bool(const std::string&)>& BeforeRenameHook() {
   static std::function<bool(const std::string&)> hook;
   return hook;
-}
-
-// Removes the temporary files in folder whose names start with prefix and
-// that no writer holds: a writer holds its own until the rename.
-void RemoveUnheldTemporaries(const fs::path& folder, const std::string& prefix) {
-  std::error_code ec;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
-    const std::string name = entry.path().filename().string();
-    if (name.size() != prefix.size() + 6 || name.rfind(prefix, 0) != 0 || !entry.is_regular_file(ec)) continue;
-    const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) continue;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(entry.path().c_str());
-    ::close(fd);
-  }
 }
 
 // The rename lives in the folder: flush it too, so the new file survives a crash.
@@ -168,12 +147,13 @@ Result<void> WriteFileAtomically(const std::string& path, const std::vector<uint
   if (replacing && !S_ISREG(old.st_mode)) return WriteInto(target, bytes);
   if (replacing && ReadOnly(target, old)) return Fail("it is read-only");
   // What an earlier save of this file, cut short, left behind.
-  RemoveUnheldTemporaries(FolderOf(target), TempPrefixFor(target));
+  RemoveUnheldTemporariesOf(target);
   std::string temp = TempNameFor(target);
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return SystemFailure(errno);
   // Held until the rename: no other editor takes it for a leftover.
   ::flock(fd, LOCK_EX | LOCK_NB);
+  SaveNote note(temp);
   // A replaced file keeps its owner and group where this process may give
   // them, then its permissions (a change of owner clears set-id bits); a new
   // file gets what open() would give it, 0666 less the user's umask.
@@ -181,7 +161,8 @@ Result<void> WriteFileAtomically(const std::string& path, const std::vector<uint
   ::fchmod(fd, replacing ? (old.st_mode & 07777) : NewFileMode());
   Result<void> written = WriteAll(fd, bytes, true);
   if (written.Ok() && BeforeRenameHook() && !BeforeRenameHook()(temp)) {
-    ::close(fd);  // as if the program had been killed here: the file stays
+    note.Abandon();
+    ::close(fd);  // as if the program had been killed here: the file and its note stay
     return Fail("stopped before the rename");
   }
   if (written.Ok() && std::rename(temp.c_str(), target.c_str()) != 0) written = SystemFailure(errno);
@@ -232,21 +213,6 @@ std::string FileNameOfPath(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-void RemoveLeftTemporaries(const std::string& path) {
-  const fs::path target = ResolvedTarget(path);
-  RemoveUnheldTemporaries(FolderOf(target), TempPrefixFor(target));
-}
-
-void RemoveLeftTemporariesIn(const std::string& folder) {
-  std::error_code ec;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
-    const std::string name = entry.path().filename().string();
-    const std::size_t mark = name.rfind(kTempMark);
-    if (name.size() < 2 || name[0] != '.' || mark == std::string::npos || mark + std::strlen(kTempMark) + 6 != name.size())
-      continue;
-    RemoveUnheldTemporaries(folder, name.substr(0, mark + std::strlen(kTempMark)));
-  }
-}
 
 void SetBeforeRenameHookForTests(std::function<bool(const std::string& temp)> hook) {
   BeforeRenameHook() = std::move(hook);

@@ -77,10 +77,6 @@ Result<FileHead> ReadInputFile(const std::string& path, std::size_t limit);
 // (flock) by its writer until the rename; a save first removes those of its
 // target that no writer holds, left by a save that was cut short.
 Result<void> WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
-// Removes the unheld temporary files a save of path cut short left beside it;
-// the second: those of any file in folder. Nothing else is touched.
-void RemoveLeftTemporaries(const std::string& path);
-void RemoveLeftTemporariesIn(const std::string& folder);
 // For tests: called after the bytes are on disk and before the rename; false
 // stops the write there, the temporary file left, as a kill would leave it.
 void SetBeforeRenameHookForTests(std::function<bool(const std::string& temp)> hook);

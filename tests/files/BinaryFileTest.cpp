@@ -10,6 +10,7 @@
 #include "FileTestKit.h"
 #include "app/core/FileCommands.h"
 #include "files/BinaryFile.h"
+#include "files/LeftTemporaries.h"
 #include "files/FileLayout.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
@@ -201,8 +202,34 @@ TEST_F(AtomicWriteTest, WhatASaveCutShortLeftGoesWithTheNextSave) {
   // A start cleans a folder of every unheld leftover, and only those.
   WriteBytes(dir.File(".notes.gbsave-"), {1});   // not a temporary's name
   WriteBytes(dir.File("plain.gbsave-abcdef"), {1});  // not hidden
-  RemoveLeftTemporariesIn(dir.Path().string());
+  RemoveUnheldTemporariesIn(dir.Path());
   EXPECT_EQ(leftovers().size(), 2u) << "only the title's went";
+}
+
+// A save anywhere notes its temporary file in the journal's folder until it
+// is renamed: a start finds what a killed save left, wherever it was.
+TEST_F(AtomicWriteTest, TheJournalFindsWhatACutSaveLeftAnywhere) {
+  const std::string journal = dir.File("state"), elsewhere = dir.File("levels");
+  std::filesystem::create_directories(journal);
+  std::filesystem::create_directories(elsewhere);
+  const auto count = [](const std::string& folder) {
+    return std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
+  };
+  SetSaveJournalFolder(journal);
+  ASSERT_TRUE(WriteFileAtomically(elsewhere + "/done.gbmap", {1}).Ok());
+  EXPECT_EQ(count(journal), 0) << "a save that ends takes its note away";
+  SetBeforeRenameHookForTests([](const std::string&) { return false; });
+  EXPECT_FALSE(WriteFileAtomically(elsewhere + "/cut.gbmap", {1, 2}).Ok());
+  SetBeforeRenameHookForTests(nullptr);
+  ASSERT_EQ(count(journal), 1);
+  ASSERT_EQ(count(elsewhere), 2) << "the saved file and the cut one's temporary";
+  // A note naming anything but a temporary file removes nothing.
+  WriteBytes(journal + "/saving-abcdef", {'/', 'e', 't', 'c'});
+  SetSaveJournalFolder("");
+  RemoveJournaledTemporaries(journal);
+  EXPECT_EQ(count(journal), 0);
+  EXPECT_EQ(count(elsewhere), 1);
+  EXPECT_TRUE(std::filesystem::exists(elsewhere + "/done.gbmap"));
 }
 
 TEST_F(AtomicWriteTest, KeepsThePermissionsOfAReplacedFile) {

@@ -25,6 +25,7 @@
 #include "files/Codecs.h"
 #include "files/FileKinds.h"
 #include "files/FileLayout.h"
+#include "files/LeftTemporaries.h"
 
 namespace fs = std::filesystem;
 
@@ -41,6 +42,10 @@ constexpr uint32_t kMapMark = Signature("GBRM");
 // Or, for each map of the workspace: this mark, a 16-bit name length, the
 // name, a 32-bit length and the map file.
 constexpr uint32_t kNamedMapMark = Signature("GBRN");
+// Before the maps, when the project was saved and only maps are not: this
+// mark, a 16-bit length and the project's path. The project comes back as
+// that saved file, and only the maps as unsaved work.
+constexpr uint32_t kSavedProjectMark = Signature("GBRP");
 
 // The process id, the start time and a random part: no other editor, living
 // or dead, in this or another container, has the same name.
@@ -85,6 +90,7 @@ std::string TimeText(int64_t seconds) {
 struct Recovered {
   Document doc;
   int font = 0, set = 0;
+  std::string savedPath;  // the project is this file, saved
   std::optional<AtariMap> map;
   std::vector<NamedMap> maps;
 };
@@ -152,17 +158,25 @@ Result<Recovered> ReadRecovery(const std::string& path) {
   r.font = int(tail.I32());
   r.set = int(tail.I32());
   if (!marked || !IsFontNumber(r.font) || !IsSetNumber(r.set)) return Fail("its end is damaged");
-  if (bytes.size() == whole) return r;
-  ByteReader mapTail(std::span<const uint8_t>(bytes).subspan(whole));
-  const uint32_t mark = bytes.size() < whole + 4 ? 0 : mapTail.U32();
+  std::size_t at = whole;
+  if (bytes.size() >= at + 6 && ByteReader(std::span<const uint8_t>(bytes).subspan(at)).U32() == kSavedProjectMark) {
+    const std::size_t size = bytes[at + 4] | std::size_t(bytes[at + 5]) << 8;
+    at += 6;
+    if (size == 0 || bytes.size() - at < size) return Fail("its end is damaged");
+    r.savedPath.assign(bytes.begin() + std::ptrdiff_t(at), bytes.begin() + std::ptrdiff_t(at + size));
+    at += size;
+  }
+  if (bytes.size() == at) return r;
+  ByteReader mapTail(std::span<const uint8_t>(bytes).subspan(at));
+  const uint32_t mark = bytes.size() < at + 4 ? 0 : mapTail.U32();
   if (mark == kNamedMapMark) {
-    const Result<std::vector<NamedMap>> maps = ReadNamedMaps(std::span<const uint8_t>(bytes).subspan(whole));
+    const Result<std::vector<NamedMap>> maps = ReadNamedMaps(std::span<const uint8_t>(bytes).subspan(at));
     if (!maps.Ok()) return Fail(maps.WhyNot());
     r.maps = *maps;
     return r;
   }
   if (mark != kMapMark) return Fail("its end is damaged");
-  Result<AtariMap> map = DecodeAtariMap(std::span<const uint8_t>(bytes).subspan(whole + 4));
+  Result<AtariMap> map = DecodeAtariMap(std::span<const uint8_t>(bytes).subspan(at + 4));
   if (!map.Ok()) return Fail("its map is damaged: " + map.WhyNot());
   r.map = std::move(*map);
   return r;
@@ -253,6 +267,8 @@ void RecoveryFile::Enable(const std::string& folder) {
     else
       ReleaseLock();
   }
+  // Saves note their temporary files here, for the start after a crash.
+  SetSaveJournalFolder(folder);
 }
 
 void RecoveryFile::ReleaseLock() {
@@ -319,8 +335,17 @@ std::vector<uint8_t> EncodeRecovery(const Document& doc, int currentFont, int cu
 }
 
 std::vector<uint8_t> EncodeRecovery(const Document& doc, int currentFont, int currentSet,
-                                    const std::vector<NamedMap>& maps) {
+                                    const std::vector<NamedMap>& maps, const std::string& savedProjectPath) {
   std::vector<uint8_t> bytes = EncodeRecovery(doc, currentFont, currentSet, nullptr);
+  if (!savedProjectPath.empty()) {
+    ByteWriter saved;
+    saved.U32(kSavedProjectMark);
+    saved.U8(uint8_t(savedProjectPath.size()));
+    saved.U8(uint8_t(savedProjectPath.size() >> 8));
+    saved.Append(std::span(reinterpret_cast<const uint8_t*>(savedProjectPath.data()), savedProjectPath.size()));
+    const std::vector<uint8_t> more = saved.Take();
+    bytes.insert(bytes.end(), more.begin(), more.end());
+  }
   PutNamedMaps(maps, bytes);
   return bytes;
 }
@@ -354,7 +379,11 @@ void WriteRecoveryNow(Editor& ed, Clock::time_point now) {
   std::vector<NamedMap> maps;
   file.writtenWithMaps = MapsModified(ed);
   if (file.writtenWithMaps) maps = WorkspaceOf(ed).maps;
-  file.Write(EncodeRecovery(ed.doc, ed.session.CurrentFont, ed.session.CurrentSet, maps));
+  // A saved project comes back as its file, not as unsaved work.
+  file.writtenProjectSaved = ed.doc == ed.saved && !ed.session.ProjectPath.empty() &&
+                             ed.session.ProjectPath.size() <= 0xFFFF;
+  file.Write(EncodeRecovery(ed.doc, ed.session.CurrentFont, ed.session.CurrentSet, maps,
+                            file.writtenProjectSaved ? ed.session.ProjectPath : std::string()));
 }
 
 void RemoveRecovery(Editor& ed) {
@@ -400,6 +429,11 @@ void Adopt(Editor& ed, const Recovered& r) {
   ed.ui.SetStatusText(2, "Project: ");
   ed.ui.SetText(Gadget::FontNumber, std::to_string(ed.session.CurrentFont));
   ed.ui.SetText(Gadget::SetNumber, std::to_string(ed.session.CurrentSet));
+  if (!r.savedPath.empty()) {
+    ed.session.ProjectPath = r.savedPath;
+    ed.ui.SetStatusText(2, "Project: " + FileNameOfPath(r.savedPath));
+    ed.saved = ed.doc;
+  }
   StartHistory(ed);
   if (r.map) {
     ed.mapEditor.map = *r.map;
@@ -422,9 +456,14 @@ void Adopt(Editor& ed, const Recovered& r) {
 }  // namespace
 
 void OfferRecovery(Editor& ed) {
+  // What saves cut short by a crash left: those the journal notes, and
+  // beside the recent projects, whatever wrote them.
+  for (const std::string& project : RecentProjects(*ed.settings))
+    RemoveUnheldTemporariesIn(fs::path(project).parent_path());
   if (ed.recovery.Folder().empty()) return;
+  RemoveJournaledTemporaries(ed.recovery.Folder());
   RemoveLeftLocks(ed.recovery.Folder());
-  RemoveLeftTemporariesIn(ed.recovery.Folder());
+  RemoveUnheldTemporariesIn(ed.recovery.Folder());
   for (const LeftRecovery& left : FindLeftRecoveries(ed.recovery.Folder())) {
     // Held from the offer until the answer is carried out: an editor
     // started meanwhile skips the file.
