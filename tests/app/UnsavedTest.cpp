@@ -14,6 +14,7 @@
 #include "app/history/Recovery.h"
 #include "app/history/Undo.h"
 #include "app/history/Unsaved.h"
+#include "app/settings/Settings.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 
@@ -385,6 +386,22 @@ TEST_F(RecoveryTest, LocksLeftByCrashedEditorsGoAtTheNextStart) {
   EXPECT_TRUE(std::filesystem::exists(lockOf(left))) << "beside work still to recover";
   EXPECT_TRUE(std::filesystem::exists(lockOf(File()))) << "a running editor's lock";
   EXPECT_TRUE(std::filesystem::exists(lockOf(next.ed.recovery.Path()))) << "this editor's own";
+}
+
+// What a killed save left beside a recent project goes at the next start,
+// though nothing noted it (the editor that saved it was killed before it
+// had a journal, or it was the command line's save).
+TEST_F(RecoveryTest, TemporariesLeftBesideRecentProjectsGoAtTheNextStart) {
+  std::filesystem::create_directories(Path("game"));
+  const std::string leftover = Path("game/.level.gbmap.gbsave-a1b2c3"), kept = Path("game/.notes");
+  std::ofstream(leftover).flush();
+  std::ofstream(kept).flush();
+  FreshEditor next;
+  RememberProject(*next.ed.settings, Path("game/game.proj"));
+  next.ed.recovery.Enable(Folder());
+  OfferRecovery(next.ed);
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+  EXPECT_TRUE(std::filesystem::exists(kept));
 }
 
 TEST_F(RecoveryTest, TwoEditorsNeverShareAFileAndFilesArePrivate) {
