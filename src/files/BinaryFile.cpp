@@ -1,6 +1,7 @@
 #include "files/BinaryFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+
+#include "files/LeftTemporaries.h"
 
 namespace {
 
@@ -102,11 +106,9 @@ fs::path FolderOf(const fs::path& target) {
   return target.has_parent_path() ? target.parent_path() : fs::path(".");
 }
 
-// A hidden name beside the target, kept short so that any name that fits the
-// folder also leaves room for it.
-std::string TempNameFor(const fs::path& target) {
-  const std::string stem = target.filename().string().substr(0, 64);
-  return (FolderOf(target) / ("." + stem + ".XXXXXX")).string();
+std::function<bool(const std::string&)>& BeforeRenameHook() {
+  static std::function<bool(const std::string&)> hook;
+  return hook;
 }
 
 // The rename lives in the folder: flush it too, so the new file survives a crash.
@@ -144,21 +146,33 @@ Result<void> WriteFileAtomically(const std::string& path, const std::vector<uint
   if (replacing && S_ISDIR(old.st_mode)) return SystemFailure(EISDIR);
   if (replacing && !S_ISREG(old.st_mode)) return WriteInto(target, bytes);
   if (replacing && ReadOnly(target, old)) return Fail("it is read-only");
+  // What an earlier save of this file, cut short, left behind.
+  RemoveUnheldTemporariesOf(target);
   std::string temp = TempNameFor(target);
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return SystemFailure(errno);
+  // Held until the rename: no other editor takes it for a leftover.
+  ::flock(fd, LOCK_EX | LOCK_NB);
+  SaveNote note(temp);
   // A replaced file keeps its owner and group where this process may give
   // them, then its permissions (a change of owner clears set-id bits); a new
   // file gets what open() would give it, 0666 less the user's umask.
   if (replacing && ::fchown(fd, old.st_uid, old.st_gid) != 0) ::fchown(fd, uid_t(-1), old.st_gid);
   ::fchmod(fd, replacing ? (old.st_mode & 07777) : NewFileMode());
   Result<void> written = WriteAll(fd, bytes, true);
-  if (::close(fd) != 0 && written.Ok()) written = SystemFailure(errno);
+  if (written.Ok() && BeforeRenameHook() && !BeforeRenameHook()(temp)) {
+    note.Abandon();
+    ::close(fd);  // as if the program had been killed here: the file and its note stay
+    return Fail("stopped before the rename");
+  }
   if (written.Ok() && std::rename(temp.c_str(), target.c_str()) != 0) written = SystemFailure(errno);
-  if (!written.Ok()) {
+  const bool renamed = written.Ok();
+  if (::close(fd) != 0 && written.Ok()) written = SystemFailure(errno);
+  if (!renamed) {
     ::unlink(temp.c_str());
     return written;
   }
+  if (!written.Ok()) return written;
   SyncFolder(FolderOf(target));
   return {};
 }
@@ -197,4 +211,9 @@ std::string WithFilterExtension(const std::string& name, const std::vector<std::
 std::string FileNameOfPath(const std::string& path) {
   const std::size_t slash = path.find_last_of("/\\");
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+
+void SetBeforeRenameHookForTests(std::function<bool(const std::string& temp)> hook) {
+  BeforeRenameHook() = std::move(hook);
 }

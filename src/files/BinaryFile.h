@@ -3,6 +3,7 @@
 // writing little-endian values, and reading and writing whole files.
 #include <cstdint>
 #include <span>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,13 @@ Result<FileHead> ReadInputFile(const std::string& path, std::size_t limit);
 //  - a file: the new one keeps its mode, and its owner and group where the
 //    process may set them. A write past the process's file-size limit fails only if
 // SIGXFSZ is ignored (IgnoreFileSizeSignal); otherwise the signal ends the program.
+// The temporary file is ".NAME.gbsave-" and six random characters, held
+// (flock) by its writer until the rename; a save first removes those of its
+// target that no writer holds, left by a save that was cut short.
 Result<void> WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
+// For tests: called after the bytes are on disk and before the rename; false
+// stops the write there, the temporary file left, as a kill would leave it.
+void SetBeforeRenameHookForTests(std::function<bool(const std::string& temp)> hook);
 
 // Both name the same existing file (through links, or under two names).
 bool SameFile(const std::string& a, const std::string& b);

@@ -27,6 +27,7 @@
 #include "Dialogs.h"
 #include "MainWindow.h"
 #include "MapEditorWindow.h"
+#include "RecoveryBar.h"
 #include "UsageWindow.h"
 #include "ViewEditorWindow.h"
 #include "files/BinaryFile.h"
@@ -390,6 +391,7 @@ void QtUi::OpenMapWindow() {
   if (!editor_ || MapWindow()) return;
   map_ = new MapEditorWindow(Parent(), *editor_);
   map_->show();
+  if (!recoveryFailure_.empty()) ::ShowRecoveryFailure(map_->statusBar(), Q(recoveryFailure_));
 }
 
 void QtUi::MapPainted() {
@@ -398,6 +400,12 @@ void QtUi::MapPainted() {
 
 void QtUi::ShowMapWindow(const MapWindowShown& shown) {
   if (MapEditorWindow* map = MapWindow()) map->Show(shown);
+}
+
+void QtUi::ShowRecoveryFailure(const std::string& text) {
+  recoveryFailure_ = text;
+  if (window_) ::ShowRecoveryFailure(window_->statusBar(), Q(text));
+  if (MapEditorWindow* map = MapWindow()) ::ShowRecoveryFailure(map->statusBar(), Q(text));
 }
 
 void QtUi::ShowViewMapArea(int x, int y, int w, int h) {

@@ -67,6 +67,7 @@ class QtUi : public Ui {
   void ShowMapWindow(const MapWindowShown& shown) override;
   void SetMapStatus(const std::string& text) override;
   void ShowViewMapArea(int x, int y, int w, int h) override;
+  void ShowRecoveryFailure(const std::string& text) override;
   void OpenUsageWindow() override;
   void ShowUsage(const UsageShown& shown) override;
   void SetMenuChecked(int menuId, bool ticked) override;
@@ -123,6 +124,7 @@ class QtUi : public Ui {
   QPointer<ViewEditorWindow> view_;
   QPointer<MapEditorWindow> map_;
   QPointer<UsageWindow> usage_;
+  std::string recoveryFailure_;  // shown on every window, the map window when it opens too
   // What the editor last put on the clipboard; Qt clears this when another
   // program's copy replaces it.
   QPointer<QMimeData> clipboardData_;

@@ -8,11 +8,13 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "app/history/Recovery.h"
 #include "app/history/Undo.h"
 #include "app/history/Unsaved.h"
+#include "app/settings/Settings.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 
@@ -338,6 +340,70 @@ TEST_F(RecoveryTest, LaterKeepsTheLeftFileForTheNextStartAndOnlyDiscardRemovesIt
   EXPECT_TRUE(std::filesystem::exists(File())) << "a running editor's file is left alone";
 }
 
+// E offers a left file; F, started before E's user answers, must not offer
+// it too (Later in E and Discard in F lost the work).
+TEST_F(RecoveryTest, AFileOnOfferIsOfferedByNoOtherEditor) {
+  Invert(50);
+  Tick(t0);
+  const std::string left = LeftWithThisProcessId(Folder(), File());
+  FreshEditor e;
+  e.ed.recovery.Enable(Folder());
+  std::size_t offeredToF = 99;
+  e.ui.onMessage = [&](const ScriptedUi::MessageCall&) {
+    FreshEditor f;
+    f.ed.recovery.Enable(Folder());
+    f.ui.messageAnswers.push_back(MessageResult::Discard);
+    OfferRecovery(f.ed);
+    offeredToF = f.ui.messages.size();
+  };
+  e.ui.messageAnswers.push_back(MessageResult::Later);
+  OfferRecovery(e.ed);
+  ASSERT_EQ(e.ui.messages.size(), 1u);
+  EXPECT_EQ(offeredToF, 0u) << "the file on offer is skipped";
+  EXPECT_TRUE(std::filesystem::exists(left)) << "E's Later keeps it";
+  FreshEditor g;  // once E has answered, the next start offers it again
+  g.ed.recovery.Enable(Folder());
+  OfferRecovery(g.ed);
+  EXPECT_EQ(g.ui.messages.size(), 1u);
+}
+
+TEST_F(RecoveryTest, LocksLeftByCrashedEditorsGoAtTheNextStart) {
+  Invert(50);
+  Tick(t0);
+  const std::string left = LeftWithThisProcessId(Folder(), File());
+  const auto lockOf = [](const std::string& proj) { return proj.substr(0, proj.size() - 5) + ".lock"; };
+  std::vector<std::string> orphans;
+  for (const char* stem : {"recovery-1-2-0000beef", "recovery-77-3-12345678"}) {
+    orphans.push_back((std::filesystem::path(Folder()) / (std::string(stem) + ".lock")).string());
+    std::ofstream(orphans.back()).flush();
+  }
+  std::ofstream(lockOf(left)).flush();
+  FreshEditor next;
+  next.ed.recovery.Enable(Folder());
+  next.ui.messageAnswers.push_back(MessageResult::Later);
+  OfferRecovery(next.ed);
+  for (const std::string& orphan : orphans) EXPECT_FALSE(std::filesystem::exists(orphan)) << orphan;
+  EXPECT_TRUE(std::filesystem::exists(lockOf(left))) << "beside work still to recover";
+  EXPECT_TRUE(std::filesystem::exists(lockOf(File()))) << "a running editor's lock";
+  EXPECT_TRUE(std::filesystem::exists(lockOf(next.ed.recovery.Path()))) << "this editor's own";
+}
+
+// What a killed save left beside a recent project goes at the next start,
+// though nothing noted it (the editor that saved it was killed before it
+// had a journal, or it was the command line's save).
+TEST_F(RecoveryTest, TemporariesLeftBesideRecentProjectsGoAtTheNextStart) {
+  std::filesystem::create_directories(Path("game"));
+  const std::string leftover = Path("game/.level.gbmap.gbsave-a1b2c3"), kept = Path("game/.notes");
+  std::ofstream(leftover).flush();
+  std::ofstream(kept).flush();
+  FreshEditor next;
+  RememberProject(*next.ed.settings, Path("game/game.proj"));
+  next.ed.recovery.Enable(Folder());
+  OfferRecovery(next.ed);
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+  EXPECT_TRUE(std::filesystem::exists(kept));
+}
+
 TEST_F(RecoveryTest, TwoEditorsNeverShareAFileAndFilesArePrivate) {
   FreshEditor other;
   other.ed.recovery.Enable(Folder());
@@ -389,12 +455,14 @@ TEST_F(RecoveryTest, AFailedWriteIsShownAndTriedAgain) {
   Invert(50);
   Tick(t0);
   Tick(t0 + 1s);  // the next tick tells, and tries again
-  EXPECT_EQ(ui.status[0], told);
+  EXPECT_EQ(ui.recoveryFailure, told);
+  EXPECT_EQ(ui.status[0], "Modified") << "the unsaved mark stays where it is";
   std::filesystem::remove(File());
   Tick(t0 + 2s);
-  EXPECT_EQ(ui.status[0], told);
+  EXPECT_EQ(ui.recoveryFailure, told);
   EXPECT_TRUE(Written()) << "tried again without waiting the interval";
   Tick(t0 + 3s);
+  EXPECT_EQ(ui.recoveryFailure, "");
   EXPECT_EQ(ui.status[0], "Modified");
 }
 

@@ -10,6 +10,7 @@
 #include "FileTestKit.h"
 #include "app/core/FileCommands.h"
 #include "files/BinaryFile.h"
+#include "files/LeftTemporaries.h"
 #include "files/FileLayout.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
@@ -160,6 +161,75 @@ TEST_F(AtomicWriteTest, CreatesAndReplacesFiles) {
   ASSERT_TRUE(WriteFileAtomically(path, {9}).Ok());
   EXPECT_EQ(ReadBytes(path), Bytes{9});
   EXPECT_EQ(FolderListing(dir.Path().string()), std::vector<std::string>{"out.bin"});
+}
+
+// A save killed between its write and its rename leaves a temporary file
+// that says whose it is; the next save of that file, or a start, removes
+// it, and nothing else: not another file's, not one a writer still holds.
+TEST_F(AtomicWriteTest, WhatASaveCutShortLeftGoesWithTheNextSave) {
+  const std::string target = dir.File("level.gbmap"), other = dir.File("title.gbmap");
+  const auto leftovers = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+      if (entry.path().filename().string().find(".gbsave-") != std::string::npos)
+        names.push_back(entry.path().filename().string());
+    return names;
+  };
+  SetBeforeRenameHookForTests([](const std::string&) { return false; });
+  EXPECT_FALSE(WriteFileAtomically(target, {1, 2, 3}).Ok());
+  EXPECT_FALSE(WriteFileAtomically(other, {4, 5}).Ok());
+  SetBeforeRenameHookForTests(nullptr);
+  ASSERT_EQ(leftovers().size(), 2u);
+  EXPECT_EQ(leftovers()[0].rfind(".", 0), 0u);
+  EXPECT_FALSE(std::filesystem::exists(target)) << "a cut save never replaces";
+
+  // A writer still at work holds its file: the next save leaves it alone.
+  bool nested = false;
+  SetBeforeRenameHookForTests([&](const std::string& temp) {
+    if (nested) return true;  // the second save goes straight on
+    nested = true;
+    EXPECT_TRUE(WriteFileAtomically(target, {7}).Ok());
+    EXPECT_TRUE(std::filesystem::exists(temp)) << "held by the save under way";
+    return true;
+  });
+  ASSERT_TRUE(WriteFileAtomically(target, {9, 9}).Ok());
+  SetBeforeRenameHookForTests(nullptr);
+  EXPECT_EQ(ReadBytes(target), (std::vector<uint8_t>{9, 9}));
+  const std::vector<std::string> left = leftovers();
+  ASSERT_EQ(left.size(), 1u) << "the level's leftover went, the title's stays";
+  EXPECT_EQ(left[0].rfind(".title.gbmap.gbsave-", 0), 0u) << left[0];
+
+  // A start cleans a folder of every unheld leftover, and only those.
+  WriteBytes(dir.File(".notes.gbsave-"), {1});   // not a temporary's name
+  WriteBytes(dir.File("plain.gbsave-abcdef"), {1});  // not hidden
+  RemoveUnheldTemporariesIn(dir.Path());
+  EXPECT_EQ(leftovers().size(), 2u) << "only the title's went";
+}
+
+// A save anywhere notes its temporary file in the journal's folder until it
+// is renamed: a start finds what a killed save left, wherever it was.
+TEST_F(AtomicWriteTest, TheJournalFindsWhatACutSaveLeftAnywhere) {
+  const std::string journal = dir.File("state"), elsewhere = dir.File("levels");
+  std::filesystem::create_directories(journal);
+  std::filesystem::create_directories(elsewhere);
+  const auto count = [](const std::string& folder) {
+    return std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
+  };
+  SetSaveJournalFolder(journal);
+  ASSERT_TRUE(WriteFileAtomically(elsewhere + "/done.gbmap", {1}).Ok());
+  EXPECT_EQ(count(journal), 0) << "a save that ends takes its note away";
+  SetBeforeRenameHookForTests([](const std::string&) { return false; });
+  EXPECT_FALSE(WriteFileAtomically(elsewhere + "/cut.gbmap", {1, 2}).Ok());
+  SetBeforeRenameHookForTests(nullptr);
+  ASSERT_EQ(count(journal), 1);
+  ASSERT_EQ(count(elsewhere), 2) << "the saved file and the cut one's temporary";
+  // A note naming anything but a temporary file removes nothing.
+  WriteBytes(journal + "/saving-abcdef", {'/', 'e', 't', 'c'});
+  SetSaveJournalFolder("");
+  RemoveJournaledTemporaries(journal);
+  EXPECT_EQ(count(journal), 0);
+  EXPECT_EQ(count(elsewhere), 1);
+  EXPECT_TRUE(std::filesystem::exists(elsewhere + "/done.gbmap"));
 }
 
 TEST_F(AtomicWriteTest, KeepsThePermissionsOfAReplacedFile) {

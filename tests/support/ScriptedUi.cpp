@@ -22,6 +22,7 @@ bool ScriptedUi::IsChecked(Gadget g) {
 MessageResult ScriptedUi::Message(const std::string& title, const std::string& text,
                                   MessageButtons buttons) {
   messages.push_back({title, text, buttons});
+  if (onMessage) onMessage(messages.back());
   if (!messageAnswers.empty()) {
     MessageResult r = messageAnswers.front();
     messageAnswers.pop_front();

@@ -122,6 +122,11 @@ class ScriptedUi : public Ui {
     usageShown = shown;
     ++usageShows;
   }
+  // The recovery file's failure as last shown across the status bars ("": none).
+  std::string recoveryFailure;
+  void ShowRecoveryFailure(const std::string& text) override { recoveryFailure = text; }
+  // Called with each message box before it is answered.
+  std::function<void(const MessageCall&)> onMessage;
   // Checkable menu items of the main window, as last told.
   std::map<int, bool> menuChecks;
   void SetMenuChecked(int menuId, bool ticked) override { menuChecks[menuId] = ticked; }

@@ -134,6 +134,9 @@ class Ui {
   virtual void MapPainted() {}
   virtual void ShowMapWindow(const MapWindowShown& shown) { (void)shown; }
   virtual void SetMapStatus(const std::string& text) { (void)text; }
+  // A failed write of the recovery file, said across the whole status bar of
+  // every window with work in it until it is taken away (text empty).
+  virtual void ShowRecoveryFailure(const std::string& text) { (void)text; }
   // The view editor's scroll area brings this part of its map canvas into view.
   virtual void ShowViewMapArea(int x, int y, int w, int h) { (void)x; (void)y; (void)w; (void)h; }
   // The modeless Usage window: opened, and told what it shows (only when

@@ -25,6 +25,7 @@
 #include "files/Codecs.h"
 #include "files/FileKinds.h"
 #include "files/FileLayout.h"
+#include "files/LeftTemporaries.h"
 
 namespace fs = std::filesystem;
 
@@ -41,6 +42,10 @@ constexpr uint32_t kMapMark = Signature("GBRM");
 // Or, for each map of the workspace: this mark, a 16-bit name length, the
 // name, a 32-bit length and the map file.
 constexpr uint32_t kNamedMapMark = Signature("GBRN");
+// Before the maps, when the project was saved and only maps are not: this
+// mark, a 16-bit length and the project's path. The project comes back as
+// that saved file, and only the maps as unsaved work.
+constexpr uint32_t kSavedProjectMark = Signature("GBRP");
 
 // The process id, the start time and a random part: no other editor, living
 // or dead, in this or another container, has the same name.
@@ -85,6 +90,7 @@ std::string TimeText(int64_t seconds) {
 struct Recovered {
   Document doc;
   int font = 0, set = 0;
+  std::string savedPath;  // the project is this file, saved
   std::optional<AtariMap> map;
   std::vector<NamedMap> maps;
 };
@@ -152,17 +158,25 @@ Result<Recovered> ReadRecovery(const std::string& path) {
   r.font = int(tail.I32());
   r.set = int(tail.I32());
   if (!marked || !IsFontNumber(r.font) || !IsSetNumber(r.set)) return Fail("its end is damaged");
-  if (bytes.size() == whole) return r;
-  ByteReader mapTail(std::span<const uint8_t>(bytes).subspan(whole));
-  const uint32_t mark = bytes.size() < whole + 4 ? 0 : mapTail.U32();
+  std::size_t at = whole;
+  if (bytes.size() >= at + 6 && ByteReader(std::span<const uint8_t>(bytes).subspan(at)).U32() == kSavedProjectMark) {
+    const std::size_t size = bytes[at + 4] | std::size_t(bytes[at + 5]) << 8;
+    at += 6;
+    if (size == 0 || bytes.size() - at < size) return Fail("its end is damaged");
+    r.savedPath.assign(bytes.begin() + std::ptrdiff_t(at), bytes.begin() + std::ptrdiff_t(at + size));
+    at += size;
+  }
+  if (bytes.size() == at) return r;
+  ByteReader mapTail(std::span<const uint8_t>(bytes).subspan(at));
+  const uint32_t mark = bytes.size() < at + 4 ? 0 : mapTail.U32();
   if (mark == kNamedMapMark) {
-    const Result<std::vector<NamedMap>> maps = ReadNamedMaps(std::span<const uint8_t>(bytes).subspan(whole));
+    const Result<std::vector<NamedMap>> maps = ReadNamedMaps(std::span<const uint8_t>(bytes).subspan(at));
     if (!maps.Ok()) return Fail(maps.WhyNot());
     r.maps = *maps;
     return r;
   }
   if (mark != kMapMark) return Fail("its end is damaged");
-  Result<AtariMap> map = DecodeAtariMap(std::span<const uint8_t>(bytes).subspan(whole + 4));
+  Result<AtariMap> map = DecodeAtariMap(std::span<const uint8_t>(bytes).subspan(at + 4));
   if (!map.Ok()) return Fail("its map is damaged: " + map.WhyNot());
   r.map = std::move(*map);
   return r;
@@ -171,6 +185,55 @@ Result<Recovered> ReadRecovery(const std::string& path) {
 void Unlink(const std::string& recoveryPath) {
   ::unlink(recoveryPath.c_str());
   ::unlink(LockPathOf(recoveryPath).c_str());
+}
+
+// A recovery file's lock, taken by the editor that offers the file (or
+// cleans up after it) and held until this goes: another editor started
+// meanwhile finds it held and leaves the file alone. A lock file removed
+// and made anew meanwhile is not the one that counts: it is not taken.
+class HeldLock {
+ public:
+  explicit HeldLock(const std::string& lockPath) : path_(lockPath) {
+    fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd_ < 0) return;
+    struct stat held {}, named {};
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd_, &held) != 0 || ::stat(path_.c_str(), &named) != 0 ||
+        held.st_ino != named.st_ino || held.st_dev != named.st_dev) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  HeldLock(const HeldLock&) = delete;
+  HeldLock& operator=(const HeldLock&) = delete;
+  ~HeldLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool Held() const { return fd_ >= 0; }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+};
+
+bool IsLockName(const std::string& name) {
+  const std::string prefix = kPrefix, suffix = kLockSuffix;
+  return name.size() > prefix.size() + suffix.size() && name.rfind(prefix, 0) == 0 &&
+         name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// The lock files of editors that ended without their recovery file (they
+// crashed before they had unsaved work, or their work was taken up): no
+// one holds them, and nothing is beside them to recover.
+void RemoveLeftLocks(const std::string& folder) {
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!IsLockName(name)) continue;
+    const std::string lockPath = entry.path().string();
+    const std::string recoveryPath = lockPath.substr(0, lockPath.size() - std::strlen(kLockSuffix)) + kSuffix;
+    HeldLock lock(lockPath);
+    if (lock.Held() && ::access(recoveryPath.c_str(), F_OK) != 0) ::unlink(lockPath.c_str());
+  }
 }
 
 }  // namespace
@@ -192,10 +255,20 @@ void RecoveryFile::Enable(const std::string& folder) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   ::chmod(folder.c_str(), 0700);  // unsaved work is the user's alone
-  const std::string path = (fs::path(folder) / (UniqueStem() + kSuffix)).string();
-  lock_ = ::open(LockPathOf(path).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (lock_ >= 0 && ::flock(lock_, LOCK_EX | LOCK_NB) == 0) path_ = path;
-  else ReleaseLock();
+  // Another editor cleaning up left locks may remove a new lock file before
+  // it is taken: one no longer at its path counts for nothing, so a new name.
+  for (int attempt = 0; attempt < 3 && path_.empty(); ++attempt) {
+    const std::string path = (fs::path(folder) / (UniqueStem() + kSuffix)).string();
+    lock_ = ::open(LockPathOf(path).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    struct stat held {}, named {};
+    if (lock_ >= 0 && ::flock(lock_, LOCK_EX | LOCK_NB) == 0 && ::fstat(lock_, &held) == 0 &&
+        ::stat(LockPathOf(path).c_str(), &named) == 0 && held.st_ino == named.st_ino && held.st_dev == named.st_dev)
+      path_ = path;
+    else
+      ReleaseLock();
+  }
+  // Saves note their temporary files here, for the start after a crash.
+  SetSaveJournalFolder(folder);
 }
 
 void RecoveryFile::ReleaseLock() {
@@ -262,8 +335,17 @@ std::vector<uint8_t> EncodeRecovery(const Document& doc, int currentFont, int cu
 }
 
 std::vector<uint8_t> EncodeRecovery(const Document& doc, int currentFont, int currentSet,
-                                    const std::vector<NamedMap>& maps) {
+                                    const std::vector<NamedMap>& maps, const std::string& savedProjectPath) {
   std::vector<uint8_t> bytes = EncodeRecovery(doc, currentFont, currentSet, nullptr);
+  if (!savedProjectPath.empty()) {
+    ByteWriter saved;
+    saved.U32(kSavedProjectMark);
+    saved.U8(uint8_t(savedProjectPath.size()));
+    saved.U8(uint8_t(savedProjectPath.size() >> 8));
+    saved.Append(std::span(reinterpret_cast<const uint8_t*>(savedProjectPath.data()), savedProjectPath.size()));
+    const std::vector<uint8_t> more = saved.Take();
+    bytes.insert(bytes.end(), more.begin(), more.end());
+  }
   PutNamedMaps(maps, bytes);
   return bytes;
 }
@@ -274,12 +356,12 @@ void RecoveryTick(Editor& ed, Clock::time_point now) {
   // A write that failed is told, and tried again at the next tick.
   const std::string failure = file.Failure();
   if (!failure.empty()) {
-    ed.ui.SetStatusText(0, "Recovery not saved: " + failure);
+    ed.ui.ShowRecoveryFailure("Recovery not saved: " + failure);
     file.failureShown = true;
     file.hasWritten = false;
   } else if (file.failureShown) {
     file.failureShown = false;
-    ed.ui.SetStatusText(0, ed.modifiedShown ? "Modified" : "");
+    ed.ui.ShowRecoveryFailure("");
   }
   if (!IsModified(ed)) return;
   const bool same = file.written == ed.doc && file.writtenMapRevision == ed.mapEditor.revision;
@@ -295,8 +377,13 @@ void WriteRecoveryNow(Editor& ed, Clock::time_point now) {
   file.writtenAt = now;
   // Every map goes when any is unsaved: the workspace comes back whole.
   std::vector<NamedMap> maps;
-  if (MapsModified(ed)) maps = WorkspaceOf(ed).maps;
-  file.Write(EncodeRecovery(ed.doc, ed.session.CurrentFont, ed.session.CurrentSet, maps));
+  file.writtenWithMaps = MapsModified(ed);
+  if (file.writtenWithMaps) maps = WorkspaceOf(ed).maps;
+  // A saved project comes back as its file, not as unsaved work.
+  file.writtenProjectSaved = ed.doc == ed.saved && !ed.session.ProjectPath.empty() &&
+                             ed.session.ProjectPath.size() <= 0xFFFF;
+  file.Write(EncodeRecovery(ed.doc, ed.session.CurrentFont, ed.session.CurrentSet, maps,
+                            file.writtenProjectSaved ? ed.session.ProjectPath : std::string()));
 }
 
 void RemoveRecovery(Editor& ed) {
@@ -342,6 +429,11 @@ void Adopt(Editor& ed, const Recovered& r) {
   ed.ui.SetStatusText(2, "Project: ");
   ed.ui.SetText(Gadget::FontNumber, std::to_string(ed.session.CurrentFont));
   ed.ui.SetText(Gadget::SetNumber, std::to_string(ed.session.CurrentSet));
+  if (!r.savedPath.empty()) {
+    ed.session.ProjectPath = r.savedPath;
+    ed.ui.SetStatusText(2, "Project: " + FileNameOfPath(r.savedPath));
+    ed.saved = ed.doc;
+  }
   StartHistory(ed);
   if (r.map) {
     ed.mapEditor.map = *r.map;
@@ -364,8 +456,24 @@ void Adopt(Editor& ed, const Recovered& r) {
 }  // namespace
 
 void OfferRecovery(Editor& ed) {
+  // What saves cut short by a crash left: those the journal notes, and
+  // beside the recent projects, whatever wrote them.
+  for (const std::string& project : RecentProjects(*ed.settings))
+    RemoveUnheldTemporariesIn(fs::path(project).parent_path());
   if (ed.recovery.Folder().empty()) return;
+  RemoveJournaledTemporaries(ed.recovery.Folder());
+  RemoveLeftLocks(ed.recovery.Folder());
+  RemoveUnheldTemporariesIn(ed.recovery.Folder());
   for (const LeftRecovery& left : FindLeftRecoveries(ed.recovery.Folder())) {
+    // Held from the offer until the answer is carried out: an editor
+    // started meanwhile skips the file.
+    const HeldLock lock(LockPathOf(left.path));
+    if (!lock.Held()) continue;
+    if (::access(left.path.c_str(), F_OK) != 0) {
+      // Another editor took it up or threw it away before this one came to it.
+      ::unlink(LockPathOf(left.path).c_str());
+      continue;
+    }
     const Result<Recovered> read = ReadRecovery(left.path);
     if (!read.Ok()) {
       OfferDamaged(ed, left, read.WhyNot());

@@ -54,9 +54,11 @@ class RecoveryFile {
   // What was last handed to Write, and when.
   Document written;
   unsigned long writtenMapRevision = 0;  // the map's change count then
+  bool writtenWithMaps = false;          // the maps were in it: some were unsaved
+  bool writtenProjectSaved = false;      // the project was in it as its saved file
   bool hasWritten = false;
   Clock::time_point writtenAt{};
-  bool failureShown = false;  // "Recovery not saved: ..." is in the status bar
+  bool failureShown = false;  // "Recovery not saved: ..." is shown
 
  private:
   void ReleaseLock();
@@ -83,9 +85,11 @@ void RemoveRecovery(Editor& ed);
 std::vector<uint8_t> EncodeRecovery(const Document& doc, int currentFont, int currentSet,
                                     const AtariMap* map = nullptr);
 // The same with every map of the workspace, each after a mark of its own
-// with its name; a file holds either this or the one map above.
+// with its name; a file holds either this or the one map above. With a
+// saved project's path, the document is that saved file and only the maps
+// are unsaved work.
 std::vector<uint8_t> EncodeRecovery(const Document& doc, int currentFont, int currentSet,
-                                    const std::vector<NamedMap>& maps);
+                                    const std::vector<NamedMap>& maps, const std::string& savedProjectPath = {});
 
 // A recovery file another editor left behind when it ended without cleaning up.
 struct LeftRecovery {

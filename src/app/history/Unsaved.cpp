@@ -16,6 +16,13 @@ void MarkSaved(Editor& ed) {
 
 void ShowModified(Editor& ed) {
   const bool modified = IsModified(ed);
+  // The maps or the project were saved while the other was not: the
+  // recovery file must no longer bring back what was saved, as unsaved.
+  const RecoveryFile& recovery = ed.recovery;
+  const bool projectSaved = ed.doc == ed.saved && !ed.session.ProjectPath.empty();
+  if (modified && recovery.hasWritten &&
+      ((recovery.writtenWithMaps && !MapsModified(ed)) || (!recovery.writtenProjectSaved && projectSaved)))
+    WriteRecoveryNow(ed, Clock::now());
   if (modified == ed.modifiedShown) return;
   ed.modifiedShown = modified;
   ed.ui.SetStatusText(0, modified ? "Modified" : "");
