@@ -99,7 +99,7 @@ BENCHMARK(BM_MapStroke)->Name("EventCost/MapStroke")->Unit(benchmark::kMicroseco
 BENCHMARK(BM_MapScrollColumn)->Name("EventCost/MapScrollColumn")->Unit(benchmark::kMicrosecond);
 
 // A click in the list of maps between two large maps: the one left goes back
-// to the list, the other comes out of it and is painted once, whole.
+// to the list with its picture, the other comes out of it with its own.
 void BM_MapSwitch(benchmark::State& state) {
   Measure(
       state,
@@ -110,4 +110,17 @@ void BM_MapSwitch(benchmark::State& state) {
       PaintView);
 }
 BENCHMARK(BM_MapSwitch)->Name("EventCost/MapSwitch")->Unit(benchmark::kMicrosecond);
+
+// The same going round five maps, more than the pictures kept: every switch
+// paints the map it opens.
+void BM_MapSwitchRoundRobin(benchmark::State& state) {
+  Measure(
+      state,
+      [](Editor& ed, int k) {
+        while (ed.mapEditor.maps.size() < 5) AddMap(ed, "Other", ed.mapEditor.map, "");
+        Dispatch(ed, AppWindow::Map, Event::Value(Gadget::MapList, k % 5));
+      },
+      PaintView);
+}
+BENCHMARK(BM_MapSwitchRoundRobin)->Name("EventCost/MapSwitchRoundRobin")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GlyphEditMapOpen)->Name("EventCost/GlyphEditMapOpen")->Unit(benchmark::kMicrosecond);

@@ -92,6 +92,9 @@ bool DispatchKey(Editor& ed, AppWindow window, int key, unsigned modifiers, int 
 void FinishEvent(Editor& ed, const Event& event) {
   NoteMapEdits(ed);
   if (ed.changes.MapChanged()) ++ed.mapEditor.revision;
+  // Glyphs and colours (noted as everything) show in every map: no kept
+  // picture holds after them.
+  if (ed.changes.AnyGlyph() || ed.changes.whole.all()) ++ed.mapEditor.looks;
   NoteUsageChanges(ed);
   PaintChanges(ed);
   RecordChanges(ed, event);

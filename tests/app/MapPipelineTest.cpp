@@ -63,8 +63,14 @@ TEST_F(MapPipelineTest, AGlyphDrawnInTheMainWindowShowsOnTheOpenMapAtOnce) {
   EXPECT_TRUE(SamePicture(editor.ed.mapPicture.Unrolled(), FullView())) << "the map shows the old glyph";
 }
 
+// The open map at once, and a map left for another when it is opened again
+// (its picture is kept while nothing it shows changes).
 TEST_F(MapPipelineTest, TheMapFollowsEveryChangeOfFontsAndColours) {
   Drag({{0, 0}, {9, 3}}, kLeftButton);
+  AtariMap other = Map();
+  other.rows[1].mode = RowMode::Multicolor;
+  AddMap(editor.ed, "Other", other, "");
+  FinishEvent(editor.ed, Event{});
   struct Case {
     const char* what;
     std::function<void(Editor&)> change;
@@ -87,10 +93,18 @@ TEST_F(MapPipelineTest, TheMapFollowsEveryChangeOfFontsAndColours) {
        }},
   };
   for (const Case& c : cases) {
+    editor.Map(Event::Value(Gadget::MapList, 1));
+    editor.Map(Event::Value(Gadget::MapList, 0));  // the other map's picture is kept
     c.change(editor.ed);
     FinishEvent(editor.ed, Event{});
     EXPECT_TRUE(SamePicture(editor.ed.mapPicture.Unrolled(), FullView())) << c.what;
+    editor.Map(Event::Value(Gadget::MapList, 1));
+    ASSERT_EQ(State().current, 1);
+    EXPECT_TRUE(SamePicture(editor.ed.mapPicture.Unrolled(), FullView())) << c.what << ", the map left before";
   }
+  // Nothing changed: going back shows the kept picture, without painting it.
+  editor.Map(Event::Value(Gadget::MapList, 0));
+  EXPECT_TRUE(SamePicture(editor.ed.mapPicture.Unrolled(), FullView()));
 }
 
 TEST_F(MapPipelineTest, F9InTheMapWindowRunsTheMapFromTheViewShown) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "app/core/Ui.h"
 #include "app/map/MapEditor.h"
@@ -46,8 +47,9 @@ void ChangedAreas(const Changes& ch, const AtariMap& map, std::vector<CellRect>&
     areas.push_back({0, ch.mapShownFirst, map.width, ch.mapShownLast - ch.mapShownFirst + 1});
 }
 
-bool WholeMapChanged(const Changes& ch) {
-  if (ch.mapWhole || ch.whole.all()) return true;
+// shownAlready: the picture already shows the map that is shown anew.
+bool WholeMapChanged(const Changes& ch, bool shownAlready) {
+  if ((ch.mapWhole && !shownAlready) || ch.whole.all()) return true;
   return std::any_of(ch.mapEdits.begin(), ch.mapEdits.end(),
                      [](const MapEdit& e) { return std::holds_alternative<AtariMap>(e); });
 }
@@ -111,7 +113,7 @@ bool PaintMapPanels(Editor& ed) {
 void PaintMapChanges(Editor& ed) {
   MapEditorState& m = ed.mapEditor;
   if (!m.open) {
-    m.paintedValid = false;
+    m.paintedValid = m.pictureKept = false;
     return;
   }
   const bool panels = PaintMapPanels(ed);
@@ -119,7 +121,8 @@ void PaintMapChanges(Editor& ed) {
   MapPicture& picture = ed.mapPicture;
   const MapPaintOptions now = MapPaintOptionsOf(m);
   const int width = std::max(m.viewWidth, 0), height = std::max(m.viewHeight, 0);
-  if (!m.paintedValid || picture.Width() != width || picture.Height() != height || WholeMapChanged(ch)) {
+  const bool kept = std::exchange(m.pictureKept, false);
+  if (!m.paintedValid || picture.Width() != width || picture.Height() != height || WholeMapChanged(ch, kept)) {
     picture.PaintWhole(m.map, ed.doc, now, width, height);
     m.painted = now;
     m.paintedValid = true;
@@ -127,7 +130,7 @@ void PaintMapChanges(Editor& ed) {
     return;
   }
   std::vector<CellRect> areas;
-  bool painted = panels;  // the window is told once of all it shows anew
+  bool painted = panels || kept;  // the window is told once of all it shows anew
   if (!(m.painted == now)) {
     if (OnlyMarksDiffer(m.painted, now)) {
       MarkAreas(m.painted, areas);

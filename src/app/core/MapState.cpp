@@ -94,7 +94,10 @@ std::vector<Pointer> MapsOf(State& m) {
 
 }  // namespace
 
-std::vector<AtariMap*> EveryMap(MapEditorState& m) { return MapsOf<MapEditorState, AtariMap*>(m); }
+std::vector<AtariMap*> EveryMap(MapEditorState& m) {
+  m.keptPictures.clear();  // whoever changes the maps of the list changes their pictures
+  return MapsOf<MapEditorState, AtariMap*>(m);
+}
 std::vector<const AtariMap*> EveryMap(const MapEditorState& m) {
   return MapsOf<const MapEditorState, const AtariMap*>(m);
 }

@@ -12,6 +12,7 @@
 #include "map/ListedMap.h"
 #include "map/MapEdits.h"
 #include "map/MapPaint.h"
+#include "map/MapPicture.h"
 #include "document/Colors.h"
 
 struct Editor;
@@ -92,6 +93,19 @@ struct MapEditorState {
   // The view as last painted into the editor's map picture (valid: it was).
   MapPaintOptions painted;
   bool paintedValid = false;
+  // The pictures of the maps last left for another, so that going back to
+  // one shows it without painting it again. One holds while looks (which
+  // grows with every change to what every map shows: glyphs, colours) is
+  // what it was and no map of the list changed but the open one.
+  struct KeptPicture {
+    int id = 0;
+    MapPicture picture;
+    MapPaintOptions options;
+    unsigned long looks = 0;
+  };
+  std::vector<KeptPicture> keptPictures;
+  unsigned long looks = 0;
+  bool pictureKept = false;  // the open map's picture came back kept this event
   // What the row margin and the character palette were last painted from,
   // besides the rows' settings, the fonts and the colours (none: not yet).
   struct MarginKey {

@@ -22,6 +22,43 @@ void StoreCurrent(MapEditorState& m) {
   out.firstRow = m.firstRow;
 }
 
+constexpr std::size_t kKeptPictures = 1;
+
+// The picture of the map being left goes with it, the buffer of the oldest
+// kept one (not the picture of the map about to open) taking its place.
+void KeepPicture(Editor& ed, int openingId) {
+  MapEditorState& m = ed.mapEditor;
+  if (!m.paintedValid) return;
+  MapPicture spare;
+  const auto oldest = std::find_if(m.keptPictures.begin(), m.keptPictures.end(),
+                                   [openingId](const MapEditorState::KeptPicture& k) { return k.id != openingId; });
+  if (m.keptPictures.size() >= kKeptPictures && oldest != m.keptPictures.end()) {
+    spare = std::move(oldest->picture);
+    m.keptPictures.erase(oldest);
+  }
+  m.keptPictures.push_back(
+      {m.maps[std::size_t(m.current)].id, std::exchange(ed.mapPicture, std::move(spare)), m.painted, m.looks});
+  m.paintedValid = false;
+}
+
+// The map just opened shows its kept picture if that still holds (its buffer
+// is used anyway): a map is never kept while it is open.
+void TakeKeptPicture(Editor& ed) {
+  MapEditorState& m = ed.mapEditor;
+  const int id = m.maps[std::size_t(m.current)].id;
+  const auto kept = std::find_if(m.keptPictures.begin(), m.keptPictures.end(),
+                                 [id](const MapEditorState::KeptPicture& k) { return k.id == id; });
+  if (kept == m.keptPictures.end()) return;
+  const bool holds = kept->looks == m.looks && kept->picture.Width() == std::max(m.viewWidth, 0) &&
+                     kept->picture.Height() == std::max(m.viewHeight, 0);
+  ed.mapPicture = std::move(kept->picture);
+  if (holds) {
+    m.painted = kept->options;
+    m.paintedValid = m.pictureKept = true;
+  }
+  m.keptPictures.erase(kept);
+}
+
 // The entry at index becomes the open map, shown as it was left.
 void LoadListed(Editor& ed, int index) {
   MapEditorState& m = ed.mapEditor;
@@ -40,6 +77,7 @@ void LoadListed(Editor& ed, int index) {
   ClampMapView(m);
   ed.history.SelectMap(in.id);
   ed.changes.MapWholeShown();
+  TakeKeptPicture(ed);
 }
 
 bool NameTaken(const MapEditorState& m, const std::string& name, int except = -1) {
@@ -191,6 +229,7 @@ void SwitchToMap(Editor& ed, int index) {
   // Edits of the map being left are recorded against it; the document's are
   // recorded at the end of the event, whichever map is open.
   if (ed.history.MapEditsPending()) CommitChanges(ed);
+  KeepPicture(ed, m.maps[std::size_t(index)].id);
   StoreCurrent(m);
   LoadListed(ed, index);
 }
@@ -262,6 +301,7 @@ void AdoptMaps(Editor& ed, std::vector<NamedMap> maps) {
   MapEditorState& m = ed.mapEditor;
   if (maps.empty()) maps.push_back({kFirstMapName, AtariMap::Blank(kNewAtariMapWidth, kNewAtariMapHeight)});
   m.maps.clear();
+  m.keptPictures.clear();
   for (NamedMap& named : maps) {
     ListedMap listed{m.nextId++, std::move(named.name), std::move(named.map)};
     listed.zoom = m.zoom;
