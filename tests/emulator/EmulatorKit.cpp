@@ -85,6 +85,16 @@ std::string FindEmulator(const std::string& root) {
   return access("/usr/games/atari800", X_OK) == 0 ? "/usr/games/atari800" : "";
 }
 
+EmulatorTools FindEmulatorTools() {
+  EmulatorTools tools{FindEmulator(GLYPH_ATARI800_ROOT), FindOnPath("Xvfb"), ""};
+  if (tools.emulator.empty())
+    tools.missing = "SKIPPED: atari800 could not be had (Debian contrib). " +
+                    ReadText(std::string(GLYPH_ATARI800_ROOT) + ".why");
+  else if (tools.xvfb.empty())
+    tools.missing = "SKIPPED: Xvfb is not installed (Debian package xvfb)";
+  return tools;
+}
+
 XServer::XServer(const std::string& xvfb, const std::string& folder) : folder_(folder) {
   int fds[2];
   if (pipe(fds) != 0) {

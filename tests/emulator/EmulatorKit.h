@@ -35,6 +35,13 @@ std::string FindOnPath(const std::string& name);
 // installed on the machine; "" when there is none.
 std::string FindEmulator(const std::string& root);
 
+// The emulator and Xvfb found, or why a test of the emulator skips ("SKIPPED: "
+// and what is missing, as ctest's skip pattern expects).
+struct EmulatorTools {
+  std::string emulator, xvfb, missing;
+};
+EmulatorTools FindEmulatorTools();
+
 // An Xvfb server of 640 x 400 pixels at 24 bits whose screen is kept in a
 // file of folder (Xvfb_screen0).
 class XServer {

@@ -194,13 +194,10 @@ void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
 class EmulatorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    emulator_ = FindEmulator(GLYPH_ATARI800_ROOT);
-    if (emulator_.empty())
-      GTEST_SKIP() << "SKIPPED: atari800 could not be had (Debian contrib). "
-                   << ReadText(std::string(GLYPH_ATARI800_ROOT) + ".why");
-    const std::string xvfb = FindOnPath("Xvfb");
-    if (xvfb.empty()) GTEST_SKIP() << "SKIPPED: Xvfb is not installed (Debian package xvfb)";
-    xvfb_ = std::make_unique<XServer>(xvfb, dir_.Path().string());
+    const EmulatorTools tools = FindEmulatorTools();
+    if (!tools.missing.empty()) GTEST_SKIP() << tools.missing;
+    emulator_ = tools.emulator;
+    xvfb_ = std::make_unique<XServer>(tools.xvfb, dir_.Path().string());
     ASSERT_FALSE(xvfb_->Display().empty()) << xvfb_->Why();
     display_ = xvfb_->Display();
   }

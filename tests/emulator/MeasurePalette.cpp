@@ -8,20 +8,20 @@
 #include "support/TempDir.h"
 
 int main(int argc, char** argv) {
-  const std::string emulator = argc > 1 ? argv[1] : FindEmulator(GLYPH_ATARI800_ROOT);
-  const std::string xvfb = FindOnPath("Xvfb");
-  if (emulator.empty() || xvfb.empty()) {
-    std::cerr << "measure_palette: needs atari800 (scripts/fetch-atari800.sh) and Xvfb\n";
+  EmulatorTools tools = FindEmulatorTools();
+  if (argc > 1) tools.emulator = argv[1];
+  if (tools.emulator.empty() || tools.xvfb.empty()) {
+    std::cerr << "measure_palette: " << tools.missing << "\n";
     return 1;
   }
   TempDir dir;
-  const XServer server(xvfb, dir.Path().string());
+  const XServer server(tools.xvfb, dir.Path().string());
   if (server.Display().empty()) {
     std::cerr << "measure_palette: " << server.Why() << "\n";
     return 1;
   }
   for (const char* system : {"pal", "ntsc"}) {
-    const Result<Palette> palette = MeasurePalette(emulator, server, dir.Path().string(), {std::string("-") + system}, system);
+    const Result<Palette> palette = MeasurePalette(tools.emulator, server, dir.Path().string(), {std::string("-") + system}, system);
     if (!palette.Ok()) {
       std::cerr << "measure_palette: " << palette.WhyNot() << "\n";
       return 1;
