@@ -10,3 +10,12 @@ const Palette& BuiltInPalette() {
   }();
   return palette;
 }
+
+std::span<const PaletteChoice> PaletteChoices() {
+  static const PaletteChoice choices[] = {
+      {"Built-in", "built-in", BuiltInPalette},
+      {"PAL", "pal", PalPalette},
+      {"NTSC", "ntsc", NtscPalette},
+  };
+  return choices;
+}

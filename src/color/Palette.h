@@ -3,6 +3,7 @@
 // take one, so the editor can show the colours of the built-in table, of a
 // PAL or an NTSC Atari as the emulator shows them, or of a loaded file.
 #include <array>
+#include <span>
 
 #include "pixels/PixelBuffer.h"
 
@@ -24,3 +25,12 @@ const Palette& BuiltInPalette();
 // its screen (tests/emulator/MeasurePalette.cpp measures them again).
 const Palette& PalPalette();
 const Palette& NtscPalette();
+
+// The palettes the program knows by name, the built-in one first: the
+// choice's label and its name on the command line.
+struct PaletteChoice {
+  const char* label;
+  const char* cliName;
+  const Palette& (*palette)();
+};
+std::span<const PaletteChoice> PaletteChoices();

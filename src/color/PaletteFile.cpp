@@ -1,9 +1,13 @@
 #include "color/PaletteFile.h"
 
+Result<void> CheckPaletteFileSize(std::size_t size, const std::string& name) {
+  if (size == kPaletteFileBytes || size == kEvenPaletteFileBytes) return {};
+  return Fail(name + " is not a palette file: it is " + std::to_string(size) +
+              " bytes long; a palette file holds 768 bytes (256 colours) or 384 (128 colours).");
+}
+
 Result<Palette> ReadPaletteFile(std::span<const uint8_t> bytes, const std::string& name) {
-  if (bytes.size() != kPaletteFileBytes && bytes.size() != kEvenPaletteFileBytes)
-    return Fail(name + " is not a palette file: it is " + std::to_string(bytes.size()) +
-                " bytes long; a palette file holds 768 bytes (256 colours) or 384 (128 colours).");
+  if (const Result<void> size = CheckPaletteFileSize(bytes.size(), name); !size.Ok()) return Fail(size.WhyNot());
   // Of 256 triples only the even numbers' are read.
   const std::size_t step = bytes.size() == kPaletteFileBytes ? 6 : 3;
   Palette palette;

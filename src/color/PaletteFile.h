@@ -14,8 +14,12 @@
 constexpr std::size_t kPaletteFileBytes = 3 * 256;
 constexpr std::size_t kEvenPaletteFileBytes = 3 * kPaletteColors;
 
-// The palette of a file's bytes; a file of any other length is refused with
-// the reason, naming the file (name) and its length.
+// Refuses a file of any other length than 768 or 384 bytes with the reason,
+// naming the file (name) and its length: for a reader that stops early on a
+// long file.
+Result<void> CheckPaletteFileSize(std::size_t size, const std::string& name);
+
+// The palette of a file's bytes, or why not (CheckPaletteFileSize).
 Result<Palette> ReadPaletteFile(std::span<const uint8_t> bytes, const std::string& name);
 
 // The 768 bytes of a palette, each odd number's triple the even one's: the

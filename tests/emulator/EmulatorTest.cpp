@@ -1,7 +1,8 @@
 // End to end: the executable the editor writes, run in the atari800 emulator
 // under Xvfb, shows on the Atari's screen what the view editor paints, pixel
 // class for pixel class, in hi-res and in GFX, and with "Atari colours" on as
-// it is, empty cells included; the emulator's monitor finds the editor's
+// it is, empty cells included, and a map of the map editor in the very RGB
+// of each palette the emulator is given; the emulator's monitor finds the editor's
 // font, map, colours and display list in the Atari's memory; the arrow keys
 // and the joystick scroll the window within the map; and Atari BASIC ENTERs
 // the BASIC exports of the view map and of a map's cells and row table and
@@ -26,6 +27,8 @@
 #include "atari/ViewerProgram.h"
 #include "emulator/EmulatorKit.h"
 #include "export/ImageEncoders.h"
+#include "color/PaletteFile.h"
+#include "map/AtariWindow.h"
 #include "map/MapPaint.h"
 #include "support/TempDir.h"
 #include "view/ViewMapPaint.h"
@@ -45,8 +48,9 @@ struct ClassMatch {
 
 // Searches the screen for the 320 x 192 window the editor's canvas shows in
 // its top left, one Atari pixel to scale x scale of its own (the canvas is
-// 320 scale pixels wide or more).
-ClassMatch FindWindow(const Screen& screen, const PixelBuffer& canvas, int scale) {
+// 320 scale pixels wide or more); exact: each pixel the very RGB the editor
+// paints, not only a colour of its own.
+ClassMatch FindWindow(const Screen& screen, const PixelBuffer& canvas, int scale, bool exact) {
   ClassMatch best;
   int fewestWrong = 1 << 30;
   for (int top = 0; top + 192 <= screen.height && top < 80; ++top)
@@ -60,13 +64,13 @@ ClassMatch FindWindow(const Screen& screen, const PixelBuffer& canvas, int scale
           const uint32_t seen = screen.At(left + x, top + y);
           const auto [a, newA] = shown.emplace(painted, seen);
           const auto [b, newB] = back.emplace(seen, painted);
-          if (a->second != seen || b->second != painted) ++wrong;
+          if (a->second != seen || b->second != painted || (exact && seen != (painted & 0xFFFFFF))) ++wrong;
         }
       if (wrong == 0) return {true, left, top, ""};
       if (wrong < fewestWrong) {
         fewestWrong = wrong;
         best.why = "closest at (" + std::to_string(left) + ", " + std::to_string(top) + "): " +
-                   std::to_string(wrong) + "+ pixels of another class";
+                   std::to_string(wrong) + (exact ? "+ pixels of another colour" : "+ pixels of another class");
       }
     }
   return best;
@@ -203,10 +207,10 @@ class EmulatorTest : public ::testing::Test {
   }
 
   // Runs the executable and waits until the Atari's screen shows the canvas
-  // (one Atari pixel to scale x scale of its own); extra: more arguments for
-  // the emulator.
+  // (one Atari pixel to scale x scale of its own), with exact in its very
+  // colours; extra: more arguments for the emulator.
   void ExpectShown(const std::vector<uint8_t>& xex, const PixelBuffer& canvas, int scale,
-                   const std::vector<std::string>& extra, const std::string& label) {
+                   const std::vector<std::string>& extra, const std::string& label, bool exact = false) {
     SCOPED_TRACE(label);
     const std::string program = dir_.File(label + ".xex");
     WriteFile(program, xex);
@@ -222,7 +226,7 @@ class EmulatorTest : public ::testing::Test {
     const auto deadline = std::chrono::steady_clock::now() + 60s;
     while (!match.matched && std::chrono::steady_clock::now() < deadline && emulator.Running()) {
       std::this_thread::sleep_for(500ms);
-      if (ReadScreen(dir_.File("Xvfb_screen0"), screen)) match = FindWindow(screen, canvas, scale);
+      if (ReadScreen(dir_.File("Xvfb_screen0"), screen)) match = FindWindow(screen, canvas, scale, exact);
     }
     EXPECT_TRUE(match.matched) << match.why << "\nemulator:\n" << ReadText(log).substr(0, 2000);
     if (!match.matched) {
@@ -430,24 +434,15 @@ AtariMap MixedMap(int width, int height) {
   return map;
 }
 
-// The 40 x 24 cells the Atari's window shows from (left, top) on: code 0
-// beyond the map's edges, the rows below it like its first.
-AtariMap WindowOf(const AtariMap& map, int left, int top) {
-  AtariMap window = AtariMap::Blank(kAtariWindowColumns, kAtariWindowRows);
-  for (int r = 0; r < kAtariWindowRows; ++r) {
-    window.rows[r] = map.rows[top + r < map.height ? top + r : 0];
-    for (int c = 0; c < kAtariWindowColumns; ++c)
-      if (map.Holds(left + c, top + r)) window.At(c, r) = map.At(left + c, top + r);
-  }
-  return window;
-}
-
-// What the map editor paints of that window at zoom 1.
-PixelBuffer MapEditorWindow(const Document& doc, const AtariMap& map, int left, int top) {
+// What the map editor paints at zoom 1 of the Atari's window from (left,
+// top) on, in palette.
+PixelBuffer MapEditorWindow(const Document& doc, const AtariMap& map, int left, int top,
+                            const Palette& palette = BuiltInPalette()) {
   PixelBuffer canvas(8 * kAtariWindowColumns, 8 * kAtariWindowRows);
   MapPaintOptions options;
   options.zoom = 1;
-  PaintAtariMap(WindowOf(map, left, top), doc, options, canvas);
+  options.palette = &palette;
+  PaintAtariMap(AtariWindowOf(map, left, top), doc, options, canvas);
   return canvas;
 }
 
@@ -472,6 +467,32 @@ TEST_F(EmulatorTest, TheAtariShowsAMapAsTheMapEditorPaintsIt) {
     const int top = std::clamp(c.row, 0, std::max(0, c.height - 24));
     ExpectShown(*xex, MapEditorWindow(doc, map, left, top), 1, {}, c.label);
   }
+}
+
+// In the emulator's PAL and NTSC colours, and in a palette file given to it,
+// the map editor paints the very RGB of the Atari's screen.
+TEST_F(EmulatorTest, TheAtariShowsAMapInTheColoursTheMapEditorPaints) {
+  Palette unusual;
+  for (int i = 0; i < kPaletteColors; ++i) unusual.colors[i] = MakePixel(255 - 2 * i, (29 * i) & 0xFF, 2 * i);
+  const std::string file = dir_.File("unusual.act");
+  WriteBytes(file, EncodePaletteFile(unusual));
+  struct Case {
+    const char* label;
+    const Palette& palette;
+    std::vector<std::string> extra;
+  };
+  const Case cases[] = {
+      {"map-pal", PalPalette(), {"-pal"}},
+      {"map-ntsc", NtscPalette(), {"-ntsc"}},
+      {"map-pal-file", unusual, {"-pal", "-palettep", file}},
+      {"map-ntsc-file", unusual, {"-ntsc", "-paletten", file}},
+  };
+  const Document doc = MapDocument();
+  const AtariMap map = MixedMap(64, 40);
+  const Result<std::vector<uint8_t>> xex = BuildMapExecutable(doc, map);
+  ASSERT_TRUE(xex.Ok()) << xex.WhyNot();
+  for (const Case& c : cases)
+    ExpectShown(*xex, MapEditorWindow(doc, map, 0, 0, c.palette), 1, c.extra, c.label, true);
 }
 
 // Between two lines of text there is time to change CHBASE and three
