@@ -99,7 +99,8 @@ TEST_F(CliMapImage, IsWhatTheMapEditorPaintsInThePaletteChosen) {
     SCOPED_TRACE(testing::PrintToString(c.options));
     for (const char* out : {"-", "picture.bmp"}) {
       const std::string output = out[0] == '-' ? "-" : dir.File(out);
-      const CliRun run = Cli(std::vector<std::string>{"image", gbmap, "--project", proj, "-o", output} + c.options);
+      const CliRun run =
+          Cli(std::vector<std::string>{"image", gbmap, "--project", proj, "-o", output} + c.options);
       ASSERT_EQ(run.status, 0) << run.err;
       const Bytes bytes = output == "-" ? run.OutBytes() : ReadBytes(output);
       const Result<PixelBuffer> shown = ReadPicture(bytes);
@@ -137,7 +138,8 @@ TEST_F(CliMapImage, RefusalsSayWhyAndWriteNothing) {
       {{"image", gbmap, "--window", "3", "-o", "-"}, 2, "window must be COL,ROW"},
       {{"image", gbmap, "--window", "3,1024", "-o", "-"}, 2, "window must be COL,ROW, each 0 to 1023"},
       {{"image", gbmap, "--gfx", "-o", "-"}, 2, "its rows choose"},
-      {{"image", dir.File("font.fnt"), "--palette", "pal", "-o", "-"}, 2, "--palette, --window and --project go with a map"},
+      {{"image", dir.File("font.fnt"), "--palette", "pal", "-o", "-"}, 2,
+       "--palette, --window and --project go with a map"},
       {{"image", dir.File("huge.gbmap"), "--scale", "2", "-o", "-"}, 1, "a smaller --scale or a --window"},
   };
   for (const Refusal& r : refusals) {

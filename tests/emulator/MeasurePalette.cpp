@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (const char* system : {"pal", "ntsc"}) {
-    const Result<Palette> palette = MeasurePalette(tools.emulator, server, dir.Path().string(), {std::string("-") + system}, system);
+    const Result<Palette> palette =
+        MeasurePalette(tools.emulator, server, dir.Path().string(), {std::string("-") + system}, system);
     if (!palette.Ok()) {
       std::cerr << "measure_palette: " << palette.WhyNot() << "\n";
       return 1;

@@ -74,7 +74,8 @@ Result<Palette> MeasurePalette(const std::string& emulator, const XServer& serve
                                const std::vector<std::string>& extra, const std::string& label) {
   const std::string program = folder + "/" + label + ".xex";
   const std::vector<uint8_t> xex = ColourBandExecutable();
-  std::ofstream(program, std::ios::binary).write(reinterpret_cast<const char*>(xex.data()), std::streamsize(xex.size()));
+  std::ofstream(program, std::ios::binary)
+      .write(reinterpret_cast<const char*>(xex.data()), std::streamsize(xex.size()));
   std::vector<std::string> args = {emulator, "-config", folder + "/atari800.cfg", "-xl", "-xl-rev", "altirra",
                                    "-nobasic", "-nosound"};
   args.insert(args.end(), extra.begin(), extra.end());
