@@ -14,6 +14,11 @@ int Failure(std::ostream& err, const std::string& file, const std::string& reaso
   return kExitFailed;
 }
 
+int Failure(std::ostream& err, const std::string& reason) {
+  err << kProgram << ": " << reason << "\n";
+  return kExitFailed;
+}
+
 void Warning(std::ostream& err, const std::string& file, const std::string& text) {
   err << kProgram << ": warning: " << file << ": " << text << "\n";
 }

@@ -11,4 +11,6 @@ constexpr int kExitUsage = 2;
 int UsageError(std::ostream& err, const std::string& reason);
 // "glyphbench-cli: FILE: REASON"; returns kExitFailed.
 int Failure(std::ostream& err, const std::string& file, const std::string& reason);
+// "glyphbench-cli: REASON", of a reason that names its file; returns kExitFailed.
+int Failure(std::ostream& err, const std::string& reason);
 void Warning(std::ostream& err, const std::string& file, const std::string& text);

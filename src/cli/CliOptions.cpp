@@ -111,12 +111,15 @@ bool ArgWalker::TakesValue(const std::string& name) const {
          ((name == "--scale" || name == "--colors") && cmd == CliCommand::Image) ||
          (name == "--colors" && (cmd == CliCommand::Xex || cmd == CliCommand::Import ||
                                  cmd == CliCommand::Map)) ||
-         (name == "--project" && (cmd == CliCommand::Xex || cmd == CliCommand::Map || cmd == CliCommand::Usage)) ||
+         (name == "--project" && (cmd == CliCommand::Xex || cmd == CliCommand::Map || cmd == CliCommand::Usage ||
+                                  cmd == CliCommand::Image)) ||
+         ((name == "--palette" || name == "--window") && cmd == CliCommand::Image) ||
          (name == "--view-font" && (cmd == CliCommand::Usage || cmd == CliCommand::Dedupe)) ||
          ((name == "--max" || name == "--keep") && cmd == CliCommand::Dedupe) ||
          (name == "--blank" && (cmd == CliCommand::Map || cmd == CliCommand::Xex)) ||
          ((name == "--eol" || name == "--line") && (cmd == CliCommand::Text || cmd == CliCommand::Map)) ||
-         (name == "--map" && (cmd == CliCommand::Map || cmd == CliCommand::Xex || cmd == CliCommand::Extract)) ||
+         (name == "--map" && (cmd == CliCommand::Map || cmd == CliCommand::Xex || cmd == CliCommand::Extract ||
+                              cmd == CliCommand::Image)) ||
          ((name == "--width" || name == "--height") && cmd == CliCommand::Mapfile);
 }
 
@@ -190,6 +193,15 @@ std::string ArgWalker::SetValue(const std::string& name, const std::string& valu
     r.projectPath = value;
   } else if (name == "--map") {
     r.mapName = value;
+  } else if (name == "--palette") {
+    r.palette = value;
+  } else if (name == "--window") {
+    const std::size_t comma = value.find(',');
+    const int last = kAtariMapMaxSide - 1;
+    if (comma == std::string::npos || !ParseNumberIn(value.substr(0, comma), 0, last, r.windowColumn) ||
+        !ParseNumberIn(value.substr(comma + 1), 0, last, r.windowRow))
+      return "window must be COL,ROW, each 0 to " + std::to_string(last) + ", not '" + value + "'";
+    r.window = true;
   } else if (name == "--width" || name == "--height") {
     const std::string side = name.substr(2);
     if (!ParseNumberIn(value, 1, kAtariMapMaxSide, side == "width" ? r.width : r.height))

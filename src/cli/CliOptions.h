@@ -31,6 +31,9 @@ struct CliRequest {
   int viewFont = 0;          // usage, dedupe: the font the view map and the sets count for; 0: font 1
   int maxChars = 0;          // dedupe: reduce each font to at most this many used characters; 0: no reduce
   int keepFirst = 1, keepLast = 0;  // dedupe --compact: codes that stay in place (first > last: none)
+  std::string palette;       // image of a map: pal, ntsc, built-in or a palette file; empty: built-in
+  bool window = false;       // image of a map: only the Atari's window from windowColumn, windowRow
+  int windowColumn = 0, windowRow = 0;
 };
 
 // A request, or the reason the arguments cannot be one (a usage error).

@@ -57,6 +57,9 @@ int RunTextCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
 }
 
 int RunImageCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
+  if (IsMapImage(r)) return RunMapImageCommand(r, out, err);
+  if (!r.palette.empty() || r.window || !r.projectPath.empty())
+    return UsageError(err, "--palette, --window and --project go with a map (.gbmap), not " + r.input);
   LoadedInput input;
   if (const int status = LoadFontInput(r, input, err)) return status;
   if (!r.colorsPath.empty())

@@ -6,6 +6,10 @@
 
 int RunTextCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
 int RunImageCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
+// The image command of a map (.gbmap) or of a workspace's --map; false for any
+// other input, whose picture is a font's.
+bool IsMapImage(const CliRequest& request);
+int RunMapImageCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
 int RunExtractCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
 int RunInfoCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
 int RunXexCommand(const CliRequest& request, std::ostream& out, std::ostream& err);

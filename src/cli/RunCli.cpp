@@ -71,6 +71,19 @@ Commands:
       The picture format follows OUT's extension; -o - writes PNG to standard
       output. Colours: those of --colors, else the project's own for a
       project, else the editor's default colours.
+  image MAP.gbmap [--project P.proj] [--colors FILE.col]
+      [--palette pal|ntsc|FILE] [--window COL,ROW] [--scale 1-4]
+      -o OUT.png|OUT.bmp
+      A map of the map editor as the Atari shows it and the editor paints
+      it, a cell 8 x 8 pixels at scale 1, in the fonts and colours of
+      P.proj (or FILE.col's; without either, those the editor starts
+      with). The colours' RGB: the editor's built-in palette, or with
+      --palette pal or ntsc the emulator's PAL or NTSC colours, or those
+      of a palette file (.act, .pal: 768 or 384 bytes). --window draws
+      only the Atari's {window} window from cell COL,ROW, placed as the
+      map's executable places it, instead of the whole map.
+  image W.gbw --map NAME [--palette pal|ntsc|FILE] [--window COL,ROW] ...
+      The same of the map NAME of a workspace, in its fonts and colours.
   extract PROJECT.proj (--font N | --sets | --colors | --view) -o OUT
       One part of a project as the editor's own file: a font (.fnt), all
       sets (.sets), the colours (.col) or the view editor map (.ved).

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "color/AtariPalette.h"
 #include "document/Document.h"
 #include "map/MapPaint.h"
 #include "map/MapRegisters.h"
@@ -47,7 +46,7 @@ MarginRowLook MarginLookOf(const AtariMap& map, const Colors& colors, const MapM
   const int size = SlotSize(o), r = o.firstRow + slot;
   if (r < 0 || r >= map.height) return {.size = size};
   const MapRow& row = map.rows[std::size_t(r)];
-  const Pixel swatch = row.ownColors ? AtariColorOfNumber(EffectiveRegisters(row, colors)[kColbk]) : 0;
+  const Pixel swatch = row.ownColors ? o.palette->Of(EffectiveRegisters(row, colors)[kColbk]) : 0;
   return {true, r >= o.selectedFirst && r <= o.selectedLast, row.ownColors, row.font, row.mode, swatch, size};
 }
 

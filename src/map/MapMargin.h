@@ -3,6 +3,7 @@
 // zoom, with its font number and mode (H hi-res, M multicolour) in the
 // Atari's own letters and, when it has its own colours, a swatch of its
 // COLBK. Selected rows stand on a lighter ground; beyond the map is grey.
+#include "color/Palette.h"
 #include "document/AtariMap.h"
 #include "document/Colors.h"
 #include "pixels/PixelBuffer.h"
@@ -22,6 +23,8 @@ struct MapMarginOptions {
   int firstRow = 0;
   // The rows marked selected, both included; none when last < first.
   int selectedFirst = 0, selectedLast = -1;
+  // The palette of the swatches, the map view's; it must outlive the painting.
+  const Palette* palette = &BuiltInPalette();
   bool operator==(const MapMarginOptions&) const = default;
 };
 

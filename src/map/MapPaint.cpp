@@ -46,11 +46,10 @@ struct RowHalves {
   static constexpr int kWidth = 4 * Zoom;
   Pixel half[3][kHalves][kWidth];
 
-  RowHalves(const MapRow& row, const RowRegisters& regs) {
-    const Pixel bk = AtariColorOfNumber(regs[kColbk]), pf0 = AtariColorOfNumber(regs[kColpf0]),
-                pf1 = AtariColorOfNumber(regs[kColpf1]), pf2 = AtariColorOfNumber(regs[kColpf2]),
-                pf3 = AtariColorOfNumber(regs[kColpf3]);
-    const Pixel set = AtariColorOfNumber(HiResSetColorNumber(regs[kColpf1], regs[kColpf2]));
+  RowHalves(const MapRow& row, const RowRegisters& regs, const Palette& palette) {
+    const Pixel bk = palette.Of(regs[kColbk]), pf0 = palette.Of(regs[kColpf0]), pf1 = palette.Of(regs[kColpf1]),
+                pf2 = palette.Of(regs[kColpf2]), pf3 = palette.Of(regs[kColpf3]);
+    const Pixel set = palette.Of(HiResSetColorNumber(regs[kColpf1], regs[kColpf2]));
     const Pixel hires[2][2] = {{pf2, set}, {set, pf2}};
     const Pixel multi[2][4] = {{bk, pf0, pf1, pf2}, {bk, pf0, pf1, pf3}};
     for (int n = 0; n < kHalves; ++n)
@@ -93,7 +92,7 @@ void PaintRow(const AtariMap& map, const Document& doc, const MapPaintOptions& o
   constexpr int kCell = 8 * Zoom, kHalf = 4 * Zoom;
   const bool onMap = r >= 0 && r < map.height;
   const MapRow& row = onMap ? map.rows[r] : map.rows[0];
-  const RowHalves<Zoom> halves(row, EffectiveRegisters(row, doc.colors));
+  const RowHalves<Zoom> halves(row, EffectiveRegisters(row, doc.colors), *o.palette);
   const Font& font = *FontOf(doc, row);
   sources.resize(std::size_t(c1 - c0));
   for (int c = c0; c < c1; ++c) {

@@ -6,13 +6,14 @@
 // A cell is 8 x 8 Atari hi-res pixels, each zoom x zoom screen pixels, so a
 // cell is 8 zoom square; a multicolour pixel is two hi-res pixels wide.
 // Each row is painted in its mode with its font (fonts 1..10 of the document)
-// and its effective registers, through the Atari palette:
+// and its effective registers, through the options' palette:
 //  - hi-res: a set pixel in HiResSetColorNumber(COLPF1, COLPF2), a clear one
 //    in COLPF2; bit 7 of the cell exchanges the two;
 //  - multicolour: pairs 00 COLBK, 01 COLPF0, 10 COLPF1, 11 COLPF2, or COLPF3
 //    when bit 7 of the cell is set.
 #include <vector>
 
+#include "color/Palette.h"
 #include "document/AtariMap.h"
 #include "document/Document.h"
 #include "map/MapEdits.h"
@@ -46,6 +47,9 @@ struct MapPaintOptions {
   // The text cursor: a bar along the bottom of this cell, zoom pixels high,
   // under the outlines. None off the map.
   int cursorColumn = -1, cursorRow = -1;
+  // The RGB of the colour numbers: the built-in table, PAL or NTSC as the
+  // emulator shows them, or a loaded file's. It must outlive the painting.
+  const Palette* palette = &BuiltInPalette();
 
   bool operator==(const MapPaintOptions&) const = default;
 };

@@ -54,7 +54,7 @@ void PaintAtariMapLiterally(const AtariMap& map, const Document& doc,
         const uint8_t code = floating.Holds(c, r)
                                  ? o.floating->At(c - o.floatingColumn, r - o.floatingRow)
                                  : map.At(c, r);
-        p = AtariColorOfNumber(MapPixelColorNumber(map.rows[r], doc, code, inX / o.zoom, inY / o.zoom));
+        p = o.palette->Of(MapPixelColorNumber(map.rows[r], doc, code, inX / o.zoom, inY / o.zoom));
         if (o.grid && (inX == 0 || inY == 0)) p = kMapGridColor;
         if (c == o.cursorColumn && r == o.cursorRow && inY >= size - o.zoom) p = kMapCursorColor;
       }

@@ -1,18 +1,13 @@
 // End to end: the executable the editor writes, run in the atari800 emulator
 // under Xvfb, shows on the Atari's screen what the view editor paints, pixel
 // class for pixel class, in hi-res and in GFX, and with "Atari colours" on as
-// it is, empty cells included; the emulator's monitor finds the editor's
+// it is, empty cells included, and a map of the map editor in the very RGB
+// of each palette the emulator is given; the emulator's monitor finds the editor's
 // font, map, colours and display list in the Atari's memory; the arrow keys
 // and the joystick scroll the window within the map; and Atari BASIC ENTERs
 // the BASIC exports of the view map and of a map's cells and row table and
 // READs back their bytes.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -30,128 +25,18 @@
 #include "atari/MapExport.h"
 #include "atari/MapExecutable.h"
 #include "atari/ViewerProgram.h"
+#include "emulator/EmulatorKit.h"
 #include "export/ImageEncoders.h"
+#include "color/PaletteFile.h"
+#include "map/AtariWindow.h"
 #include "map/MapPaint.h"
 #include "support/TempDir.h"
 #include "view/ViewMapPaint.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-// A child process, ended (and reaped) with the object.
-class Child {
- public:
-  // input: the file standard input reads ("" for none); log: where the
-  // output goes.
-  Child(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
-        const std::string& log, const std::string& input = "") {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    std::vector<std::string> env(extraEnv);
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, input.empty() ? "/dev/null" : input.c_str(),
-                                     O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-  }
-  ~Child() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    for (int i = 0; i < 50; ++i) {
-      if (waitpid(pid_, nullptr, WNOHANG) == pid_) return;
-      std::this_thread::sleep_for(20ms);
-    }
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-  }
-  bool Started() const { return pid_ > 0; }
-  bool Running() { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
-  // Waits up to limit for the process to end; true when it did.
-  bool Wait(std::chrono::seconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (pid_ <= 0 || waitpid(pid_, nullptr, WNOHANG) == pid_) {
-        pid_ = -1;
-        return true;
-      }
-      std::this_thread::sleep_for(50ms);
-    }
-    return false;
-  }
-
- private:
-  pid_t pid_ = -1;
-};
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::string FindOnPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::stringstream dirs(path ? path : "");
-  for (std::string dir; std::getline(dirs, dir, ':');)
-    if (!dir.empty() && access((dir + "/" + name).c_str(), X_OK) == 0) return dir + "/" + name;
-  return "";
-}
-
-// The emulator unpacked for the tests (scripts/fetch-atari800.sh), or one
-// installed on the machine.
-std::string Emulator() {
-  for (const char* sub : {"/usr/bin/atari800", "/usr/games/atari800"}) {
-    const std::string path = std::string(GLYPH_ATARI800_ROOT) + sub;
-    if (access(path.c_str(), X_OK) == 0) return path;
-  }
-  if (std::string p = FindOnPath("atari800"); !p.empty()) return p;
-  return access("/usr/games/atari800", X_OK) == 0 ? "/usr/games/atari800" : "";
-}
-
-// The screen Xvfb keeps in its frame buffer file (XWD): each pixel as its
-// 32-bit value.
-struct Screen {
-  int width = 0, height = 0;
-  std::vector<uint32_t> pixels;
-  uint32_t At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
-};
-
-bool ReadScreen(const std::string& path, Screen& screen) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<uint8_t> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (d.size() < 100) return false;
-  auto field = [&](int i) {
-    return uint32_t(d[4 * i]) << 24 | uint32_t(d[4 * i + 1]) << 16 | uint32_t(d[4 * i + 2]) << 8 | d[4 * i + 3];
-  };
-  const uint32_t headerSize = field(0), width = field(4), height = field(5), lsbFirst = field(7) == 0;
-  const uint32_t bitsPerPixel = field(11), bytesPerLine = field(12), colors = field(19);
-  if (bitsPerPixel != 32) return false;
-  const std::size_t start = headerSize + 12u * colors;
-  if (d.size() < start + std::size_t(bytesPerLine) * height) return false;
-  screen.width = int(width);
-  screen.height = int(height);
-  screen.pixels.resize(std::size_t(width) * height);
-  for (uint32_t y = 0; y < height; ++y)
-    for (uint32_t x = 0; x < width; ++x) {
-      const uint8_t* p = &d[start + std::size_t(y) * bytesPerLine + 4 * x];
-      screen.pixels[std::size_t(y) * width + x] =
-          lsbFirst ? (p[0] | p[1] << 8 | p[2] << 16) : (p[1] << 16 | p[2] << 8 | p[3]);
-    }
-  return true;
-}
 
 // Each of the editor's colours shows as one colour of the Atari's screen,
 // and different ones as different ones.
@@ -163,8 +48,9 @@ struct ClassMatch {
 
 // Searches the screen for the 320 x 192 window the editor's canvas shows in
 // its top left, one Atari pixel to scale x scale of its own (the canvas is
-// 320 scale pixels wide or more).
-ClassMatch FindWindow(const Screen& screen, const PixelBuffer& canvas, int scale) {
+// 320 scale pixels wide or more); exact: each pixel the very RGB the editor
+// paints, not only a colour of its own.
+ClassMatch FindWindow(const Screen& screen, const PixelBuffer& canvas, int scale, bool exact) {
   ClassMatch best;
   int fewestWrong = 1 << 30;
   for (int top = 0; top + 192 <= screen.height && top < 80; ++top)
@@ -178,13 +64,13 @@ ClassMatch FindWindow(const Screen& screen, const PixelBuffer& canvas, int scale
           const uint32_t seen = screen.At(left + x, top + y);
           const auto [a, newA] = shown.emplace(painted, seen);
           const auto [b, newB] = back.emplace(seen, painted);
-          if (a->second != seen || b->second != painted) ++wrong;
+          if (a->second != seen || b->second != painted || (exact && seen != (painted & 0xFFFFFF))) ++wrong;
         }
       if (wrong == 0) return {true, left, top, ""};
       if (wrong < fewestWrong) {
         fewestWrong = wrong;
         best.why = "closest at (" + std::to_string(left) + ", " + std::to_string(top) + "): " +
-                   std::to_string(wrong) + "+ pixels of another class";
+                   std::to_string(wrong) + (exact ? "+ pixels of another colour" : "+ pixels of another class");
       }
     }
   return best;
@@ -312,39 +198,19 @@ void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
 class EmulatorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    emulator_ = Emulator();
-    if (emulator_.empty())
-      GTEST_SKIP() << "SKIPPED: atari800 could not be had (Debian contrib). "
-                   << ReadText(std::string(GLYPH_ATARI800_ROOT) + ".why");
-    const std::string xvfb = FindOnPath("Xvfb");
-    if (xvfb.empty()) GTEST_SKIP() << "SKIPPED: Xvfb is not installed (Debian package xvfb)";
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    xvfb_ = std::make_unique<Child>(
-        std::vector<std::string>{xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                 "640x400x24", "-fbdir", dir_.Path().string(), "-nolisten", "tcp",
-                                 "-noreset"},
-        std::vector<std::string>{}, dir_.File("xvfb.log"));
-    close(fds[1]);
-    ASSERT_TRUE(xvfb_->Started());
-    pollfd p{fds[0], POLLIN, 0};
-    char buf[16];
-    while (display_.find('\n') == std::string::npos && poll(&p, 1, 10000) > 0) {
-      const ssize_t n = read(fds[0], buf, sizeof buf);
-      if (n <= 0) break;
-      display_.append(buf, std::size_t(n));
-    }
-    close(fds[0]);
-    ASSERT_NE(display_.find('\n'), std::string::npos)
-        << "Xvfb did not start: " << ReadText(dir_.File("xvfb.log"));
-    display_ = ":" + display_.substr(0, display_.find('\n'));
+    const EmulatorTools tools = FindEmulatorTools();
+    if (!tools.missing.empty()) GTEST_SKIP() << tools.missing;
+    emulator_ = tools.emulator;
+    xvfb_ = std::make_unique<XServer>(tools.xvfb, dir_.Path().string());
+    ASSERT_FALSE(xvfb_->Display().empty()) << xvfb_->Why();
+    display_ = xvfb_->Display();
   }
 
   // Runs the executable and waits until the Atari's screen shows the canvas
-  // (one Atari pixel to scale x scale of its own); extra: more arguments for
-  // the emulator.
+  // (one Atari pixel to scale x scale of its own), with exact in its very
+  // colours; extra: more arguments for the emulator.
   void ExpectShown(const std::vector<uint8_t>& xex, const PixelBuffer& canvas, int scale,
-                   const std::vector<std::string>& extra, const std::string& label) {
+                   const std::vector<std::string>& extra, const std::string& label, bool exact = false) {
     SCOPED_TRACE(label);
     const std::string program = dir_.File(label + ".xex");
     WriteFile(program, xex);
@@ -360,7 +226,7 @@ class EmulatorTest : public ::testing::Test {
     const auto deadline = std::chrono::steady_clock::now() + 60s;
     while (!match.matched && std::chrono::steady_clock::now() < deadline && emulator.Running()) {
       std::this_thread::sleep_for(500ms);
-      if (ReadScreen(dir_.File("Xvfb_screen0"), screen)) match = FindWindow(screen, canvas, scale);
+      if (ReadScreen(dir_.File("Xvfb_screen0"), screen)) match = FindWindow(screen, canvas, scale, exact);
     }
     EXPECT_TRUE(match.matched) << match.why << "\nemulator:\n" << ReadText(log).substr(0, 2000);
     if (!match.matched) {
@@ -381,7 +247,7 @@ class EmulatorTest : public ::testing::Test {
 
   TempDir dir_;
   std::string emulator_, display_;
-  std::unique_ptr<Child> xvfb_;
+  std::unique_ptr<XServer> xvfb_;
 };
 
 TEST_F(EmulatorTest, TheAtariShowsWhatTheEditorPaints) {
@@ -568,24 +434,15 @@ AtariMap MixedMap(int width, int height) {
   return map;
 }
 
-// The 40 x 24 cells the Atari's window shows from (left, top) on: code 0
-// beyond the map's edges, the rows below it like its first.
-AtariMap WindowOf(const AtariMap& map, int left, int top) {
-  AtariMap window = AtariMap::Blank(kAtariWindowColumns, kAtariWindowRows);
-  for (int r = 0; r < kAtariWindowRows; ++r) {
-    window.rows[r] = map.rows[top + r < map.height ? top + r : 0];
-    for (int c = 0; c < kAtariWindowColumns; ++c)
-      if (map.Holds(left + c, top + r)) window.At(c, r) = map.At(left + c, top + r);
-  }
-  return window;
-}
-
-// What the map editor paints of that window at zoom 1.
-PixelBuffer MapEditorWindow(const Document& doc, const AtariMap& map, int left, int top) {
+// What the map editor paints at zoom 1 of the Atari's window from (left,
+// top) on, in palette.
+PixelBuffer MapEditorWindow(const Document& doc, const AtariMap& map, int left, int top,
+                            const Palette& palette = BuiltInPalette()) {
   PixelBuffer canvas(8 * kAtariWindowColumns, 8 * kAtariWindowRows);
   MapPaintOptions options;
   options.zoom = 1;
-  PaintAtariMap(WindowOf(map, left, top), doc, options, canvas);
+  options.palette = &palette;
+  PaintAtariMap(AtariWindowOf(map, left, top), doc, options, canvas);
   return canvas;
 }
 
@@ -610,6 +467,32 @@ TEST_F(EmulatorTest, TheAtariShowsAMapAsTheMapEditorPaintsIt) {
     const int top = std::clamp(c.row, 0, std::max(0, c.height - 24));
     ExpectShown(*xex, MapEditorWindow(doc, map, left, top), 1, {}, c.label);
   }
+}
+
+// In the emulator's PAL and NTSC colours, and in a palette file given to it,
+// the map editor paints the very RGB of the Atari's screen.
+TEST_F(EmulatorTest, TheAtariShowsAMapInTheColoursTheMapEditorPaints) {
+  Palette unusual;
+  for (int i = 0; i < kPaletteColors; ++i) unusual.colors[i] = MakePixel(255 - 2 * i, (29 * i) & 0xFF, 2 * i);
+  const std::string file = dir_.File("unusual.act");
+  WriteBytes(file, EncodePaletteFile(unusual));
+  struct Case {
+    const char* label;
+    const Palette& palette;
+    std::vector<std::string> extra;
+  };
+  const Case cases[] = {
+      {"map-pal", PalPalette(), {"-pal"}},
+      {"map-ntsc", NtscPalette(), {"-ntsc"}},
+      {"map-pal-file", unusual, {"-pal", "-palettep", file}},
+      {"map-ntsc-file", unusual, {"-ntsc", "-paletten", file}},
+  };
+  const Document doc = MapDocument();
+  const AtariMap map = MixedMap(64, 40);
+  const Result<std::vector<uint8_t>> xex = BuildMapExecutable(doc, map);
+  ASSERT_TRUE(xex.Ok()) << xex.WhyNot();
+  for (const Case& c : cases)
+    ExpectShown(*xex, MapEditorWindow(doc, map, 0, 0, c.palette), 1, c.extra, c.label, true);
 }
 
 // Between two lines of text there is time to change CHBASE and three

@@ -45,18 +45,21 @@ TEST_P(PaintedCell, FollowsTheAtarisRules) {
   AtariMap map = AtariMap::Blank(1, 1);
   map.rows[0] = MapRow{2, c.mode, true, {0x10, 0x20, 0x36, 0x48, 0x5A}};
   map.At(0, 0) = c.code;
-  for (int zoom : {1, 3}) {
-    PixelBuffer fast(8 * zoom, 8 * zoom), literal(8 * zoom, 8 * zoom);
-    MapPaintOptions o;
-    o.zoom = zoom;
-    PaintAtariMap(map, OneGlyphDocument(), o, fast);
-    PaintAtariMapLiterally(map, OneGlyphDocument(), o, literal);
-    for (int y = 0; y < 8 * zoom; ++y)
-      for (int x = 0; x < 8 * zoom; ++x) {
-        EXPECT_EQ(fast.Row(y)[x], AtariColorOfNumber(c.expected[x / zoom])) << x << ", " << y;
-        EXPECT_EQ(literal.Row(y)[x], AtariColorOfNumber(c.expected[x / zoom])) << x << ", " << y;
-      }
-  }
+  for (const PaletteChoice& palette : PaletteChoices())
+    for (int zoom : {1, 3}) {
+      SCOPED_TRACE(palette.label);
+      PixelBuffer fast(8 * zoom, 8 * zoom), literal(8 * zoom, 8 * zoom);
+      MapPaintOptions o;
+      o.zoom = zoom;
+      o.palette = &palette.palette();
+      PaintAtariMap(map, OneGlyphDocument(), o, fast);
+      PaintAtariMapLiterally(map, OneGlyphDocument(), o, literal);
+      for (int y = 0; y < 8 * zoom; ++y)
+        for (int x = 0; x < 8 * zoom; ++x) {
+          EXPECT_EQ(fast.Row(y)[x], o.palette->Of(c.expected[x / zoom])) << x << ", " << y;
+          EXPECT_EQ(literal.Row(y)[x], o.palette->Of(c.expected[x / zoom])) << x << ", " << y;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, PaintedCell, ::testing::ValuesIn(kRules),
@@ -74,6 +77,23 @@ TEST(PaintedMap, TakesTheDocumentsColoursWhereTheRowHasNone) {
   PaintAtariMap(map, doc, MapPaintOptions{.zoom = 1}, buf);
   EXPECT_EQ(buf.Row(0)[0], AtariColorOfNumber(0x94));
   EXPECT_EQ(buf.Row(0)[3], AtariColorOfNumber(0x9C));
+}
+
+// Another palette is another picture: the scroll that keeps what it can of
+// the old one paints it all anew.
+TEST(ScrolledPicture, InAnotherPaletteIsPaintedWhole) {
+  std::mt19937 random(17);
+  const Document doc = RandomDocument(random);
+  const AtariMap map = RandomMap(random, 30, 20);
+  const MapPaintOptions before{.zoom = 2, .firstColumn = 3};
+  MapPaintOptions after = before;
+  after.firstColumn = 4;
+  after.palette = &PalPalette();
+  PixelBuffer shown(150, 100), full(150, 100);
+  PaintAtariMap(map, doc, before, shown);
+  ScrollAtariMapPicture(map, doc, before, after, shown);
+  PaintAtariMap(map, doc, after, full);
+  EXPECT_TRUE(SamePixels(shown, full));
 }
 
 // GTIA ignores bit 0 of a colour register, and so does the painter: a row
@@ -129,6 +149,8 @@ const WindowCase kWindows[] = {
     {"TextCursorInACellCutByTheEdge", 30, 20, 101, 77, {.zoom = 2, .cursorColumn = 6, .cursorRow = 4}},
     {"TextCursorOffTheMapIsNotShown", 5, 4, 100, 80, {.zoom = 2, .cursorColumn = 5, .cursorRow = 1}},
     {"FarCornerOfTheLargestMap", 1024, 1024, 130, 90, {.zoom = 2, .firstColumn = 1020, .firstRow = 1019}},
+    {"InPalColours", 20, 12, 170, 100, {.zoom = 1, .grid = true, .palette = &PalPalette()}},
+    {"InNtscColours", 20, 12, 170, 100, {.zoom = 3, .firstColumn = 2, .palette = &NtscPalette()}},
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
