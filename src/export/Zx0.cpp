@@ -1,0 +1,371 @@
+#include "export/Zx0.h"
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+
+// The parse is a shortest path over (position, last offset, kind of the last
+// block). Two facts keep it small without losing the optimum:
+// - A copy followed by a literal run may as well run to the end of its match
+//   (each byte moved from the literal saves 8 bits and costs the length code
+//   at most 2), so the last offset only needs remembering where a match of
+//   that offset ends.
+// - A copy from the last offset may as well start where its match starts,
+//   shortening the literal run before it.
+// Everything else only needs the cheapest cost per position, and the length
+// codes take few distinct values, so the best start of a copy or of a literal
+// run comes from range minima over power-of-two windows.
+namespace {
+
+constexpr int kInf = INT_MAX / 4;
+constexpr int kEndMarkerBits = 18;
+
+int EliasBits(uint32_t value) { return 2 * static_cast<int>(std::bit_width(value)) - 1; }
+
+// Bits of the indicator, the offset's high part and its low byte but the
+// bit that byte lends to the length.
+int NewOffsetBits(int offset) { return 8 + EliasBits((offset - 1) / 128 + 1); }
+
+enum class Kind : uint8_t { Start, Literal, Repeat, NewOffset };
+
+// One block of a parse, ending at pos; the block before it ends at the
+// previous step's pos.
+struct Step {
+  int previous;
+  int pos;
+  int offset;
+  Kind kind;
+};
+
+// The position of the least value in any window of an array that only grows.
+class RangeMin {
+ public:
+  explicit RangeMin(size_t capacity) {
+    for (size_t width = 1; width <= capacity; width *= 2) table_.emplace_back(capacity, 0);
+    values_.reserve(capacity);
+  }
+
+  void Append(int value) {
+    int last = static_cast<int>(values_.size());
+    values_.push_back(value);
+    table_[0][last] = last;
+    for (size_t level = 1; level < table_.size(); ++level) {
+      int first = last - (1 << level) + 1;
+      if (first < 0) break;
+      table_[level][first] = Better(table_[level - 1][first], table_[level - 1][first + (1 << (level - 1))]);
+    }
+  }
+
+  int Value(int index) const { return values_[index]; }
+
+  // Of [first, last], both already appended; first <= last.
+  int MinIndex(int first, int last) const {
+    int level = std::bit_width(static_cast<unsigned>(last - first + 1)) - 1;
+    return Better(table_[level][first], table_[level][last - (1 << level) + 1]);
+  }
+
+ private:
+  int Better(int a, int b) const { return values_[b] < values_[a] ? b : a; }
+
+  std::vector<int> values_;
+  std::vector<std::vector<int>> table_;
+};
+
+// Where a match of one offset ended, kept while it may still be the cheapest
+// start of a later copy from that offset. cost - 8 * pos orders them for a
+// literal run up to any later position.
+struct Anchor {
+  int pos;
+  int relative;
+  int step;
+};
+
+// Per offset: the match running now and the cheapest way to reach its start
+// as a literal run from an earlier match of the same offset.
+struct OffsetState {
+  int run = 0;
+  int repeatBase = kInf;  // cost up to the run's start, plus the repeat's indicator
+  int repeatLiteral = -1;  // the step that literal run follows
+  std::vector<Anchor> anchors;  // oldest first, cheapest first
+};
+
+// The offsets whose high part has the same length code cost the same; the
+// longest match among them is the only one a new-offset copy needs.
+struct OffsetClass {
+  int first;
+  int last;
+};
+
+constexpr OffsetClass kOffsetClasses[] = {{1, 128},     {129, 384},    {385, 896},     {897, 1920},
+                                          {1921, 3968}, {3969, 8064}, {8065, 16256}, {16257, 32640}};
+
+class Parser {
+ public:
+  explicit Parser(std::span<const uint8_t> data)
+      : data_(data),
+        size_(static_cast<int>(data.size())),
+        window_(std::min(kZx0MaxOffset, size_ - 1)),
+        best_(data.size() + 1),
+        ends_(data.size() + 1),
+        offsets_(std::max(window_, 1) + 1),
+        bestStep_(data.size() + 1, -1),
+        endStep_(data.size() + 1, -1),
+        endCost_(data.size() + 1, kInf) {}
+
+  std::vector<Step> Run() {
+    steps_.push_back({-1, 0, 1, Kind::Start});
+    endCost_[0] = -1;  // pays for the first indicator bit, which is never stored
+    endStep_[0] = 0;
+    offsets_[1].anchors.push_back({0, -1, 0});
+    best_.Append(-1);
+    bestStep_[0] = 0;
+    for (int pos = 1; pos <= size_; ++pos) Advance(pos);
+    std::vector<Step> parse;
+    for (int step = bestStep_[size_]; step > 0; step = steps_[step].previous) parse.push_back(steps_[step]);
+    std::reverse(parse.begin(), parse.end());
+    return parse;
+  }
+
+ private:
+  int AddStep(int previous, int pos, int offset, Kind kind) {
+    steps_.push_back({previous, pos, offset, kind});
+    return static_cast<int>(steps_.size()) - 1;
+  }
+
+  // The cheapest cost at pos of a copy of length 2..run ending there, plus its
+  // length code; start gets where it starts.
+  int CopyCost(int pos, int run, int& start) const {
+    int result = kInf;
+    for (int level = 0;; ++level) {
+      int nearest = pos - (1 << level) - 1;  // lengths 2^level+1 .. 2^(level+1)
+      int farthest = std::max(pos - (2 << level), pos - run);
+      if (nearest < farthest || nearest < 0) break;
+      int index = best_.MinIndex(std::max(farthest, 0), nearest);
+      int cost = best_.Value(index) + 2 * level + 1;
+      if (cost < result) {
+        result = cost;
+        start = index;
+      }
+    }
+    return result;
+  }
+
+  // The cheapest literal run ending at pos after the end of a match.
+  int LiteralCost(int pos, int& from) const {
+    int result = kInf;
+    for (int level = 0; (1 << level) <= pos; ++level) {
+      int nearest = pos - (1 << level);
+      int farthest = std::max(pos - (2 << level) + 1, 0);
+      int index = ends_.MinIndex(farthest, nearest);
+      if (ends_.Value(index) >= kInf) continue;
+      int cost = ends_.Value(index) + 8 * pos + 1 + 2 * level + 1;
+      if (cost < result) {
+        result = cost;
+        from = index;
+      }
+    }
+    return result;
+  }
+
+  // A match of offset ended at pos: keep it as the start of later repeats.
+  void EndMatch(int offset, OffsetState& state, int pos) {
+    int copyFrom = -1;
+    int cost = MatchCost(offset, state, pos, copyFrom);
+    int relative = cost - 8 * pos;
+    auto& anchors = state.anchors;
+    while (!anchors.empty() && anchors.back().relative >= relative) anchors.pop_back();
+    bool useful = anchors.empty() || relative - anchors.front().relative <= EliasBits(size_);
+    if (!useful && cost >= endCost_[pos]) return;
+    int step = AddMatch(offset, state, pos, copyFrom);
+    if (useful) anchors.push_back({pos, relative, step});
+    if (cost < endCost_[pos]) {
+      endCost_[pos] = cost;
+      endStep_[pos] = step;
+    }
+  }
+
+  // A match of offset starts at pos: the cheapest literal run up to it from
+  // an earlier match of the same offset.
+  void StartMatch(OffsetState& state, int pos) {
+    state.repeatBase = kInf;
+    for (const Anchor& anchor : state.anchors) {
+      int cost = anchor.relative + 8 * pos + 1 + EliasBits(pos - anchor.pos) + 1;
+      if (cost < state.repeatBase) {
+        state.repeatBase = cost;
+        state.repeatLiteral = anchor.step;
+      }
+    }
+  }
+
+  // The cheapest copy of offset ending at pos, whose match has run so far;
+  // copyFrom gets its start when it is a new offset, else -1.
+  int MatchCost(int offset, const OffsetState& state, int pos, int& copyFrom) const {
+    int cost = state.repeatBase + EliasBits(state.run);
+    copyFrom = -1;
+    if (state.run >= 2) {
+      int start = -1;
+      int copy = CopyCost(pos, state.run, start) + NewOffsetBits(offset);
+      if (copy < cost) {
+        cost = copy;
+        copyFrom = start;
+      }
+    }
+    return cost;
+  }
+
+  int AddMatch(int offset, const OffsetState& state, int pos, int copyFrom) {
+    if (copyFrom >= 0) return AddStep(bestStep_[copyFrom], pos, offset, Kind::NewOffset);
+    int literal = AddStep(state.repeatLiteral, pos - state.run, offset, Kind::Literal);
+    return AddStep(literal, pos, offset, Kind::Repeat);
+  }
+
+  void Advance(int pos) {
+    int last = pos - 1;
+    int bestRepeat = kInf;
+    int repeatOffset = 0;
+    int longest[std::size(kOffsetClasses)] = {};
+    int longestOffset[std::size(kOffsetClasses)] = {};
+    const uint8_t byte = data_[last];
+    for (size_t c = 0; c < std::size(kOffsetClasses); ++c) {
+      const int lastOffset = std::min({last, window_, kOffsetClasses[c].last});
+      for (int offset = kOffsetClasses[c].first; offset <= lastOffset; ++offset) {
+        OffsetState& state = offsets_[offset];
+        if (byte != data_[last - offset]) {
+          if (state.run > 0) {
+            EndMatch(offset, state, last);
+            state.run = 0;
+          }
+          continue;
+        }
+        if (state.run == 0) StartMatch(state, last);
+        ++state.run;
+        if (state.run > longest[c]) {
+          longest[c] = state.run;
+          longestOffset[c] = offset;
+        }
+        if (state.repeatBase < kInf) {
+          int repeat = state.repeatBase + EliasBits(state.run);
+          if (repeat < bestRepeat) {
+            bestRepeat = repeat;
+            repeatOffset = offset;
+          }
+        }
+      }
+    }
+    ends_.Append(endCost_[last] >= kInf ? kInf : endCost_[last] - 8 * last);
+
+    int bestMatch = bestRepeat;
+    int matchOffset = repeatOffset;
+    int copyFrom = -1;
+    for (size_t c = 0; c < std::size(kOffsetClasses); ++c) {
+      if (longest[c] < 2) continue;
+      int start = -1;
+      int copy = CopyCost(pos, longest[c], start) + NewOffsetBits(longestOffset[c]);
+      if (copy < bestMatch) {
+        bestMatch = copy;
+        matchOffset = longestOffset[c];
+        copyFrom = start;
+      }
+    }
+    int from = -1;
+    int literal = LiteralCost(pos, from);
+    if (literal <= bestMatch) {
+      bestStep_[pos] = AddStep(endStep_[from], pos, 0, Kind::Literal);
+      best_.Append(literal);
+    } else {
+      bestStep_[pos] = AddMatch(matchOffset, offsets_[matchOffset], pos, copyFrom);
+      best_.Append(bestMatch);
+    }
+  }
+
+  std::span<const uint8_t> data_;
+  int size_;
+  int window_;
+  RangeMin best_;  // cheapest cost of data[0:pos)
+  RangeMin ends_;  // cheapest cost ending with a match at pos, less 8 * pos
+  std::vector<OffsetState> offsets_;
+  std::vector<Step> steps_;
+  std::vector<int> bestStep_;
+  std::vector<int> endStep_;
+  std::vector<int> endCost_;
+};
+
+class BitWriter {
+ public:
+  void Byte(uint8_t value) { out_.push_back(value); }
+
+  void Bit(bool value) {
+    if (backtrack_) {
+      if (value) out_.back() |= 1;
+      backtrack_ = false;
+      return;
+    }
+    if (mask_ == 0) {
+      mask_ = 0x80;
+      bitByte_ = out_.size();
+      out_.push_back(0);
+    }
+    if (value) out_[bitByte_] |= mask_;
+    mask_ >>= 1;
+  }
+
+  // Interlaced Elias gamma; invert flips the data bits (the offset's high part).
+  void Elias(uint32_t value, bool invert = false) {
+    for (int bit = std::bit_width(value) - 2; bit >= 0; --bit) {
+      Bit(false);
+      Bit((((value >> bit) & 1) != 0) != invert);
+    }
+    Bit(true);
+  }
+
+  // The next bit goes into bit 0 of the byte just written.
+  void LendLastByte() { backtrack_ = true; }
+
+  std::vector<uint8_t> Take() { return std::move(out_); }
+
+ private:
+  std::vector<uint8_t> out_;
+  size_t bitByte_ = 0;
+  uint8_t mask_ = 0;
+  bool backtrack_ = true;  // swallows the first block's indicator
+};
+
+void WriteNewOffset(BitWriter& out, int offset) {
+  out.Bit(true);
+  out.Elias(static_cast<uint32_t>((offset - 1) / 128 + 1), true);
+  out.Byte(static_cast<uint8_t>((127 - (offset - 1) % 128) << 1));
+  out.LendLastByte();
+}
+
+}  // namespace
+
+std::vector<uint8_t> CompressZx0(std::span<const uint8_t> data) {
+  if (data.empty()) return {};
+  std::vector<Step> parse = Parser(data).Run();
+  BitWriter out;
+  int pos = 0;
+  for (const Step& step : parse) {
+    int length = step.pos - pos;
+    switch (step.kind) {
+      case Kind::Literal:
+        out.Bit(false);
+        out.Elias(static_cast<uint32_t>(length));
+        for (int i = pos; i < step.pos; ++i) out.Byte(data[i]);
+        break;
+      case Kind::Repeat:
+        out.Bit(false);
+        out.Elias(static_cast<uint32_t>(length));
+        break;
+      case Kind::NewOffset:
+        WriteNewOffset(out, step.offset);
+        out.Elias(static_cast<uint32_t>(length - 1));
+        break;
+      case Kind::Start:
+        break;
+    }
+    pos = step.pos;
+  }
+  out.Bit(true);
+  out.Elias(256, true);
+  return out.Take();
+}
