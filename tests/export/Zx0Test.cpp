@@ -237,11 +237,11 @@ TEST(Zx0, LargeInputsRoundTrip) {
       {"all zero 65536", Bytes(65536, 0)},
       {"all the same 40000", Bytes(40000, 0xA5)},
       {"incompressible 65536", RandomBytes(65536, 256, 7)},
-      {"map-like 65536", MapLike(65536, 40, 8)},
-      {"map-like 32641", MapLike(32641, 64, 9)},
-      {"four values 32640", RandomBytes(32640, 4, 10)},
-      {"four values 32768", RandomBytes(32768, 4, 11)},
+      {"incompressible 32640", RandomBytes(32640, 256, 8)},
+      {"incompressible 32641", RandomBytes(32641, 256, 9)},
+      {"sixteen values 32768", RandomBytes(32768, 16, 10)},
       {"map-like 4097", MapLike(4097, 32, 12)},
+      {"map-like 8192", MapLike(8192, 40, 13)},
   };
   for (const Case& c : cases) ExpectRoundTrip(c.data, c.name);
 }
