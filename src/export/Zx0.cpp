@@ -71,21 +71,36 @@ class RangeMin {
   std::vector<std::vector<int>> table_;
 };
 
+// A match that ended at pos, turned into steps only when a parse uses it:
+// most are never used.
+struct MatchEnd {
+  int pos = 0;
+  int offset = 0;
+  int run = 0;
+  int copyFrom = -1;  // where it starts as a new offset; -1: a repeat after literalFrom
+  int literalFrom = -1;  // the step the literal run before the repeat follows
+  int step = -1;  // once made
+};
+
 // Where a match of one offset ended, kept while it may still be the cheapest
 // start of a later copy from that offset. cost - 8 * pos orders them for a
 // literal run up to any later position.
 struct Anchor {
-  int pos;
   int relative;
-  int step;
+  MatchEnd end;
 };
 
-// Per offset: the match running now and the cheapest way to reach its start
-// as a literal run from an earlier match of the same offset.
-struct OffsetState {
+// Per offset, what every position reads (kept apart, small, for the cache):
+// the match running now and the cheapest way to reach its start as a literal
+// run from an earlier match of the same offset.
+struct RunningMatch {
   int run = 0;
   int repeatBase = kInf;  // cost up to the run's start, plus the repeat's indicator
-  int repeatLiteral = -1;  // the step that literal run follows
+};
+
+// Per offset, what only the starts and ends of its matches read.
+struct OffsetState {
+  size_t repeatAnchor = 0;  // the anchor the literal run up to the running match follows
   std::vector<Anchor> anchors;  // oldest first, cheapest first
 };
 
@@ -107,16 +122,17 @@ class Parser {
         window_(std::min(kZx0MaxOffset, size_ - 1)),
         best_(data.size() + 1),
         ends_(data.size() + 1),
+        running_(std::max(window_, 1) + 1),
         offsets_(std::max(window_, 1) + 1),
         bestStep_(data.size() + 1, -1),
-        endStep_(data.size() + 1, -1),
+        endMatch_(data.size() + 1),
         endCost_(data.size() + 1, kInf) {}
 
   std::vector<Step> Run() {
     steps_.push_back({-1, 0, 1, Kind::Start});
     endCost_[0] = -1;  // pays for the first indicator bit, which is never stored
-    endStep_[0] = 0;
-    offsets_[1].anchors.push_back({0, -1, 0});
+    endMatch_[0].step = 0;
+    offsets_[1].anchors.push_back({-1, endMatch_[0]});
     best_.Append(-1);
     bestStep_[0] = 0;
     for (int pos = 1; pos <= size_; ++pos) Advance(pos);
@@ -168,43 +184,49 @@ class Parser {
   }
 
   // A match of offset ended at pos: keep it as the start of later repeats.
-  void EndMatch(int offset, OffsetState& state, int pos) {
+  void EndMatch(int offset, int pos) {
     int copyFrom = -1;
-    int cost = MatchCost(offset, state, pos, copyFrom);
+    int cost = MatchCost(offset, pos, copyFrom);
+    if (cost >= kInf) return;
     int relative = cost - 8 * pos;
-    auto& anchors = state.anchors;
+    auto& anchors = offsets_[offset].anchors;
+    // Dearer older ones can go, but not before a repeat has the one it follows.
+    const MatchEnd end = Ending(offset, pos, copyFrom);
     while (!anchors.empty() && anchors.back().relative >= relative) anchors.pop_back();
     bool useful = anchors.empty() || relative - anchors.front().relative <= EliasBits(size_);
     if (!useful && cost >= endCost_[pos]) return;
-    int step = AddMatch(offset, state, pos, copyFrom);
-    if (useful) anchors.push_back({pos, relative, step});
+    if (useful) anchors.push_back({relative, end});
     if (cost < endCost_[pos]) {
       endCost_[pos] = cost;
-      endStep_[pos] = step;
+      endMatch_[pos] = end;
     }
   }
 
   // A match of offset starts at pos: the cheapest literal run up to it from
   // an earlier match of the same offset.
-  void StartMatch(OffsetState& state, int pos) {
-    state.repeatBase = kInf;
-    for (const Anchor& anchor : state.anchors) {
-      int cost = anchor.relative + 8 * pos + 1 + EliasBits(pos - anchor.pos) + 1;
-      if (cost < state.repeatBase) {
-        state.repeatBase = cost;
-        state.repeatLiteral = anchor.step;
+  void StartMatch(int offset, int pos) {
+    OffsetState& state = offsets_[offset];
+    int& base = running_[offset].repeatBase;
+    base = kInf;
+    for (size_t i = 0; i < state.anchors.size(); ++i) {
+      const Anchor& anchor = state.anchors[i];
+      int cost = anchor.relative + 8 * pos + 1 + EliasBits(pos - anchor.end.pos) + 1;
+      if (cost < base) {
+        base = cost;
+        state.repeatAnchor = i;
       }
     }
   }
 
   // The cheapest copy of offset ending at pos, whose match has run so far;
   // copyFrom gets its start when it is a new offset, else -1.
-  int MatchCost(int offset, const OffsetState& state, int pos, int& copyFrom) const {
-    int cost = state.repeatBase + EliasBits(state.run);
+  int MatchCost(int offset, int pos, int& copyFrom) const {
+    const RunningMatch& match = running_[offset];
+    int cost = match.repeatBase >= kInf ? kInf : match.repeatBase + EliasBits(match.run);
     copyFrom = -1;
-    if (state.run >= 2) {
+    if (match.run >= 2) {
       int start = -1;
-      int copy = CopyCost(pos, state.run, start) + NewOffsetBits(offset);
+      int copy = CopyCost(pos, match.run, start) + NewOffsetBits(offset);
       if (copy < cost) {
         cost = copy;
         copyFrom = start;
@@ -213,10 +235,26 @@ class Parser {
     return cost;
   }
 
-  int AddMatch(int offset, const OffsetState& state, int pos, int copyFrom) {
-    if (copyFrom >= 0) return AddStep(bestStep_[copyFrom], pos, offset, Kind::NewOffset);
-    int literal = AddStep(state.repeatLiteral, pos - state.run, offset, Kind::Literal);
-    return AddStep(literal, pos, offset, Kind::Repeat);
+  // The running match of offset, ending at pos; a repeat's literal run gets
+  // its steps now, before the anchor it follows can be dropped.
+  MatchEnd Ending(int offset, int pos, int copyFrom) {
+    MatchEnd end{pos, offset, running_[offset].run, copyFrom};
+    if (copyFrom < 0) {
+      OffsetState& state = offsets_[offset];
+      end.literalFrom = Steps(state.anchors[state.repeatAnchor].end);
+    }
+    return end;
+  }
+
+  int Steps(MatchEnd& end) {
+    if (end.step >= 0) return end.step;
+    if (end.copyFrom >= 0) {
+      end.step = AddStep(bestStep_[end.copyFrom], end.pos, end.offset, Kind::NewOffset);
+    } else {
+      int literal = AddStep(end.literalFrom, end.pos - end.run, end.offset, Kind::Literal);
+      end.step = AddStep(literal, end.pos, end.offset, Kind::Repeat);
+    }
+    return end.step;
   }
 
   void Advance(int pos) {
@@ -224,56 +262,61 @@ class Parser {
     int bestRepeat = kInf;
     int repeatOffset = 0;
     int longest[std::size(kOffsetClasses)] = {};
-    int longestOffset[std::size(kOffsetClasses)] = {};
     const uint8_t byte = data_[last];
+    const uint8_t* behind = data_.data() + last;  // behind[-offset] is the byte offset back
     for (size_t c = 0; c < std::size(kOffsetClasses); ++c) {
       const int lastOffset = std::min({last, window_, kOffsetClasses[c].last});
+      int longestHere = 0;
       for (int offset = kOffsetClasses[c].first; offset <= lastOffset; ++offset) {
-        OffsetState& state = offsets_[offset];
-        if (byte != data_[last - offset]) {
-          if (state.run > 0) {
-            EndMatch(offset, state, last);
-            state.run = 0;
+        RunningMatch& match = running_[offset];
+        if (byte != behind[-offset]) {
+          if (match.run > 0) {
+            EndMatch(offset, last);
+            match.run = 0;
           }
           continue;
         }
-        if (state.run == 0) StartMatch(state, last);
-        ++state.run;
-        if (state.run > longest[c]) {
-          longest[c] = state.run;
-          longestOffset[c] = offset;
-        }
-        if (state.repeatBase < kInf) {
-          int repeat = state.repeatBase + EliasBits(state.run);
+        if (match.run == 0) StartMatch(offset, last);
+        const int run = ++match.run;
+        longestHere = std::max(longestHere, run);
+        if (match.repeatBase + 1 < bestRepeat) {
+          int repeat = match.repeatBase + EliasBits(run);
           if (repeat < bestRepeat) {
             bestRepeat = repeat;
             repeatOffset = offset;
           }
         }
       }
+      longest[c] = longestHere;
     }
     ends_.Append(endCost_[last] >= kInf ? kInf : endCost_[last] - 8 * last);
 
     int bestMatch = bestRepeat;
     int matchOffset = repeatOffset;
     int copyFrom = -1;
+    int copyClass = -1;
     for (size_t c = 0; c < std::size(kOffsetClasses); ++c) {
       if (longest[c] < 2) continue;
       int start = -1;
-      int copy = CopyCost(pos, longest[c], start) + NewOffsetBits(longestOffset[c]);
+      int copy = CopyCost(pos, longest[c], start) + NewOffsetBits(kOffsetClasses[c].first);
       if (copy < bestMatch) {
         bestMatch = copy;
-        matchOffset = longestOffset[c];
+        copyClass = static_cast<int>(c);
         copyFrom = start;
       }
+    }
+    if (copyClass >= 0) {
+      matchOffset = kOffsetClasses[copyClass].first;
+      while (running_[matchOffset].run != longest[copyClass]) ++matchOffset;
     }
     int from = -1;
     int literal = LiteralCost(pos, from);
     if (literal <= bestMatch) {
-      bestStep_[pos] = AddStep(endStep_[from], pos, 0, Kind::Literal);
+      bestStep_[pos] = AddStep(Steps(endMatch_[from]), pos, 0, Kind::Literal);
       best_.Append(literal);
     } else {
-      bestStep_[pos] = AddMatch(matchOffset, offsets_[matchOffset], pos, copyFrom);
+      MatchEnd end = Ending(matchOffset, pos, copyFrom);
+      bestStep_[pos] = Steps(end);
       best_.Append(bestMatch);
     }
   }
@@ -283,10 +326,11 @@ class Parser {
   int window_;
   RangeMin best_;  // cheapest cost of data[0:pos)
   RangeMin ends_;  // cheapest cost ending with a match at pos, less 8 * pos
+  std::vector<RunningMatch> running_;
   std::vector<OffsetState> offsets_;
   std::vector<Step> steps_;
   std::vector<int> bestStep_;
-  std::vector<int> endStep_;
+  std::vector<MatchEnd> endMatch_;
   std::vector<int> endCost_;
 };
 

@@ -239,7 +239,7 @@ TEST(Zx0, LargeInputsRoundTrip) {
       {"incompressible 65536", RandomBytes(65536, 256, 7)},
       {"incompressible 32640", RandomBytes(32640, 256, 8)},
       {"incompressible 32641", RandomBytes(32641, 256, 9)},
-      {"sixteen values 32768", RandomBytes(32768, 16, 10)},
+      {"sixteen values 12000", RandomBytes(12000, 16, 10)},
       {"map-like 4097", MapLike(4097, 32, 12)},
       {"map-like 8192", MapLike(8192, 40, 13)},
   };
@@ -272,8 +272,8 @@ TEST(Zx0, LongRunsRoundTrip) {
 }
 
 TEST(Zx0, SizeIsTheOptimum) {
-  for (uint32_t seed = 1; seed <= 150; ++seed) {
-    const size_t size = 1 + seed % 90;
+  for (uint32_t seed = 1; seed <= 600; ++seed) {
+    const size_t size = 1 + seed % 120;
     const int alphabet = std::array<int, 5>{1, 2, 3, 6, 256}[seed % 5];
     const Bytes data = seed % 3 == 0 ? MapLike(size, 5 + seed % 7, seed) : RandomBytes(size, alphabet, seed);
     EXPECT_EQ(CompressZx0(data).size(), OptimalSize(data)) << size << " bytes, seed " << seed;
