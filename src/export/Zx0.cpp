@@ -94,7 +94,7 @@ struct Anchor {
 // the match running now and the cheapest way to reach its start as a literal
 // run from an earlier match of the same offset.
 struct RunningMatch {
-  int run = 0;
+  int start = -1;  // of the match running now; -1: none
   int repeatBase = kInf;  // cost up to the run's start, plus the repeat's indicator
 };
 
@@ -222,11 +222,12 @@ class Parser {
   // copyFrom gets its start when it is a new offset, else -1.
   int MatchCost(int offset, int pos, int& copyFrom) const {
     const RunningMatch& match = running_[offset];
-    int cost = match.repeatBase >= kInf ? kInf : match.repeatBase + EliasBits(match.run);
+    const int run = pos - match.start;
+    int cost = match.repeatBase >= kInf ? kInf : match.repeatBase + EliasBits(run);
     copyFrom = -1;
-    if (match.run >= 2) {
+    if (run >= 2) {
       int start = -1;
-      int copy = CopyCost(pos, match.run, start) + NewOffsetBits(offset);
+      int copy = CopyCost(pos, run, start) + NewOffsetBits(offset);
       if (copy < cost) {
         cost = copy;
         copyFrom = start;
@@ -238,7 +239,7 @@ class Parser {
   // The running match of offset, ending at pos; a repeat's literal run gets
   // its steps now, before the anchor it follows can be dropped.
   MatchEnd Ending(int offset, int pos, int copyFrom) {
-    MatchEnd end{pos, offset, running_[offset].run, copyFrom};
+    MatchEnd end{pos, offset, pos - running_[offset].start, copyFrom};
     if (copyFrom < 0) {
       OffsetState& state = offsets_[offset];
       end.literalFrom = Steps(state.anchors[state.repeatAnchor].end);
@@ -266,28 +267,30 @@ class Parser {
     const uint8_t* behind = data_.data() + last;  // behind[-offset] is the byte offset back
     for (size_t c = 0; c < std::size(kOffsetClasses); ++c) {
       const int lastOffset = std::min({last, window_, kOffsetClasses[c].last});
-      int longestHere = 0;
+      int earliest = pos;
       for (int offset = kOffsetClasses[c].first; offset <= lastOffset; ++offset) {
         RunningMatch& match = running_[offset];
         if (byte != behind[-offset]) {
-          if (match.run > 0) {
+          if (match.start >= 0) {
             EndMatch(offset, last);
-            match.run = 0;
+            match.start = -1;
           }
           continue;
         }
-        if (match.run == 0) StartMatch(offset, last);
-        const int run = ++match.run;
-        longestHere = std::max(longestHere, run);
+        if (match.start < 0) {
+          match.start = last;
+          StartMatch(offset, last);
+        }
+        earliest = std::min(earliest, match.start);
         if (match.repeatBase + 1 < bestRepeat) {
-          int repeat = match.repeatBase + EliasBits(run);
+          int repeat = match.repeatBase + EliasBits(pos - match.start);
           if (repeat < bestRepeat) {
             bestRepeat = repeat;
             repeatOffset = offset;
           }
         }
       }
-      longest[c] = longestHere;
+      longest[c] = pos - earliest;
     }
     ends_.Append(endCost_[last] >= kInf ? kInf : endCost_[last] - 8 * last);
 
@@ -307,7 +310,7 @@ class Parser {
     }
     if (copyClass >= 0) {
       matchOffset = kOffsetClasses[copyClass].first;
-      while (running_[matchOffset].run != longest[copyClass]) ++matchOffset;
+      while (running_[matchOffset].start != pos - longest[copyClass]) ++matchOffset;
     }
     int from = -1;
     int literal = LiteralCost(pos, from);
