@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int kInf = INT_MAX / 4;
-constexpr int kEndMarkerBits = 18;
 
 int EliasBits(uint32_t value) { return 2 * static_cast<int>(std::bit_width(value)) - 1; }
 
