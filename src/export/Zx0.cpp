@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <compare>
+#include <cstddef>
+#include <functional>
 
 // The parse is a shortest path over (position, last offset, kind of the last
 // block). Two facts keep it small without losing the optimum:
@@ -113,6 +116,33 @@ struct OffsetClass {
 constexpr OffsetClass kOffsetClasses[] = {{1, 128},     {129, 384},    {385, 896},     {897, 1920},
                                           {1921, 3968}, {3969, 8064}, {8065, 16256}, {16257, 32640}};
 
+// A match that started at start and may still be running.
+struct Started {
+  int start;
+  int offset;
+};
+
+// Running matches in the order they started; the ones before head are gone.
+struct Queue {
+  std::vector<Started> items;
+  size_t head = 0;
+};
+
+struct Candidate {
+  int base;  // the running match's repeatBase
+  int offset;
+  int start;
+  auto operator<=>(const Candidate&) const = default;
+};
+
+// The matches whose length codes cost the same: entered in the order they
+// reached the level, and a heap of the cheapest.
+struct Level {
+  std::vector<Started> entered;
+  size_t head = 0;
+  std::vector<Candidate> heap;
+};
+
 class Parser {
  public:
   explicit Parser(std::span<const uint8_t> data)
@@ -125,7 +155,15 @@ class Parser {
         offsets_(std::max(window_, 1) + 1),
         bestStep_(data.size() + 1, -1),
         endMatch_(data.size() + 1),
-        endCost_(data.size() + 1, kInf) {}
+        endCost_(data.size() + 1, kInf),
+        occurs_(256),
+        levels_(std::bit_width(data.size()) + 1) {
+    for (size_t i = 0; i < data.size(); ++i) {
+      std::vector<uint64_t>& bits = occurs_[data[i]];
+      if (bits.empty()) bits.resize(data.size() / 64 + 1);
+      bits[i / 64] |= uint64_t{1} << (i % 64);
+    }
+  }
 
   std::vector<Step> Run() {
     steps_.push_back({-1, 0, 1, Kind::Start});
@@ -257,59 +295,26 @@ class Parser {
     return end.step;
   }
 
+  // Flips between matching and not matching at pos, in order of offset.
   void Advance(int pos) {
-    int last = pos - 1;
-    int bestRepeat = kInf;
-    int repeatOffset = 0;
-    int longest[std::size(kOffsetClasses)] = {};
-    const uint8_t byte = data_[last];
-    const uint8_t* behind = data_.data() + last;  // behind[-offset] is the byte offset back
-    for (size_t c = 0; c < std::size(kOffsetClasses); ++c) {
-      const int lastOffset = std::min({last, window_, kOffsetClasses[c].last});
-      int earliest = pos;
-      for (int offset = kOffsetClasses[c].first; offset <= lastOffset; ++offset) {
-        RunningMatch& match = running_[offset];
-        if (byte != behind[-offset]) {
-          if (match.start >= 0) {
-            EndMatch(offset, last);
-            match.start = -1;
-          }
-          continue;
-        }
-        if (match.start < 0) {
-          match.start = last;
-          StartMatch(offset, last);
-        }
-        earliest = std::min(earliest, match.start);
-        if (match.repeatBase + 1 < bestRepeat) {
-          int repeat = match.repeatBase + EliasBits(pos - match.start);
-          if (repeat < bestRepeat) {
-            bestRepeat = repeat;
-            repeatOffset = offset;
-          }
-        }
-      }
-      longest[c] = pos - earliest;
-    }
+    const int last = pos - 1;
+    if (last > 0) VisitFlips(last);
     ends_.Append(endCost_[last] >= kInf ? kInf : endCost_[last] - 8 * last);
 
-    int bestMatch = bestRepeat;
-    int matchOffset = repeatOffset;
+    int bestMatch = kInf;
+    int matchOffset = 0;
+    BestRepeat(pos, bestMatch, matchOffset);
     int copyFrom = -1;
-    int copyClass = -1;
     for (size_t c = 0; c < std::size(kOffsetClasses); ++c) {
-      if (longest[c] < 2) continue;
+      const Started* longest = Longest(c);
+      if (longest == nullptr || pos - longest->start < 2) continue;
       int start = -1;
-      int copy = CopyCost(pos, longest[c], start) + NewOffsetBits(kOffsetClasses[c].first);
+      int copy = CopyCost(pos, pos - longest->start, start) + NewOffsetBits(kOffsetClasses[c].first);
       if (copy < bestMatch) {
         bestMatch = copy;
-        copyClass = static_cast<int>(c);
+        matchOffset = longest->offset;
         copyFrom = start;
       }
-    }
-    if (copyClass >= 0) {
-      matchOffset = kOffsetClasses[copyClass].first;
-      while (running_[matchOffset].start != pos - longest[copyClass]) ++matchOffset;
     }
     int from = -1;
     int literal = LiteralCost(pos, from);
@@ -320,6 +325,110 @@ class Parser {
       MatchEnd end = Ending(matchOffset, pos, copyFrom);
       bestStep_[pos] = Steps(end);
       best_.Append(bestMatch);
+    }
+  }
+
+  // The offsets that match at last but did not at last - 1, or the other way
+  // round: where the bits of "byte at p equals the byte at last" and of "byte
+  // at p - 1 equals the byte at last - 1" differ, p = last - offset.
+  void VisitFlips(int last) {
+    const std::vector<uint64_t>& now = occurs_[data_[last]];
+    const std::vector<uint64_t>& before = occurs_[data_[last - 1]];
+    const int low = last - std::min(last, window_);
+    const int high = last - 1;
+    for (int word = high / 64; word >= low / 64; --word) {
+      uint64_t flips = now[word] ^ ((before[word] << 1) | (word > 0 ? before[word - 1] >> 63 : 0));
+      if (word == high / 64) flips &= ~uint64_t{0} >> (63 - high % 64);
+      if (word == low / 64) flips &= ~uint64_t{0} << (low % 64);
+      while (flips != 0) {
+        const int bit = 63 - std::countl_zero(flips);
+        flips &= ~(uint64_t{1} << bit);
+        const int offset = last - (word * 64 + bit);
+        RunningMatch& match = running_[offset];
+        if (match.start >= 0) {
+          EndMatch(offset, last);
+          match.start = -1;
+          --liveInClass_[ClassOf(offset)];
+        } else {
+          match.start = last;
+          StartMatch(offset, last);
+          Started started{last, offset};
+          PushLongest(ClassOf(offset), started);
+          if (match.repeatBase < kInf) {
+            levels_[0].entered.push_back(started);
+            PushRepeat(levels_[0], started);
+          }
+        }
+      }
+    }
+  }
+
+  static size_t ClassOf(int offset) { return std::bit_width(static_cast<unsigned>((offset - 1) / 128 + 1)) - 1; }
+
+  bool Running(const Started& started) const { return running_[started.offset].start == started.start; }
+
+  void PushLongest(size_t c, Started started) {
+    Queue& queue = longest_[c];
+    ++liveInClass_[c];
+    // Ended matches wait behind a long one; drop them now and then.
+    if (queue.items.size() - queue.head > 2 * static_cast<size_t>(liveInClass_[c]) + 64) {
+      std::erase_if(queue.items, [&](const Started& s) { return !Running(s); });
+      queue.head = 0;
+    }
+    queue.items.push_back(started);
+  }
+
+  // The running match of the class that started first.
+  const Started* Longest(size_t c) {
+    Queue& queue = longest_[c];
+    while (queue.head < queue.items.size() && !Running(queue.items[queue.head])) ++queue.head;
+    if (queue.head == queue.items.size()) {
+      queue.items.clear();
+      queue.head = 0;
+      return nullptr;
+    }
+    return &queue.items[queue.head];
+  }
+
+  void PushRepeat(Level& level, Started started) {
+    level.heap.push_back({running_[started.offset].repeatBase, started.offset, started.start});
+    std::push_heap(level.heap.begin(), level.heap.end(), std::greater<>());
+  }
+
+  // The cheapest repeat ending at pos: level L holds the running matches
+  // that have run 2^L to 2^(L+1) - 1 bytes, whose length code costs 2L + 1.
+  void BestRepeat(int pos, int& bestCost, int& bestOffset) {
+    for (size_t l = levels_.size(); l-- > 0;) {
+      Level& level = levels_[l];
+      while (level.head < level.entered.size() && pos - level.entered[level.head].start >= (2 << l)) {
+        const Started started = level.entered[level.head++];
+        if (!Running(started)) continue;
+        levels_[l + 1].entered.push_back(started);
+        PushRepeat(levels_[l + 1], started);
+      }
+      if (level.head > 4096 && level.head * 2 > level.entered.size()) {
+        level.entered.erase(level.entered.begin(), level.entered.begin() + static_cast<ptrdiff_t>(level.head));
+        level.head = 0;
+      }
+    }
+    for (size_t l = 0; l < levels_.size(); ++l) {
+      Level& level = levels_[l];
+      auto stale = [&](const Candidate& c) { return running_[c.offset].start != c.start || pos - c.start >= (2 << l); };
+      if (level.heap.size() > 2 * (level.entered.size() - level.head) + 1024) {
+        std::erase_if(level.heap, stale);
+        std::make_heap(level.heap.begin(), level.heap.end(), std::greater<>());
+      }
+      while (!level.heap.empty() && stale(level.heap.front())) {
+        std::pop_heap(level.heap.begin(), level.heap.end(), std::greater<>());
+        level.heap.pop_back();
+      }
+      if (level.heap.empty()) continue;
+      const Candidate& top = level.heap.front();
+      const int cost = top.base + 2 * static_cast<int>(l) + 1;
+      if (cost < bestCost || (cost == bestCost && top.offset < bestOffset)) {
+        bestCost = cost;
+        bestOffset = top.offset;
+      }
     }
   }
 
@@ -334,6 +443,10 @@ class Parser {
   std::vector<int> bestStep_;
   std::vector<MatchEnd> endMatch_;
   std::vector<int> endCost_;
+  std::vector<std::vector<uint64_t>> occurs_;  // per byte value, a bit per position holding it
+  Queue longest_[std::size(kOffsetClasses)];
+  int liveInClass_[std::size(kOffsetClasses)] = {};
+  std::vector<Level> levels_;
 };
 
 class BitWriter {
