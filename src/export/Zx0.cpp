@@ -298,6 +298,7 @@ class Parser {
   // Flips between matching and not matching at pos, in order of offset.
   void Advance(int pos) {
     const int last = pos - 1;
+    fresh_ = {kInf, 0, 0};
     if (last > 0) VisitFlips(last);
     ends_.Append(endCost_[last] >= kInf ? kInf : endCost_[last] - 8 * last);
 
@@ -355,8 +356,11 @@ class Parser {
           Started started{last, offset};
           PushLongest(ClassOf(offset), started);
           if (match.repeatBase < kInf) {
-            levels_[0].entered.push_back(started);
-            PushRepeat(levels_[0], started);
+            const Candidate candidate{match.repeatBase, offset, last};
+            if (candidate < fresh_) fresh_ = candidate;
+            // Two bytes on, a new-offset copy of the same match costs no more
+            // than the repeat unless the repeat is the cheaper way in.
+            if (match.repeatBase <= best_.Value(last) + NewOffsetBits(offset)) levels_[0].entered.push_back(started);
           }
         }
       }
@@ -398,6 +402,10 @@ class Parser {
   // The cheapest repeat ending at pos: level L holds the running matches
   // that have run 2^L to 2^(L+1) - 1 bytes, whose length code costs 2L + 1.
   void BestRepeat(int pos, int& bestCost, int& bestOffset) {
+    if (fresh_.base < kInf) {
+      bestCost = fresh_.base + 1;
+      bestOffset = fresh_.offset;
+    }
     for (size_t l = levels_.size(); l-- > 0;) {
       Level& level = levels_[l];
       while (level.head < level.entered.size() && pos - level.entered[level.head].start >= (2 << l)) {
@@ -411,7 +419,7 @@ class Parser {
         level.head = 0;
       }
     }
-    for (size_t l = 0; l < levels_.size(); ++l) {
+    for (size_t l = 1; l < levels_.size(); ++l) {
       Level& level = levels_[l];
       auto stale = [&](const Candidate& c) { return running_[c.offset].start != c.start || pos - c.start >= (2 << l); };
       if (level.heap.size() > 2 * (level.entered.size() - level.head) + 1024) {
@@ -446,7 +454,8 @@ class Parser {
   std::vector<std::vector<uint64_t>> occurs_;  // per byte value, a bit per position holding it
   Queue longest_[std::size(kOffsetClasses)];
   int liveInClass_[std::size(kOffsetClasses)] = {};
-  std::vector<Level> levels_;
+  std::vector<Level> levels_;  // the matches that have run 1 byte are all fresh_
+  Candidate fresh_;  // the cheapest repeat of the matches that start at pos - 1
 };
 
 class BitWriter {
