@@ -143,6 +143,12 @@ struct Level {
   std::vector<Candidate> heap;
 };
 
+struct CopyLevels {
+  int pos = -1;
+  std::vector<int> cost;
+  std::vector<int> start;
+};
+
 class Parser {
  public:
   explicit Parser(std::span<const uint8_t> data)
@@ -186,21 +192,38 @@ class Parser {
   }
 
   // The cheapest cost at pos of a copy of length 2..run ending there, plus its
-  // length code; start gets where it starts.
-  int CopyCost(int pos, int run, int& start) const {
-    int result = kInf;
-    for (int level = 0;; ++level) {
-      int nearest = pos - (1 << level) - 1;  // lengths 2^level+1 .. 2^(level+1)
-      int farthest = std::max(pos - (2 << level), pos - run);
-      if (nearest < farthest || nearest < 0) break;
-      int index = best_.MinIndex(std::max(farthest, 0), nearest);
-      int cost = best_.Value(index) + 2 * level + 1;
-      if (cost < result) {
-        result = cost;
-        start = index;
-      }
+  // length code; start gets where it starts. Lengths 2^l + 1 .. 2^(l+1) share
+  // a length code: the levels below run's own are whole and their minima kept
+  // per pos, so only run's level needs a look.
+  int CopyCost(int pos, int run, int& start) {
+    const CopyLevels& whole = WholeLevels(pos);
+    const int top = std::bit_width(static_cast<unsigned>(run - 1)) - 1;
+    int result = whole.cost[top];
+    start = whole.start[top];
+    int index = best_.MinIndex(std::max(pos - (2 << top), pos - run), pos - (1 << top) - 1);
+    int cost = best_.Value(index) + 2 * top + 1;
+    if (cost < result) {
+      result = cost;
+      start = index;
     }
     return result;
+  }
+
+  // For every level, the cheapest copy ending at pos among the levels below.
+  const CopyLevels& WholeLevels(int pos) {
+    CopyLevels& whole = copyLevels_[pos & 1];
+    if (whole.pos == pos) return whole;
+    whole.pos = pos;
+    whole.cost.assign(1, kInf);
+    whole.start.assign(1, -1);
+    for (int level = 0; pos - (1 << level) - 1 >= 0; ++level) {
+      int index = best_.MinIndex(std::max(pos - (2 << level), 0), pos - (1 << level) - 1);
+      int cost = best_.Value(index) + 2 * level + 1;
+      bool cheaper = cost < whole.cost.back();
+      whole.cost.push_back(cheaper ? cost : whole.cost.back());
+      whole.start.push_back(cheaper ? index : whole.start.back());
+    }
+    return whole;
   }
 
   // The cheapest literal run ending at pos after the end of a match.
@@ -257,7 +280,7 @@ class Parser {
 
   // The cheapest copy of offset ending at pos, whose match has run so far;
   // copyFrom gets its start when it is a new offset, else -1.
-  int MatchCost(int offset, int pos, int& copyFrom) const {
+  int MatchCost(int offset, int pos, int& copyFrom) {
     const RunningMatch& match = running_[offset];
     const int run = pos - match.start;
     int cost = match.repeatBase >= kInf ? kInf : match.repeatBase + EliasBits(run);
@@ -455,6 +478,7 @@ class Parser {
   Queue longest_[std::size(kOffsetClasses)];
   int liveInClass_[std::size(kOffsetClasses)] = {};
   std::vector<Level> levels_;  // the matches that have run 1 byte are all fresh_
+  CopyLevels copyLevels_[2];  // of two neighbouring positions
   Candidate fresh_;  // the cheapest repeat of the matches that start at pos - 1
 };
 
