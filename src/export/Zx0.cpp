@@ -8,13 +8,23 @@
 #include <functional>
 
 // The parse is a shortest path over (position, last offset, kind of the last
-// block). Two facts keep it small without losing the optimum:
+// block). These facts keep it small without losing the optimum:
 // - A copy followed by a literal run may as well run to the end of its match
 //   (each byte moved from the literal saves 8 bits and costs the length code
 //   at most 2), so the last offset only needs remembering where a match of
 //   that offset ends.
 // - A copy from the last offset may as well start where its match starts,
 //   shortening the literal run before it.
+// - So an offset needs a look only where its match starts or stops: the cost
+//   up to a running match's start does not change while it runs. Those
+//   offsets are the positions where "same byte as now" and "same byte as one
+//   back" differ, found a word at a time from a bitset per byte value.
+// - Of the running matches, a new-offset copy needs only the one that started
+//   first in each class of offsets whose high part costs the same, and a
+//   repeat's cost grows only when its length code does; queues in order of
+//   start and heaps per length code keep those without visiting the rest.
+// - A repeat of two bytes or more that costs more than a new-offset copy of
+//   the same match from the same start is never needed, so it is dropped.
 // Everything else only needs the cheapest cost per position, and the length
 // codes take few distinct values, so the best start of a copy or of a literal
 // run comes from range minima over power-of-two windows.
@@ -92,9 +102,9 @@ struct Anchor {
   MatchEnd end;
 };
 
-// Per offset, what every position reads (kept apart, small, for the cache):
-// the match running now and the cheapest way to reach its start as a literal
-// run from an earlier match of the same offset.
+// Per offset (kept apart, small, for the cache): the match running now and
+// the cheapest way to reach its start as a literal run from an earlier match
+// of the same offset.
 struct RunningMatch {
   int start = -1;  // of the match running now; -1: none
   int repeatBase = kInf;  // cost up to the run's start, plus the repeat's indicator
@@ -106,15 +116,11 @@ struct OffsetState {
   std::vector<Anchor> anchors;  // oldest first, cheapest first
 };
 
-// The offsets whose high part has the same length code cost the same; the
-// longest match among them is the only one a new-offset copy needs.
-struct OffsetClass {
-  int first;
-  int last;
-};
+// The offsets whose high part has the same length code cost the same: 1-128,
+// 129-384, 385-896 and so on up to 32640.
+constexpr size_t kOffsetClasses = 8;
 
-constexpr OffsetClass kOffsetClasses[] = {{1, 128},     {129, 384},    {385, 896},     {897, 1920},
-                                          {1921, 3968}, {3969, 8064}, {8065, 16256}, {16257, 32640}};
+size_t ClassOf(int offset) { return std::bit_width(static_cast<unsigned>((offset - 1) / 128 + 1)) - 1; }
 
 // A match that started at start and may still be running.
 struct Started {
@@ -329,11 +335,11 @@ class Parser {
     int matchOffset = 0;
     BestRepeat(pos, bestMatch, matchOffset);
     int copyFrom = -1;
-    for (size_t c = 0; c < std::size(kOffsetClasses); ++c) {
+    for (size_t c = 0; c < kOffsetClasses; ++c) {
       const Started* longest = Longest(c);
       if (longest == nullptr || pos - longest->start < 2) continue;
       int start = -1;
-      int copy = CopyCost(pos, pos - longest->start, start) + NewOffsetBits(kOffsetClasses[c].first);
+      int copy = CopyCost(pos, pos - longest->start, start) + NewOffsetBits(longest->offset);
       if (copy < bestMatch) {
         bestMatch = copy;
         matchOffset = longest->offset;
@@ -389,8 +395,6 @@ class Parser {
       }
     }
   }
-
-  static size_t ClassOf(int offset) { return std::bit_width(static_cast<unsigned>((offset - 1) / 128 + 1)) - 1; }
 
   bool Running(const Started& started) const { return running_[started.offset].start == started.start; }
 
@@ -475,8 +479,8 @@ class Parser {
   std::vector<MatchEnd> endMatch_;
   std::vector<int> endCost_;
   std::vector<std::vector<uint64_t>> occurs_;  // per byte value, a bit per position holding it
-  Queue longest_[std::size(kOffsetClasses)];
-  int liveInClass_[std::size(kOffsetClasses)] = {};
+  Queue longest_[kOffsetClasses];
+  int liveInClass_[kOffsetClasses] = {};
   std::vector<Level> levels_;  // the matches that have run 1 byte are all fresh_
   CopyLevels copyLevels_[2];  // of two neighbouring positions
   Candidate fresh_;  // the cheapest repeat of the matches that start at pos - 1
