@@ -5,6 +5,7 @@
 #include <climits>
 #include <compare>
 #include <cstddef>
+#include <deque>
 #include <functional>
 
 // The parse is a shortest path over (position, last offset, kind of the last
@@ -45,7 +46,7 @@ enum class Kind : uint8_t { Start, Literal, Repeat, NewOffset };
 struct Step {
   int previous;
   int pos;
-  int offset;
+  uint16_t offset;
   Kind kind;
 };
 
@@ -193,7 +194,7 @@ class Parser {
 
  private:
   int AddStep(int previous, int pos, int offset, Kind kind) {
-    steps_.push_back({previous, pos, offset, kind});
+    steps_.push_back({previous, pos, static_cast<uint16_t>(offset), kind});
     return static_cast<int>(steps_.size()) - 1;
   }
 
@@ -256,11 +257,13 @@ class Parser {
     if (cost >= kInf) return;
     int relative = cost - 8 * pos;
     auto& anchors = offsets_[offset].anchors;
+    // The first anchor is the cheapest; one dearer by more than any length
+    // code is never better, and neither are the anchors it would replace.
+    const bool useful = anchors.empty() || relative - anchors.front().relative <= EliasBits(size_);
+    if (!useful && cost >= endCost_[pos]) return;
     // Dearer older ones can go, but not before a repeat has the one it follows.
     const MatchEnd end = Ending(offset, pos, copyFrom);
     while (!anchors.empty() && anchors.back().relative >= relative) anchors.pop_back();
-    bool useful = anchors.empty() || relative - anchors.front().relative <= EliasBits(size_);
-    if (!useful && cost >= endCost_[pos]) return;
     if (useful) anchors.push_back({relative, end});
     if (cost < endCost_[pos]) {
       endCost_[pos] = cost;
@@ -474,7 +477,7 @@ class Parser {
   RangeMin ends_;  // cheapest cost ending with a match at pos, less 8 * pos
   std::vector<RunningMatch> running_;
   std::vector<OffsetState> offsets_;
-  std::vector<Step> steps_;
+  std::deque<Step> steps_;  // millions on a large map: no copying as it grows
   std::vector<int> bestStep_;
   std::vector<MatchEnd> endMatch_;
   std::vector<int> endCost_;
