@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <optional>
 
 // The parse is a shortest path over (position, last offset, kind of the last
 // block). These facts keep it small without losing the optimum:
@@ -178,14 +179,23 @@ class Parser {
     }
   }
 
-  std::vector<Step> Run() {
+  // The parse, or none when the search would cost more than its budget.
+  std::optional<std::vector<Step>> Run() {
     steps_.push_back({-1, 0, 1, Kind::Start});
     endCost_[0] = -1;  // pays for the first indicator bit, which is never stored
     endMatch_[0].step = 0;
     offsets_[1].anchors.push_back({-1, endMatch_[0]});
     best_.Append(-1);
     bestStep_[0] = 0;
-    for (int pos = 1; pos <= size_; ++pos) Advance(pos);
+    // A handful of byte values in random order starts and stops a match at
+    // almost every offset at every position: the search then grows with the
+    // square of the size (minutes and gigabytes for 64 KB) and is given up.
+    const size_t stepBudget = 128 * data_.size() + (size_t{1} << 20);
+    const long long anchorBudget = 512LL * size_ + (1LL << 22);
+    for (int pos = 1; pos <= size_; ++pos) {
+      Advance(pos);
+      if (steps_.size() > stepBudget || anchors_ > anchorBudget) return std::nullopt;
+    }
     std::vector<Step> parse;
     for (int step = bestStep_[size_]; step > 0; step = steps_[step].previous) parse.push_back(steps_[step]);
     std::reverse(parse.begin(), parse.end());
@@ -264,7 +274,10 @@ class Parser {
     // Dearer older ones can go, but not before a repeat has the one it follows.
     const MatchEnd end = Ending(offset, pos, copyFrom);
     while (!anchors.empty() && anchors.back().relative >= relative) anchors.pop_back();
-    if (useful) anchors.push_back({relative, end});
+    if (useful) {
+      anchors.push_back({relative, end});
+      ++anchors_;
+    }
     if (cost < endCost_[pos]) {
       endCost_[pos] = cost;
       endMatch_[pos] = end;
@@ -472,6 +485,7 @@ class Parser {
 
   std::span<const uint8_t> data_;
   int size_;
+  long long anchors_ = 0;  // made so far: the search's work
   int window_;
   RangeMin best_;  // cheapest cost of data[0:pos)
   RangeMin ends_;  // cheapest cost ending with a match at pos, less 8 * pos
@@ -488,6 +502,62 @@ class Parser {
   CopyLevels copyLevels_[2];  // of two neighbouring positions
   Candidate fresh_;  // the cheapest repeat of the matches that start at pos - 1
 };
+
+// A quick parse for what the search gives up on: at each position the
+// longest match among the last few positions with the same three bytes (or
+// the last offset, right after a literal run), else one more literal.
+std::vector<Step> GreedyParse(std::span<const uint8_t> data) {
+  constexpr int kChain = 32;
+  const int size = static_cast<int>(data.size());
+  std::vector<int> head(1 << 16, -1), previous(data.size(), -1);
+  const auto hash = [&](int i) {
+    return (data[i] * 0x9E37u ^ data[i + 1] * 0x85EBu ^ data[i + 2] * 0xC2B2u) & 0xFFFFu;
+  };
+  const auto insert = [&](int i) {
+    if (i + 2 >= size) return;
+    previous[i] = head[hash(i)];
+    head[hash(i)] = i;
+  };
+  const auto matchLength = [&](int pos, int offset) {
+    int n = 0;
+    while (pos + n < size && data[pos + n] == data[pos + n - offset]) ++n;
+    return n;
+  };
+  std::vector<Step> parse;
+  int pos = 0, literalFrom = 0, last = 1;
+  while (pos < size) {
+    int length = 0, offset = 0;
+    if (pos > 0 && pos + 2 < size)
+      for (int at = head[hash(pos)], tries = 0; at >= 0 && tries < kChain; at = previous[at], ++tries) {
+        if (pos - at > kZx0MaxOffset) break;
+        if (int n = matchLength(pos, pos - at); n > length) {
+          length = n;
+          offset = pos - at;
+        }
+      }
+    // Only a literal run may be followed by a copy from the last offset.
+    const int repeat = pos > literalFrom && last <= pos ? matchLength(pos, last) : 0;
+    if (repeat > 0 && repeat + 1 >= length) {
+      parse.push_back({0, pos, 0, Kind::Literal});
+      for (int i = pos; i < pos + repeat; ++i) insert(i);
+      pos += repeat;
+      parse.push_back({0, pos, static_cast<uint16_t>(last), Kind::Repeat});
+      literalFrom = pos;
+    } else if (length >= 2 && pos > 0) {
+      if (pos > literalFrom) parse.push_back({0, pos, 0, Kind::Literal});
+      for (int i = pos; i < pos + length; ++i) insert(i);
+      pos += length;
+      last = offset;
+      parse.push_back({0, pos, static_cast<uint16_t>(offset), Kind::NewOffset});
+      literalFrom = pos;
+    } else {
+      insert(pos);
+      ++pos;
+    }
+  }
+  if (pos > literalFrom) parse.push_back({0, pos, 0, Kind::Literal});
+  return parse;
+}
 
 class BitWriter {
  public:
@@ -540,7 +610,11 @@ void WriteNewOffset(BitWriter& out, int offset) {
 
 std::vector<uint8_t> CompressZx0(std::span<const uint8_t> data) {
   if (data.empty()) return {};
-  std::vector<Step> parse = Parser(data).Run();
+  std::vector<Step> parse;
+  if (std::optional<std::vector<Step>> best = Parser(data).Run())
+    parse = std::move(*best);
+  else
+    parse = GreedyParse(data);
   BitWriter out;
   int pos = 0;
   for (const Step& step : parse) {

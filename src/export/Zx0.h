@@ -4,7 +4,9 @@
 //
 // The stream has no header: literal runs, copies from the last offset and
 // copies from a new offset, ended by an end marker. The compressor finds the
-// smallest stream the format allows, for offsets up to kZx0MaxOffset.
+// smallest stream the format allows, for offsets up to kZx0MaxOffset, but
+// for data whose search would take minutes (a few byte values in random
+// order, tens of kilobytes of them): that gets a quick, larger stream.
 #include <cstdint>
 #include <span>
 #include <vector>

@@ -242,6 +242,10 @@ TEST(Zx0, LargeInputsRoundTrip) {
       {"sixteen values 12000", RandomBytes(12000, 16, 10)},
       {"map-like 4097", MapLike(4097, 32, 12)},
       {"map-like 8192", MapLike(8192, 40, 13)},
+      // So few values in random order that the optimal search gives up for a
+      // quick parse: it still decodes to the bytes.
+      {"two values 65536", RandomBytes(65536, 2, 14)},
+      {"four values 32768", RandomBytes(32768, 4, 15)},
   };
   for (const Case& c : cases) ExpectRoundTrip(c.data, c.name);
 }
