@@ -107,7 +107,7 @@ bool ArgWalker::TakesValue(const std::string& name) const {
   const CliCommand cmd = request_.command;
   return name == "-o" || name == "--output" ||
          (name == "--font" && cmd != CliCommand::Info && cmd != CliCommand::Map) ||
-         (name == "--format" && (cmd == CliCommand::Text || cmd == CliCommand::Map)) ||
+         ((name == "--format" || name == "--compress") && (cmd == CliCommand::Text || cmd == CliCommand::Map)) ||
          ((name == "--scale" || name == "--colors") && cmd == CliCommand::Image) ||
          (name == "--colors" && (cmd == CliCommand::Xex || cmd == CliCommand::Import ||
                                  cmd == CliCommand::Map)) ||
@@ -156,10 +156,13 @@ std::string ArgWalker::SetValue(const std::string& name, const std::string& valu
   if (name == "-o" || name == "--output") {
     r.output = value;
   } else if (name == "--format") {
-    const auto& names = r.command == CliCommand::Map ? MapFormatNames() : TextFormatNames();
+    const auto& names = r.command == CliCommand::Map ? MapFormatNames() : TextCommandFormatNames();
     const auto it = std::find(names.begin(), names.end(), value);
     if (it == names.end()) return "unknown format '" + value + "' (" + FormatList(names) + ")";
     r.format = int(it - names.begin());
+  } else if (name == "--compress") {
+    if (value != "zx0") return "unknown compression '" + value + "' (zx0)";
+    r.zx0 = true;
   } else if (name == "--blank") {
     if (!ParseNumberIn(value, 0, 255, r.blank)) return "blank must be 0 to 255, not '" + value + "'";
   } else if (name == "--line") {
@@ -214,7 +217,8 @@ std::string ArgWalker::Check() const {
   const CliRequest& r = request_;
   switch (r.command) {
     case CliCommand::Text:
-      if (r.format < 0) return "missing --format (" + FormatList() + ")";
+      if (r.format < 0) return "missing --format (" + FormatList(TextCommandFormatNames()) + ")";
+      if (r.zx0 && !WantsRawFont(r)) return "--compress goes with --format raw";
       break;
     case CliCommand::Image:
       if (!Seen("-o")) return "missing -o OUT.png or -o OUT.bmp";
@@ -239,6 +243,7 @@ std::string ArgWalker::Check() const {
       break;
     case CliCommand::Map:
       if (r.format < 0) return "missing --format (" + FormatList(MapFormatNames()) + ")";
+      if (r.zx0 && MapFormats()[std::size_t(r.format)].text) return "--compress goes with --format raw";
       if (!Seen("-o")) return "missing -o OUT";
       break;
     case CliCommand::Mapfile:
@@ -306,4 +311,17 @@ ParsedArgs ParseCliArgs(const std::vector<std::string>& args) {
   else parsed.error = "unknown command '" + cmd + "'";
   if (parsed.error.empty()) parsed.error = ArgWalker(args, r).Run();
   return parsed;
+}
+
+const std::vector<std::string>& TextCommandFormatNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all = TextFormatNames();
+    all.push_back("raw");
+    return all;
+  }();
+  return names;
+}
+
+bool WantsRawFont(const CliRequest& r) {
+  return r.command == CliCommand::Text && r.format == int(TextFormatNames().size());
 }

@@ -10,7 +10,8 @@ struct CliRequest {
   CliCommand command = CliCommand::Help;
   std::string input;
   std::string output;        // empty: none given; "-": standard output
-  int format = -1;           // the index of --format in TextFormatNames, for map in MapFormatNames
+  int format = -1;           // the index of --format in TextCommandFormatNames, for map in MapFormatNames
+  bool zx0 = false;          // text, map --format raw: the bytes compressed with ZX0
   int scale = 1;             // 1..4
   bool gfx = false;
   std::string colorsPath;    // empty: the default colours
@@ -49,3 +50,8 @@ ParsedArgs ParseCliArgs(const std::vector<std::string>& args);
 // text format 0, raw map format 0.
 const std::vector<std::string>& TextFormatNames();
 const std::vector<std::string>& MapFormatNames();
+
+// The text command's --format values: the text formats, then raw (the font's
+// 1024 bytes).
+const std::vector<std::string>& TextCommandFormatNames();
+bool WantsRawFont(const CliRequest& r);

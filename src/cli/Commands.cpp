@@ -10,6 +10,7 @@
 #include "export/ImageEncoders.h"
 #include "export/ImageExport.h"
 #include "export/TextExport.h"
+#include "export/Zx0.h"
 #include "files/BinaryFile.h"
 #include "files/Codecs.h"
 #include "files/FileKinds.h"
@@ -46,9 +47,19 @@ uint8_t BlankOf(const CliRequest& r, const Font& font, std::ostream& err) {
 
 bool WantsBmp(const std::string& output) { return WithExtension(output, ".bmp") == output; }
 
+namespace {
+
+// Raw bytes as the request wants them written: as they are, or compressed.
+std::vector<uint8_t> RawBytes(const CliRequest& r, std::vector<uint8_t> bytes) {
+  return r.zx0 ? CompressZx0(bytes) : bytes;
+}
+
+}  // namespace
+
 int RunTextCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
   LoadedInput input;
   if (const int status = LoadFontInput(r, input, err)) return status;
+  if (WantsRawFont(r)) return WriteOutput(r, RawBytes(r, EncodeFont(input.doc.FontBank[input.font])), out, err);
   return WriteOutput(r,
                      EncodeTextLines(BuildExportText(input.doc.FontBank[input.font], r.format,
                                                      r.firstLine ? r.firstLine : kFontFirstLine),
@@ -141,8 +152,8 @@ int RunMapCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
         ExportAtariMap(*input.map, input.doc.colors, r.rows ? MapExportPart::Rows : MapExportPart::Cells,
                        format, options);
     if (!bytes.Ok()) return Failure(err, r.input, bytes.WhyNot());
-    return WriteOutput(r, *bytes, out, err);
+    return WriteOutput(r, RawBytes(r, *bytes), out, err);
   }
   const uint8_t blank = BlankOf(r, input.doc.FontBank[1], err);
-  return WriteOutput(r, BuildMapFile(input.doc.ViewMap, format, blank, options), out, err);
+  return WriteOutput(r, RawBytes(r, BuildMapFile(input.doc.ViewMap, format, blank, options)), out, err);
 }

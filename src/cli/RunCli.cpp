@@ -60,11 +60,14 @@ window. Every result is byte for byte what the editor itself would save.
 
 Commands:
   text INPUT --format FORMAT [--eol atascii|crlf] [--line N] [-o OUT]
+  text INPUT --format raw [--compress zx0] [-o OUT]
       The font as source text, one of the editor's text exports. FORMAT is)";
   Flow(help, Listed(TextFormatNames(), " or ") +
                  ". Lines end in CR LF; basic's with --eol atascii in ATASCII ($9B), as Atari "
                  "BASIC's ENTER reads them, and its lines are numbered from N (default 10000). "
-                 "Without -o the text goes to standard output.");
+                 "Without -o the text goes to standard output. FORMAT raw is the font's 1024 "
+                 "bytes, with --compress zx0 packed as ZX0 (format 2), for an unpacker on the "
+                 "Atari; the stream holds no length.");
   help += R"(  image INPUT [--scale 1-4] [--gfx] [--colors FILE.col] -o OUT.png|OUT.bmp
       The font as a picture: normal characters above, inverse ones below, at
       scale 1 (256 x 64) to 4 (1024 x 256), hi-res or with --gfx multicolour.
@@ -114,7 +117,7 @@ Commands:
       The same of the map NAME of a workspace, with the workspace's fonts and
       colours.
   map INPUT --format FORMAT [--blank N] [--eol atascii|crlf] [--line N]
-      -o OUT
+      [--compress zx0] -o OUT
       The view map for a program of your own, from a project or a view
       editor map (.ved). FORMAT raw is the 2400 bytes, row by row, 60 a row,
       an empty cell written as N (0 to 255; by default as for xex, with
@@ -124,7 +127,8 @@ Commands:
                  "lines a row, numbered from 20000 unless --line N, so a font's and a map's lines ENTER "
                  "together).");
   help += R"(  map MAP.gbmap --format FORMAT [--rows] [--project P.proj]
-      [--colors FILE.col] [--eol atascii|crlf] [--line N] -o OUT
+      [--colors FILE.col] [--eol atascii|crlf] [--line N] [--compress zx0]
+      -o OUT
       A map of the map editor for a program of your own: raw, its cells row
       by row, as many a row as the map is wide; with --rows its row table
       instead, 7 bytes a row from the top: ANTIC mode (2 hi-res, 4
@@ -132,9 +136,10 @@ Commands:
       COLPF3 as the row shows them (a row without colours of its own shows
       those of P.proj, or FILE.col's, else the default colours). Source
       text as above, one map row a line or more; basic fails when its lines
-      would be numbered past {basicLast}.
+      would be numbered past {basicLast}. --compress zx0 packs raw bytes, the
+      cells or the row table, as ZX0 (format 2) for an unpacker on the Atari.
   map W.gbw --map NAME --format FORMAT [--rows] [--eol atascii|crlf]
-      [--line N] -o OUT
+      [--line N] [--compress zx0] -o OUT
       The same for the map NAME of a workspace, in the workspace's colours.
   mapfile INPUT [--width W] [--height H] -o OUT.gbmap
       A map file of the view map of a project or a view editor map (.ved), as

@@ -4,9 +4,10 @@
 // it is, empty cells included, and a map of the map editor in the very RGB
 // of each palette the emulator is given; the emulator's monitor finds the editor's
 // font, map, colours and display list in the Atari's memory; the arrow keys
-// and the joystick scroll the window within the map; and Atari BASIC ENTERs
+// and the joystick scroll the window within the map; Atari BASIC ENTERs
 // the BASIC exports of the view map and of a map's cells and row table and
-// READs back their bytes.
+// READs back their bytes; and a ZX0 unpacker on the Atari unpacks the
+// compressed raw exports of a font and of a map's cells to their bytes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,10 +29,12 @@
 #include "emulator/EmulatorKit.h"
 #include "export/ImageEncoders.h"
 #include "color/PaletteFile.h"
+#include "export/Zx0.h"
 #include "map/AtariWindow.h"
 #include "map/MapPaint.h"
 #include "support/TempDir.h"
 #include "view/ViewMapPaint.h"
+#include "Zx0Unpacker6502.h"
 
 namespace {
 
@@ -643,6 +646,71 @@ TEST_F(EmulatorTest, AtariBasicEntersAMapsCellsAndRowTable) {
   const std::vector<uint8_t> rawRows = exported(MapExportPart::Rows, raw, 0);
   expected.insert(expected.end(), rawRows.begin(), rawRows.end());
   EXPECT_EQ(EnteredAndReadBack(emulator_, display_, dir_, listing, expected.size(), "basic-map"), expected);
+}
+
+// An executable of the unpacker and one packed stream, run on load.
+std::vector<uint8_t> UnpackerExecutable(const UnpackerProgram& unpacker, const std::vector<uint8_t>& packed) {
+  std::vector<uint8_t> xex = {0xFF, 0xFF};
+  auto segment = [&](uint16_t at, const std::vector<uint8_t>& bytes) {
+    const uint16_t last = uint16_t(at + bytes.size() - 1);
+    xex.insert(xex.end(), {uint8_t(at & 0xFF), uint8_t(at >> 8), uint8_t(last & 0xFF), uint8_t(last >> 8)});
+    xex.insert(xex.end(), bytes.begin(), bytes.end());
+  };
+  segment(kUnpackerAddress, unpacker.code);
+  segment(kPackedAddress, packed);
+  segment(0x2E0, {uint8_t(kUnpackerAddress & 0xFF), uint8_t(kUnpackerAddress >> 8)});  // RUNAD
+  return xex;
+}
+
+// A level's cells: blank sky, rows of ground, platforms, a few stars.
+AtariMap LevelMap(int width, int height) {
+  AtariMap map = AtariMap::Blank(width, height);
+  for (int r = 0; r < height; ++r)
+    for (int c = 0; c < width; ++c) {
+      uint8_t& cell = map.cells[std::size_t(r * width + c)];
+      if (r % 12 >= 10) cell = uint8_t(0x40 + c % 4 + (r % 12 - 10) * 4);
+      else if (r % 12 == 6 && (c / 5) % 3 == 1) cell = uint8_t(0x50 + c % 5);
+      else if ((r * 7 + c * 13) % 61 == 0) cell = 0x21;
+    }
+  return map;
+}
+
+// The monitor stops the Atari where the unpacker waits when it is done and
+// lists what it unpacked: the bytes the compressor was given.
+TEST_F(EmulatorTest, TheAtariUnpacksTheZx0ExportsOfAFontAndAMap) {
+  const Document doc = Document::StartUp();
+  std::vector<uint8_t> font;
+  for (const Glyph& g : doc.FontBank[1]) font.insert(font.end(), g.rows.begin(), g.rows.end());
+  const Result<std::vector<uint8_t>> cells =
+      ExportAtariMap(LevelMap(40, 48), doc.colors, MapExportPart::Cells, MapFormats()[0]);
+  ASSERT_TRUE(cells.Ok()) << cells.WhyNot();
+  const UnpackerProgram unpacker = Zx0Unpacker();
+  for (const auto& [label, bytes] : {std::pair{std::string("zx0-font"), font}, std::pair{std::string("zx0-map"), *cells}}) {
+    SCOPED_TRACE(label);
+    const std::vector<uint8_t> packed = CompressZx0(bytes);
+    ASSERT_LT(packed.size(), bytes.size());
+    const std::string program = dir_.File(label + ".xex");
+    WriteFile(program, UnpackerExecutable(unpacker, packed));
+    {
+      char done[8];
+      std::snprintf(done, sizeof done, "%04X", unpacker.done);
+      std::ofstream commands(dir_.File(label + ".in"));
+      commands << "BPC " << done << "\nCONT\nM " << std::hex << kUnpackedAddress << "\n";
+      for (std::size_t shown = 256; shown < bytes.size(); shown += 256) commands << "M\n";
+      commands << "QUIT\n";
+    }
+    const std::string log = dir_.File(label + ".log");
+    Child emulator({emulator_, "-config", dir_.File("atari800.cfg"), "-xl", "-xl-rev", "altirra",
+                    "-nobasic", "-nosound", "-monitor", "-run", program},
+                   {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}, log,
+                   dir_.File(label + ".in"));
+    ASSERT_TRUE(emulator.Started());
+    ASSERT_TRUE(emulator.Wait(60s)) << "the monitor did not quit:\n" << ReadText(log).substr(0, 3000);
+    std::vector<uint8_t> unpacked;
+    ASSERT_TRUE(ParseMonitor(ReadText(log)).Bytes(kUnpackedAddress, bytes.size(), unpacked))
+        << ReadText(log).substr(0, 3000);
+    EXPECT_EQ(unpacked, bytes);
+  }
 }
 
 }  // namespace
