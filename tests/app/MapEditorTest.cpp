@@ -293,54 +293,56 @@ TEST_F(MapEditorTest, RecoveryKeepsAnUnsavedMapAndBringsItBackModified) {
 }
 
 // The font and the map changed, the recovery file written, then the map
-// saved: after a crash only the font's change comes back, not the map.
-TEST_F(MapEditorTest, AMapSavedAfterTheRecoveryWriteIsNotBroughtBack) {
-  editor.ed.recovery.Enable(Path("state"));
-  editor.doc.FontBank[1][5].rows[0] ^= 0xFF;
-  Click(6, 6);
-  RecoveryTick(editor.ed, Clock::now());
-  editor.ed.recovery.Finish();
-  ASSERT_TRUE(editor.ed.recovery.writtenWithMaps);
+// saved: after a crash only the font's change comes back, not the map. And
+// the other way round: the project saved alone comes back as its saved
+// file, only the map as unsaved work.
+class SavedAfterRecoveryTest : public MapEditorTest {
+ protected:
+  // A font's glyph and a map cell changed, and the recovery file written.
+  void ChangeFontAndMap() {
+    editor.ed.recovery.Enable(Path("state"));
+    editor.doc.FontBank[1][5].rows[0] ^= 0xFF;
+    Click(6, 6);
+    RecoveryTick(editor.ed, Clock::now());
+    editor.ed.recovery.Finish();
+    ASSERT_TRUE(editor.ed.recovery.writtenWithMaps);
+  }
+  // What the next editor brings back of the recovery file after a crash now.
+  void RecoverInNext(FreshEditor& next) {
+    editor.ed.recovery.Finish();
+    next.ed.recovery.Enable(Path("other"));
+    std::filesystem::copy_file(editor.ed.recovery.Path(), Path("other/recovery-1-1-00000000.proj"));
+    next.ui.messageAnswers.push_back(MessageResult::Recover);
+    OfferRecovery(next.ed);
+  }
+};
+
+TEST_F(SavedAfterRecoveryTest, AMapSavedIsNotBroughtBack) {
+  ChangeFontAndMap();
   ui.fileAnswers.push_back({Path("level.gbmap"), 0});
   Menu(kSaveMapAsMenuId);
   ASSERT_TRUE(std::filesystem::exists(Path("level.gbmap")));
-  editor.ed.recovery.Finish();
   EXPECT_TRUE(IsModified(editor.ed)) << "the font is still unsaved";
-
   FreshEditor next;
-  next.ed.recovery.Enable(Path("other"));
-  std::filesystem::copy_file(editor.ed.recovery.Path(), Path("other/recovery-1-1-00000000.proj"));
-  next.ui.messageAnswers.push_back(MessageResult::Recover);
-  OfferRecovery(next.ed);
+  RecoverInNext(next);
   EXPECT_EQ(next.doc.FontBank[1][5], editor.doc.FontBank[1][5]) << "the unsaved font comes back";
   EXPECT_FALSE(next.ed.history.AnyMapModified()) << "the saved map does not come back unsaved";
   EXPECT_NE(next.ed.mapEditor.map, Map());
 }
 
-// The other way round: the project saved alone, the map not. The project
-// comes back as its saved file, only the map as unsaved work.
-TEST_F(MapEditorTest, AProjectSavedAfterTheRecoveryWriteComesBackAsItsFile) {
-  editor.ed.recovery.Enable(Path("state"));
-  editor.doc.FontBank[1][5].rows[0] ^= 0xFF;
-  Click(6, 6);
-  RecoveryTick(editor.ed, Clock::now());
-  editor.ed.recovery.Finish();
+TEST_F(SavedAfterRecoveryTest, AProjectSavedComesBackAsItsFile) {
+  ChangeFontAndMap();
   ui.fileAnswers.push_back({Path("game.proj"), 0});
   ui.messageAnswers.push_back(MessageResult::Discard);  // the project alone, without the map
   editor.Main(Event::Menu(2));
   ASSERT_TRUE(std::filesystem::exists(Path("game.proj")));
-  editor.ed.recovery.Finish();
   ASSERT_TRUE(IsModified(editor.ed)) << "the map is still unsaved";
-
   FreshEditor next;
-  next.ed.recovery.Enable(Path("other"));
-  std::filesystem::copy_file(editor.ed.recovery.Path(), Path("other/recovery-1-1-00000000.proj"));
-  next.ui.messageAnswers.push_back(MessageResult::Recover);
-  OfferRecovery(next.ed);
+  RecoverInNext(next);
   EXPECT_EQ(next.doc, editor.doc);
   EXPECT_EQ(next.ed.session.ProjectPath, Path("game.proj"));
   EXPECT_TRUE(next.doc == next.ed.saved) << "the saved project does not come back unsaved";
-  EXPECT_TRUE(next.ed.history.AnyMapModified() || MapsModified(next.ed)) << "the unsaved map does";
+  EXPECT_TRUE(MapsModified(next.ed)) << "the unsaved map does";
   EXPECT_EQ(next.ed.mapEditor.map, editor.ed.mapEditor.map);
 }
 

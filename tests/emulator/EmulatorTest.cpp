@@ -242,6 +242,27 @@ class EmulatorTest : public ::testing::Test {
                 << ") equals the editor's painting\n";
   }
 
+  // Runs the executable until the Atari reaches stop, then gives the monitor
+  // commands (each line ended) and returns what it wrote; "" after a failure.
+  std::string MonitorAt(const std::string& label, const std::vector<uint8_t>& xex, unsigned stop,
+                        const std::string& commands) {
+    const std::string program = dir_.File(label + ".xex");
+    WriteFile(program, xex);
+    char at[8];
+    std::snprintf(at, sizeof at, "%04X", stop);
+    std::ofstream(dir_.File(label + ".in")) << "BPC " << at << "\nCONT\n" << commands << "QUIT\n";
+    const std::string log = dir_.File(label + ".log");
+    Child emulator({emulator_, "-config", dir_.File("atari800.cfg"), "-xl", "-xl-rev", "altirra",
+                    "-nobasic", "-nosound", "-monitor", "-run", program},
+                   {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}, log,
+                   dir_.File(label + ".in"));
+    if (!emulator.Started() || !emulator.Wait(60s)) {
+      ADD_FAILURE() << "the monitor did not quit:\n" << ReadText(log).substr(0, 3000);
+      return {};
+    }
+    return ReadText(log);
+  }
+
   // The executable of the view map of doc, as Run on Atari makes it.
   static std::vector<uint8_t> ViewExecutable(const Document& doc, bool gfx) {
     return BuildAtariExecutable(doc.FontBank[1], doc.ViewMap, doc.colors, gfx,
@@ -343,24 +364,11 @@ TEST_F(EmulatorTest, TheAtariHoldsTheEditorsFontMapColoursAndDisplayList) {
   for (const bool gfx : {false, true}) {
     const std::string label = gfx ? "monitor-gfx" : "monitor-hires";
     SCOPED_TRACE(label);
-    const std::string program = dir_.File(label + ".xex");
-    WriteFile(program, ViewExecutable(doc, gfx));
-    {
-      char loop[8];
-      std::snprintf(loop, sizeof loop, "%04X", ViewerFrameLoop());
-      std::ofstream commands(dir_.File(label + ".in"));
-      commands << "BPC " << loop << "\nCONT\nM 230\nM 2C4\nM 2F4\nM 4000\nM\nM\nM\nM 5000\n";
-      for (int i = 0; i < 9; ++i) commands << "M\n";
-      commands << "DLIST 4400\n\nQUIT\n";
-    }
-    const std::string log = dir_.File(label + ".log");
-    Child emulator({emulator_, "-config", dir_.File("atari800.cfg"), "-xl", "-xl-rev", "altirra",
-                    "-nobasic", "-nosound", "-monitor", "-run", program},
-                   {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}, log,
-                   dir_.File(label + ".in"));
-    ASSERT_TRUE(emulator.Started());
-    ASSERT_TRUE(emulator.Wait(60s)) << "the monitor did not quit:\n" << ReadText(log).substr(0, 3000);
-    const MonitorDump dump = ParseMonitor(ReadText(log));
+    std::string commands = "M 230\nM 2C4\nM 2F4\nM 4000\nM\nM\nM\nM 5000\n";
+    for (int i = 0; i < 9; ++i) commands += "M\n";
+    const std::string log = MonitorAt(label, ViewExecutable(doc, gfx), ViewerFrameLoop(), commands + "DLIST 4400\n\n");
+    ASSERT_FALSE(log.empty());
+    const MonitorDump dump = ParseMonitor(log);
 
     std::vector<std::string> list = {"3x 8 BLANK"};
     for (int r = 0; r < 24; ++r) {
@@ -689,26 +697,13 @@ TEST_F(EmulatorTest, TheAtariUnpacksTheZx0ExportsOfAFontAndAMap) {
     SCOPED_TRACE(label);
     const std::vector<uint8_t> packed = CompressZx0(bytes);
     ASSERT_LT(packed.size(), bytes.size());
-    const std::string program = dir_.File(label + ".xex");
-    WriteFile(program, UnpackerExecutable(unpacker, packed));
-    {
-      char done[8];
-      std::snprintf(done, sizeof done, "%04X", unpacker.done);
-      std::ofstream commands(dir_.File(label + ".in"));
-      commands << "BPC " << done << "\nCONT\nM " << std::hex << kUnpackedAddress << "\n";
-      for (std::size_t shown = 256; shown < bytes.size(); shown += 256) commands << "M\n";
-      commands << "QUIT\n";
-    }
-    const std::string log = dir_.File(label + ".log");
-    Child emulator({emulator_, "-config", dir_.File("atari800.cfg"), "-xl", "-xl-rev", "altirra",
-                    "-nobasic", "-nosound", "-monitor", "-run", program},
-                   {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}, log,
-                   dir_.File(label + ".in"));
-    ASSERT_TRUE(emulator.Started());
-    ASSERT_TRUE(emulator.Wait(60s)) << "the monitor did not quit:\n" << ReadText(log).substr(0, 3000);
+    std::ostringstream commands;
+    commands << "M " << std::hex << kUnpackedAddress << "\n";
+    for (std::size_t shown = 256; shown < bytes.size(); shown += 256) commands << "M\n";
+    const std::string log = MonitorAt(label, UnpackerExecutable(unpacker, packed), unpacker.done, commands.str());
+    ASSERT_FALSE(log.empty());
     std::vector<uint8_t> unpacked;
-    ASSERT_TRUE(ParseMonitor(ReadText(log)).Bytes(kUnpackedAddress, bytes.size(), unpacked))
-        << ReadText(log).substr(0, 3000);
+    ASSERT_TRUE(ParseMonitor(log).Bytes(kUnpackedAddress, bytes.size(), unpacked)) << log.substr(0, 3000);
     EXPECT_EQ(unpacked, bytes);
   }
 }
