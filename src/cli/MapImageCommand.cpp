@@ -6,9 +6,9 @@
 #include "cli/Commands.h"
 #include "cli/InputFile.h"
 #include "cli/LoadInputs.h"
-#include "color/PaletteFile.h"
 #include "export/ImageEncoders.h"
 #include "files/BinaryFile.h"
+#include "files/PaletteLoad.h"
 #include "map/AtariWindow.h"
 #include "map/MapPaint.h"
 
@@ -17,25 +17,11 @@ namespace {
 // Wider or higher pictures are refused: the largest map at scale 1 is this wide.
 constexpr int kMapImageMaxSide = 8 * kAtariMapMaxSide;
 
-// The palette --palette names: one of PaletteChoices by its name, else a
-// palette file. Returns an exit status.
-int LoadPalette(const std::string& value, Palette& palette, std::ostream& err) {
-  if (value.empty()) {
-    palette = BuiltInPalette();
-    return kExitOk;
-  }
-  for (const PaletteChoice& choice : PaletteChoices())
-    if (value == choice.cliName) {
-      palette = choice.palette();
-      return kExitOk;
-    }
-  const Result<FileHead> head = ReadInputFile(value, kPaletteFileBytes);
-  if (!head.Ok()) return Failure(err, value, head.WhyNot());
-  if (const Result<void> size = CheckPaletteFileSize(head->size, value); !size.Ok())
-    return Failure(err, size.WhyNot());
-  const Result<Palette> read = ReadPaletteFile(head->bytes, value);
-  if (!read.Ok()) return Failure(err, read.WhyNot());
-  palette = *read;
+// The palette --palette names (the built-in one when none). Returns an exit status.
+int LoadPaletteOption(const std::string& value, Palette& palette, std::ostream& err) {
+  const Result<Palette> loaded = LoadPalette(value.empty() ? "built-in" : value);
+  if (!loaded.Ok()) return Failure(err, loaded.WhyNot());
+  palette = *loaded;
   return kExitOk;
 }
 
@@ -53,7 +39,7 @@ int RunMapImageCommand(const CliRequest& r, std::ostream& out, std::ostream& err
   if (!r.colorsPath.empty())
     if (const int status = LoadColorsInput(r.colorsPath, input, err)) return status;
   Palette palette;
-  if (const int status = LoadPalette(r.palette, palette, err)) return status;
+  if (const int status = LoadPaletteOption(r.palette, palette, err)) return status;
   const AtariMap map = r.window ? AtariWindowOf(*input.map, r.windowColumn, r.windowRow) : *input.map;
   const long long width = 8LL * r.scale * map.width, height = 8LL * r.scale * map.height;
   if (width > kMapImageMaxSide || height > kMapImageMaxSide)

@@ -58,12 +58,12 @@ void DrawGrid(PixelBuffer& picture) {
   }
 }
 
-void DrawCells(PixelBuffer& picture) {
+void DrawCells(PixelBuffer& picture, const Palette& palette) {
   const int inner = kPaletteCellPitch - 1;
   for (int r = 1; r <= kPaletteRows; ++r) {
     for (int c = 1; c <= kPaletteColumns; ++c) {
       picture.Fill(kPaletteCellPitch * c + 1, kPaletteCellPitch * r + 1, inner, inner,
-                   AtariColor(r - 1, 2 * (c - 1)));
+                   palette.Of(16 * (r - 1) + 2 * (c - 1)));
     }
   }
 }
@@ -81,9 +81,9 @@ void DrawLabels(PixelBuffer& picture) {
 
 }  // namespace
 
-void DrawPalettePicture(PixelBuffer& picture) {
+void DrawPalettePicture(PixelBuffer& picture, const Palette& palette) {
   picture.Resize(kPalettePictureWidth, kPalettePictureHeight, kPaletteBackground);
   DrawGrid(picture);
-  DrawCells(picture);
+  DrawCells(picture, palette);
   DrawLabels(picture);
 }

@@ -2,6 +2,7 @@
 // The picture of the palette that the picker shows and picks from: 8 columns
 // of luminance by 16 rows of hue, 16 pixels apart, with a one-pixel grid and
 // hexadecimal labels above and beside.
+#include "color/Palette.h"
 #include "pixels/PixelBuffer.h"
 
 constexpr int kPalettePictureWidth = 161;
@@ -11,9 +12,10 @@ constexpr int kPaletteColumns = 8;
 constexpr int kPaletteRows = 16;
 
 constexpr Pixel kPaletteBackground = MakePixel(240, 240, 240);
-// No colour of the table has this value, so a pixel of it is a grid line.
+// The grid's lines lie where x or y is a multiple of the pitch.
 constexpr Pixel kPaletteGridColor = MakePixel(1, 1, 1);
 constexpr Pixel kPaletteLabelColor = MakePixel(0, 0, 0);
 
 // Draws the whole picture into picture, resizing it to 161 x 289.
-void DrawPalettePicture(PixelBuffer& picture);
+// Each cell in the palette's colour.
+void DrawPalettePicture(PixelBuffer& picture, const Palette& palette = BuiltInPalette());

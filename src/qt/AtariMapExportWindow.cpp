@@ -10,7 +10,7 @@
 
 void RunAtariMapExportWindow(QWidget* mapWindow, AtariMapExportDialog& logic) {
   QDialog dialog;
-  PrepareModal(dialog, "atariMapExport", AtariMapExportDialog::kTitle, 300, 120);
+  PrepareModal(dialog, "atariMapExport", AtariMapExportDialog::kTitle, 300, 145);
 
   PlaceGadget(new QLabel("Export", &dialog), "mapPartLabel", 10, 10, 90, 20);
   auto* parts = PlaceGadget(new QComboBox(&dialog), "mapPart", 110, 10, 180, 20);

@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
@@ -65,6 +66,10 @@ void RunFontRangeWindow(QWidget* mainWindow, FontRangeDialog& logic) {
   PlaceAt(cancel, FontRangeDialog::kCancelButton, "rangeCancel");
   cancel->setAutoDefault(false);
   QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+  auto* compress = new QCheckBox(QString::fromUtf8(FontRangeDialog::kCompressText), &dialog);
+  PlaceAt(compress, FontRangeDialog::kCompressCheck, "rangeCompress");
+  compress->setChecked(logic.Compress());
+  QObject::connect(compress, &QCheckBox::toggled, &dialog, [&](bool on) { logic.SetCompress(on); });
 
   QObject::connect(from, &QComboBox::currentIndexChanged, &dialog,
                    [&](int index) { logic.SelectFrom(index); });

@@ -30,7 +30,6 @@
 #include "files/BinaryFile.h"
 #include "app/map/MapEditor.h"
 #include "app/core/MapState.h"
-#include "color/AtariPalette.h"
 #include "map/MapCharPalette.h"
 #include "map/MapMargin.h"
 #include "map/MapRegisters.h"
@@ -256,15 +255,16 @@ void MapEditorWindow::Show(const MapWindowShown& m) {
   static_cast<QCheckBox*>(gadgets_[Gadget::MapRowOwnColors])->setChecked(m.ownColors);
   // Style sheets are dear: a button's is set only when its colour changed.
   for (int r = 0; r < kMapRegisterCount; ++r) {
-    if (registersValid_ && registers_[r] == m.registers[r]) continue;
+    if (registersValid_ && registers_[r] == m.registers[r] && registerColors_[r] == m.registerColors[r]) continue;
     auto* button = static_cast<QPushButton*>(gadgets_[Gadget(int(Gadget::MapColbk) + r)]);
-    const Pixel p = AtariColorOfNumber(m.registers[r]);
+    const Pixel p = m.registerColors[r];
     button->setText(QString::number(m.registers[r]));
     button->setStyleSheet(QStringLiteral("background-color: #%1; color: %2")
                               .arg(p & 0xFFFFFF, 6, 16, QLatin1Char('0'))
                               .arg(((p >> 8) & 0xFF) > 128 ? "black" : "white"));
   }
   registers_ = m.registers;
+  registerColors_ = m.registerColors;
   registersValid_ = true;
   static_cast<QCheckBox*>(gadgets_[Gadget::MapStampSetCheck])->setChecked(m.stampSet);
   static_cast<QCheckBox*>(gadgets_[Gadget::MapInverseCheck])->setChecked(m.inverse);

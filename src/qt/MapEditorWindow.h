@@ -89,5 +89,6 @@ class MapEditorWindow : public QMainWindow {
   bool finished_ = false;
   bool syncing_ = false;
   std::array<uint8_t, kMapRegisterCount> registers_{};
+  std::array<Pixel, kMapRegisterCount> registerColors_{};
   bool registersValid_ = false;
 };

@@ -10,7 +10,7 @@
 
 void RunMapExportWindow(QWidget* mainWindow, MapExportDialog& logic) {
   QDialog dialog;
-  PrepareModal(dialog, "mapExport", MapExportDialog::kTitle, 300, 130);
+  PrepareModal(dialog, "mapExport", MapExportDialog::kTitle, 300, 155);
 
   PlaceGadget(new QLabel("Blank code", &dialog), "mapBlankLabel", 10, 10, 90, 20);
   auto* blank = PlaceGadget(new QLineEdit(&dialog), "mapBlank", 110, 10, 60, 20);

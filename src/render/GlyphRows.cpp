@@ -22,18 +22,18 @@ GlyphColors CurrentGlyphColors(const Colors& colors, bool gfx, bool inverse) {
   return c;
 }
 
-GlyphColors AtariGlyphColors(const Colors& colors, bool gfx) {
+GlyphColors AtariGlyphColors(const Colors& colors, bool gfx, const Palette& palette) {
   const auto reg = [&](int index) { return colors.ColorRegisters[std::size_t(index)]; };
   GlyphColors c;
   c.gfx = gfx;
   if (gfx) {
-    c.pal[0] = AtariColorOfNumber(reg(kBak));
-    c.pal[1] = AtariColorOfNumber(reg(kPf0));
-    c.pal[2] = AtariColorOfNumber(reg(kPf1));
-    c.pal[3] = AtariColorOfNumber(reg(kPf2));
+    c.pal[0] = palette.Of(reg(kBak));
+    c.pal[1] = palette.Of(reg(kPf0));
+    c.pal[2] = palette.Of(reg(kPf1));
+    c.pal[3] = palette.Of(reg(kPf2));
   } else {
-    c.pal[0] = AtariColorOfNumber(reg(kBak));
-    c.pal[1] = AtariColorOfNumber(HiResSetColorNumber(reg(kLum), reg(kBak)));
+    c.pal[0] = palette.Of(reg(kBak));
+    c.pal[1] = palette.Of(HiResSetColorNumber(reg(kLum), reg(kBak)));
   }
   return c;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "color/Palette.h"
 #include "document/Colors.h"
 #include "document/Glyph.h"
 #include "pixels/PixelBuffer.h"
@@ -23,7 +24,7 @@ GlyphColors CurrentGlyphColors(const Colors& colors, bool gfx, bool inverse = fa
 // The colours the Atari shows for a mode, from the colour registers through
 // the palette rather than from the display colours: hi-res set pixels in
 // BAK's hue with LUM's luminance on BAK, GFX pairs in BAK, PF0, PF1, PF2.
-GlyphColors AtariGlyphColors(const Colors& colors, bool gfx);
+GlyphColors AtariGlyphColors(const Colors& colors, bool gfx, const Palette& palette = BuiltInPalette());
 
 // Fonts 0..10 and codes 0..127 exist in the bank; anything else draws nothing.
 bool GlyphExists(int font, int code);

@@ -129,12 +129,13 @@ namespace {
 // What both kinds of repaint paint with: the glyphs (none without a font to
 // show) and the overlays.
 struct MapPainting {
-  MapPainting(const Document& doc, const Session& session, int previewX, int previewY) {
+  MapPainting(const Document& doc, const Session& session, int previewX, int previewY,
+              const Palette& palette) {
     const bool fontOk = IsFontNumber(session.CurrentFont);
     if (fontOk) {
       const Font& font = doc.FontBank[session.CurrentFont];
       if (session.ViewAtariColors)
-        glyphs.emplace(font, AtariGlyphColors(doc.colors, session.GfxMode),
+        glyphs.emplace(font, AtariGlyphColors(doc.colors, session.GfxMode, palette),
                        DefaultBlankCode(font).code);
       else
         glyphs.emplace(font, CurrentGlyphColors(doc.colors, session.GfxMode), -1);
@@ -158,16 +159,16 @@ void FitBuffer(PixelBuffer& buf) {
 }  // namespace
 
 void PaintViewMap(const Document& doc, const Session& session, PixelBuffer& buf, int previewX,
-                  int previewY) {
+                  int previewY, const Palette& palette) {
   FitBuffer(buf);
-  const MapPainting painting(doc, session, previewX, previewY);
+  const MapPainting painting(doc, session, previewX, previewY, palette);
   PaintMap(buf, doc.ViewMap, painting.Glyphs(), painting.overlay);
 }
 
 void PaintViewMapCells(const Document& doc, const Session& session, PixelBuffer& buf,
-                       int previewX, int previewY, const MapCellSet& cells) {
+                       int previewX, int previewY, const MapCellSet& cells, const Palette& palette) {
   FitBuffer(buf);
-  const MapPainting painting(doc, session, previewX, previewY);
+  const MapPainting painting(doc, session, previewX, previewY, palette);
   for (int r = 0; r < kMapRows; ++r)
     for (int c = 0; c < kMapColumns; ++c)
       if (cells[MapCellIndex(c, r)])

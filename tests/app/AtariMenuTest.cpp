@@ -157,7 +157,8 @@ TEST_F(AtariMenuTest, RunWritesTheCurrentWorkAndStartsTheEmulatorOnIt) {
     EXPECT_EQ(std::filesystem::path(folder).filename().string().rfind("glyphbench-", 0), 0u) << folder;
     EXPECT_EQ(ui.emulatorRuns[0],
               (std::vector<std::string>{"-config", folder + "/atari800.cfg", "-xl", "-xl-rev",
-                                        "altirra", "-nobasic", "-run", folder + "/view.xex"}));
+                                        "altirra", "-nobasic", "-pal", "-palettep",
+                                        folder + "/palette.act", "-run", folder + "/view.xex"}));
     EXPECT_EQ(ReadBytes(folder + "/view.xex"), Expected()) << "font " << c.font;
   }
 }

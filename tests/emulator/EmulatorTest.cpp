@@ -25,6 +25,7 @@
 #include "atari/AtariExecutable.h"
 #include "atari/MapExport.h"
 #include "atari/MapExecutable.h"
+#include "app/core/Emulator.h"
 #include "atari/ViewerProgram.h"
 #include "emulator/EmulatorKit.h"
 #include "export/ImageEncoders.h"
@@ -480,30 +481,37 @@ TEST_F(EmulatorTest, TheAtariShowsAMapAsTheMapEditorPaintsIt) {
   }
 }
 
-// In the emulator's PAL and NTSC colours, and in a palette file given to it,
-// the map editor paints the very RGB of the Atari's screen.
+// In the emulator's own PAL and NTSC colours, and with the palette file and
+// system that Run on Atari gives it for each palette of the Palette menu and
+// a loaded one, the map editor paints the very RGB of the Atari's screen.
 TEST_F(EmulatorTest, TheAtariShowsAMapInTheColoursTheMapEditorPaints) {
   Palette unusual;
   for (int i = 0; i < kPaletteColors; ++i) unusual.colors[i] = MakePixel(255 - 2 * i, (29 * i) & 0xFF, 2 * i);
-  const std::string file = dir_.File("unusual.act");
-  WriteBytes(file, EncodePaletteFile(unusual));
   struct Case {
     const char* label;
     const Palette& palette;
-    std::vector<std::string> extra;
+    bool ntsc;
+    bool ownPalette;  // the emulator's default, with no file
   };
   const Case cases[] = {
-      {"map-pal", PalPalette(), {"-pal"}},
-      {"map-ntsc", NtscPalette(), {"-ntsc"}},
-      {"map-pal-file", unusual, {"-pal", "-palettep", file}},
-      {"map-ntsc-file", unusual, {"-ntsc", "-paletten", file}},
+      {"map-pal", PalPalette(), false, true},          {"map-ntsc", NtscPalette(), true, true},
+      {"map-pal-run", PalPalette(), false, false},     {"map-ntsc-run", NtscPalette(), true, false},
+      {"map-built-in-run", BuiltInPalette(), false, false},
+      {"map-pal-file", unusual, false, false},         {"map-ntsc-file", unusual, true, false},
   };
   const Document doc = MapDocument();
   const AtariMap map = MixedMap(64, 40);
   const Result<std::vector<uint8_t>> xex = BuildMapExecutable(doc, map);
   ASSERT_TRUE(xex.Ok()) << xex.WhyNot();
-  for (const Case& c : cases)
-    ExpectShown(*xex, MapEditorWindow(doc, map, 0, 0, c.palette), 1, c.extra, c.label, true);
+  for (const Case& c : cases) {
+    std::vector<std::string> extra{c.ntsc ? "-ntsc" : "-pal"};
+    if (!c.ownPalette) {
+      const std::string file = dir_.File(std::string(c.label) + ".act");
+      WriteBytes(file, EncodePaletteFile(c.palette));
+      extra = PaletteArguments(file, c.ntsc);
+    }
+    ExpectShown(*xex, MapEditorWindow(doc, map, 0, 0, c.palette), 1, extra, c.label, true);
+  }
 }
 
 // Between two lines of text there is time to change CHBASE and three

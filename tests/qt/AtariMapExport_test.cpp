@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include "app/map/MapEditor.h"
 #include "atari/MapExport.h"
 #include "support/TempDir.h"
+#include "support/Zx0Decoder.h"
 
 namespace {
 
@@ -130,6 +132,25 @@ TEST_F(AtariMapExportWindowTest, ExportsThePartWithTheLineEndsChosenAndCloses) {
   ASSERT_TRUE(expected.Ok());
   const std::vector<unsigned char> written = ReadBytes(Path("rows.lst"));
   EXPECT_EQ(written, std::vector<unsigned char>(expected->begin(), expected->end()));
+}
+
+// Ticked, "Compress (ZX0)" packs the raw cells.
+TEST_F(AtariMapExportWindowTest, CompressPacksTheRawCells) {
+  QtUi::fileDialogHook = [&](bool, const std::string&, const std::string&) {
+    return FileChoice{Path("cells"), Filter("raw")};
+  };
+  ASSERT_TRUE(OpenAndRun([&](QDialog* dialog) {
+    auto* compress = Child<QCheckBox>(dialog, "mapCompress");
+    EXPECT_EQ(compress->text(), "Compress (ZX0)");
+    EXPECT_FALSE(compress->isChecked());
+    compress->click();
+    QTest::mouseClick(Child<QPushButton>(dialog, "mapExportSave"), Qt::LeftButton);
+  }));
+  const Result<std::vector<uint8_t>> expected =
+      ExportAtariMap(Map(), window_->Editor().doc.colors, MapExportPart::Cells,
+                     MapFormats()[std::size_t(Filter("raw"))], {kMapFirstLine, LineEnd::CrLf});
+  ASSERT_TRUE(expected.Ok());
+  EXPECT_EQ(UnpackZx0(ReadBytes(Path("cells") + MapFormats()[std::size_t(Filter("raw"))].extension)), *expected);
 }
 
 TEST_F(AtariMapExportWindowTest, ARefusalIsShownAndTheWindowStaysOpen) {

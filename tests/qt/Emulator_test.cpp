@@ -90,7 +90,8 @@ TEST_F(EmulatorRunTest, F9StartsTheEmulatorAndNeverWaitsForIt) {
   ASSERT_TRUE(WaitForFile(scripts.File("args")));
   const std::string folder = *EmulatorFolder();
   EXPECT_EQ(ReadText(scripts.File("args")),
-            "-config " + folder + "/atari800.cfg -xl -xl-rev altirra -nobasic -run " + folder +
+            "-config " + folder + "/atari800.cfg -xl -xl-rev altirra -nobasic -pal -palettep " +
+                folder + "/palette.act -run " + folder +
                 "/view.xex\n");
   std::ifstream xex(folder + "/view.xex", std::ios::binary);
   const std::vector<uint8_t> written{std::istreambuf_iterator<char>(xex), {}};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "app/main/MainEvent.h"
 #include "document/Document.h"
 #include "support/TempDir.h"
+#include "support/Zx0Decoder.h"
 
 namespace {
 
@@ -139,6 +141,23 @@ TEST_F(FontRangeWindowTest, OneCharacterIsSavedAndTheDialogCloses) {
   EXPECT_EQ(asked_[0].title, "Save font (.fnt)");
   EXPECT_EQ(asked_[0].filters, "Font (*.fnt)|*.fnt|All files (*.*)|*");
   EXPECT_EQ(ReadBytes(answer_), std::vector<unsigned char>(DefaultFont + 8 * 65, DefaultFont + 8 * 66));
+  EXPECT_TRUE(messages_.empty());
+}
+
+// Ticked, "Compress (ZX0)" packs the range: the file unpacks to its bytes.
+TEST_F(FontRangeWindowTest, CompressPacksTheRangeAsZx0) {
+  answer_ = dir_.File("packed");
+  PressSaveRange([&](QDialog* dialog) {
+    auto* compress = dialog->findChild<QCheckBox*>("rangeCompress");
+    ASSERT_NE(compress, nullptr);
+    EXPECT_EQ(compress->text(), "Compress (ZX0)");
+    EXPECT_FALSE(compress->isChecked());
+    EXPECT_LE(compress->geometry().bottom(), dialog->height()) << "inside the dialog's own size";
+    Choose(dialog, 0, 127);
+    compress->click();
+    ClickSave(dialog);
+  });
+  EXPECT_EQ(UnpackZx0(ReadBytes(answer_)), std::vector<uint8_t>(DefaultFont, DefaultFont + 1024));
   EXPECT_TRUE(messages_.empty());
 }
 

@@ -28,6 +28,7 @@
 #include "QtTestKit.h"
 #include "QtUi.h"
 #include "WrapButton.h"
+#include "app/main/PaletteMenu.h"
 #include "app/main/MainEvent.h"
 #include "app/main/MainLayout.h"
 #include "app/core/Ui.h"
@@ -235,10 +236,10 @@ TEST_F(MainWindowTest, LabelsShowTheirBackgrounds) {
 
 TEST_F(MainWindowTest, MenusHoldTheirItemsIdsAndShortcutTexts) {
   const QList<QAction*> titles = window->menuBar()->actions();
-  // The six menus first, in their order; the character budget's after them.
-  ASSERT_EQ(titles.size(), 7);
-  const char* names[] = {"Project", "Font", "Char", "Set", "Atari", "View", "Characters"};
-  for (int m = 0; m < 7; ++m) {
+  // The six menus first, in their order; the character budget's and the palette's after them.
+  ASSERT_EQ(titles.size(), 8);
+  const char* names[] = {"Project", "Font", "Char", "Set", "Atari", "View", "Characters", "Palette"};
+  for (int m = 0; m < 8; ++m) {
     SCOPED_TRACE(names[m]);
     EXPECT_EQ(titles[m]->text().toStdString(), names[m]);
     QMenu* menu = titles[m]->menu();
@@ -259,7 +260,10 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsIdsAndShortcutTexts) {
       EXPECT_EQ(got[i]->data().toInt(), want[i].id);
       EXPECT_EQ(got[i]->text().toStdString(), want[i].text);
       EXPECT_TRUE(got[i]->isEnabled());
-      EXPECT_EQ(got[i]->isCheckable(), want[i].id == kShadeUnusedMenuId);
+      // Checkable: the shading and the palettes, one of which is ticked.
+      const bool palette = want[i].id >= kBuiltInPaletteMenuId && want[i].id <= kLoadPaletteMenuId;
+      EXPECT_EQ(got[i]->isCheckable(), want[i].id == kShadeUnusedMenuId || palette);
+      if (palette) EXPECT_EQ(got[i]->isChecked(), want[i].id == kBuiltInPaletteMenuId) << want[i].text;
     }
   }
   // The parts the user reads, straight from the window.

@@ -24,4 +24,5 @@ Editor::Editor(Ui& ui) : doc(Document::StartUp()), ui(ui) {
   for (int c = 0; c < kCanvasCount; ++c) canvases[c].Resize(kCanvasSizes[c].w, kCanvasSizes[c].h);
   history.Reset(doc);
   saved = doc;
+  mapEditor.palette = &palette.colors;
 }

@@ -7,6 +7,7 @@
 #include "app/core/Gadgets.h"
 #include "app/history/History.h"
 #include "app/core/MapState.h"
+#include "app/core/PaletteState.h"
 #include "app/history/Recovery.h"
 #include "app/settings/Settings.h"
 #include "app/core/Strokes.h"
@@ -55,6 +56,9 @@ struct Editor {
   // the one the canvas shows framed.
   int viewMarkColumn = -1, viewMarkRow = 0;
   int viewMarkPaintedColumn = -1, viewMarkPaintedRow = 0;
+  // The RGB of the Atari's colours in the map window, the view editor's
+  // "Atari colours", the palette picker and the emulator.
+  ChosenPalette palette;
   MapEditorState mapEditor;
   UsageState usage;
   // The map window's view as painted (its size is the view's).

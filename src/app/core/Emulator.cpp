@@ -8,6 +8,7 @@
 #include "app/core/FileCommands.h"
 #include "app/core/Ui.h"
 #include "app/settings/Remembered.h"
+#include "color/PaletteFile.h"
 #include "files/BinaryFile.h"
 
 namespace {
@@ -95,9 +96,20 @@ std::string EmulatorMissingText(const std::string& chosen) {
          "Or set GLYPHBENCH_ATARI800 to the emulator's program.";
 }
 
+std::vector<std::string> PaletteArguments(const std::string& palettePath, bool ntsc) {
+  return {ntsc ? "-ntsc" : "-pal", ntsc ? "-paletten" : "-palettep", palettePath};
+}
+
 std::vector<std::string> EmulatorArguments(const std::string& configPath,
-                                           const std::string& executablePath) {
-  return {"-config", configPath, "-xl", "-xl-rev", "altirra", "-nobasic", "-run", executablePath};
+                                           const std::string& executablePath,
+                                           const std::string& palettePath, bool ntsc) {
+  std::vector<std::string> arguments{"-config", configPath, "-xl", "-xl-rev", "altirra", "-nobasic"};
+  if (!palettePath.empty()) {
+    const std::vector<std::string> palette = PaletteArguments(palettePath, ntsc);
+    arguments.insert(arguments.end(), palette.begin(), palette.end());
+  }
+  arguments.insert(arguments.end(), {"-run", executablePath});
+  return arguments;
 }
 
 namespace {
@@ -159,7 +171,11 @@ void RunProgramOnAtari(Editor& ed, const std::vector<uint8_t>& program, const st
   const std::string path = (folder / name).string();
   // A replaced file leaves an emulator still running the last one undisturbed.
   if (!SaveBytesOrReport(ed, path, program)) return;
-  if (!ed.ui.StartEmulator(EmulatorArguments((folder / "atari800.cfg").string(), path)))
+  // The emulator shows the editor's palette, so both show the same RGB.
+  const std::string palette = (folder / "palette.act").string();
+  if (!SaveBytesOrReport(ed, palette, EncodePaletteFile(ed.palette.colors))) return;
+  if (!ed.ui.StartEmulator(
+          EmulatorArguments((folder / "atari800.cfg").string(), path, palette, ed.palette.Ntsc())))
     ed.ui.Message("Error!", "The Atari emulator atari800 could not be started.",
                   MessageButtons::Ok);
 }

@@ -24,9 +24,14 @@ std::string EmulatorMissingText(const std::string& chosen);
 
 // The emulator's command line after its program name: an XL with its
 // built-in operating system, no BASIC, our own configuration file (so the
-// user's is never written) and the executable to run.
+// user's is never written), a PAL or an NTSC Atari showing the colours of
+// the palette file (none: its own) and the executable to run.
+// The part of it that makes the emulator a PAL or an NTSC Atari showing the
+// colours of a palette file.
+std::vector<std::string> PaletteArguments(const std::string& palettePath, bool ntsc);
 std::vector<std::string> EmulatorArguments(const std::string& configPath,
-                                           const std::string& executablePath);
+                                           const std::string& executablePath,
+                                           const std::string& palettePath = "", bool ntsc = false);
 
 // This editor's own folder for the programs it runs: made at the first call,
 // mode 0700, under $XDG_RUNTIME_DIR where set (else the temporary folder),

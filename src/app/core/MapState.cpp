@@ -17,6 +17,7 @@ MapPaintOptions MapPaintOptionsOf(const MapEditorState& m) {
   o.firstRow = m.firstRow;
   o.grid = m.grid;
   o.frame = true;
+  o.palette = m.palette;
   o.selection = m.selection;
   if (m.drag == MapDrag::Move) {
     o.selection.column += m.lastColumn - m.anchorColumn;
@@ -71,6 +72,7 @@ MapWindowShown MapWindowShownOf(const MapEditorState& m, const Colors& colors) {
   s.multicolor = row.mode == RowMode::Multicolor;
   s.ownColors = row.ownColors;
   s.registers = EffectiveRegisters(row, colors);
+  for (int r = 0; r < kMapRegisterCount; ++r) s.registerColors[std::size_t(r)] = m.palette->Of(s.registers[std::size_t(r)]);
   s.stampSet = m.stampSet;
   s.inverse = m.inverse;
   s.grid = m.grid;

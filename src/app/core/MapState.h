@@ -25,6 +25,7 @@ struct MapWindowShown {
   int font = 1;
   bool multicolor = false, ownColors = false;
   std::array<uint8_t, kMapRegisterCount> registers{};
+  std::array<Pixel, kMapRegisterCount> registerColors{};  // in the chosen palette
   bool stampSet = false, inverse = false, grid = false;
   bool typing = false;  // Edit > Type text is ticked
   int width = 0, height = 0;
@@ -85,6 +86,9 @@ struct MapEditorState {
   int current = 0;
   int nextId = 2;
   bool listChanged = false;
+
+  // The editor's chosen palette, which the map is painted in.
+  const Palette* palette = &BuiltInPalette();
 
   // Grows with every event that changed the map, undo and redo too:
   // recovery writes again when it moved.

@@ -40,7 +40,7 @@ void Paint(Editor& ed, Canvas c) {
 void PaintWholeCanvas(const Editor& ed, Canvas c, PixelBuffer& buf) {
   if (Painter paint = PainterOf(c)) return paint(ed.doc, ed.session, buf);
   if (c == Canvas::ViewMap) {
-    PaintViewMap(ed.doc, ed.session, buf, PreviewX(ed), PreviewY(ed));
+    PaintViewMap(ed.doc, ed.session, buf, PreviewX(ed), PreviewY(ed), ed.palette.colors);
     if (ed.viewMarkColumn >= 0) OutlineViewMapCell(buf, ed.viewMarkColumn, ed.viewMarkRow);
     return;
   }
@@ -201,7 +201,7 @@ void PaintChanges(Editor& ed) {
       Paint(ed, Canvas::ViewMap);
     } else if (cells.any()) {
       PixelBuffer& buf = ed.CanvasBuffer(Canvas::ViewMap);
-      PaintViewMapCells(doc, s, buf, PreviewX(ed), PreviewY(ed), cells);
+      PaintViewMapCells(doc, s, buf, PreviewX(ed), PreviewY(ed), cells, ed.palette.colors);
       if (ed.viewMarkColumn >= 0 && cells.test(MapCellIndex(ed.viewMarkColumn, ed.viewMarkRow)))
         OutlineViewMapCell(buf, ed.viewMarkColumn, ed.viewMarkRow);
       ed.ui.CanvasPainted(Canvas::ViewMap);
@@ -221,6 +221,7 @@ void RepaintAll(Editor& ed) {
 void DrawViewMap(Editor& ed) { Paint(ed, Canvas::ViewMap); }
 
 void DrawViewMap(Editor& ed, int previewX, int previewY) {
-  PaintViewMap(ed.doc, ed.session, ed.CanvasBuffer(Canvas::ViewMap), previewX, previewY);
+  PaintViewMap(ed.doc, ed.session, ed.CanvasBuffer(Canvas::ViewMap), previewX, previewY,
+               ed.palette.colors);
   ed.ui.CanvasPainted(Canvas::ViewMap);
 }

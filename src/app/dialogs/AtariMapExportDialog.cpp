@@ -41,8 +41,8 @@ bool AtariMapExportDialog::Export() {
   const int last = int(formats.size()) - 1;
   const MapFormat& format = formats[std::size_t(std::clamp(choice.filterIndex, 0, last))];
   const TextOptions options{kMapFirstLine, ChosenLineEnd()};
-  const Result<std::vector<uint8_t>> bytes =
-      ExportAtariMap(ed_.mapEditor.map, ed_.doc.colors, part, format, options);
+  Result<std::vector<uint8_t>> bytes = ExportAtariMap(ed_.mapEditor.map, ed_.doc.colors, part, format, options);
+  if (bytes.Ok()) bytes = Packed(format, std::move(*bytes));
   if (!bytes.Ok()) {
     ed_.ui.Message(kTitle, bytes.WhyNot(), MessageButtons::Ok);
     return false;

@@ -6,6 +6,7 @@
 #include "app/core/FileCommands.h"
 #include "app/settings/Remembered.h"
 #include "app/core/Ui.h"
+#include "export/Zx0.h"
 #include "files/Codecs.h"
 #include "files/FileKinds.h"
 
@@ -42,7 +43,8 @@ void FontRangeDialog::SaveClicked() {
   const FileChoice choice = AskSaveFile(ed_, info.saveTitle, info.filters, {});
   if (choice.name.empty()) return;
   // A range keeps the name exactly as entered: it is not a whole font.
-  const Bytes rows = EncodeFontRange(ed_.doc.FontBank[ed_.session.CurrentFont], from_, to_);
+  Bytes rows = EncodeFontRange(ed_.doc.FontBank[ed_.session.CurrentFont], from_, to_);
+  if (compress_) rows = CompressZx0(rows);
   if (SaveBytesOrReport(ed_, SavedName(info, choice.name, choice.filterIndex), rows))
     closed_ = true;
 }

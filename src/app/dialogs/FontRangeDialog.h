@@ -20,6 +20,9 @@ class FontRangeDialog {
   static constexpr const char* kToText = "TO";
   static constexpr const char* kSaveText = "Save FNT";
   static constexpr const char* kCancelText = "Cancel";
+  // Under the lists: the range packed as ZX0, for a program that unpacks it.
+  static constexpr Place kCompressCheck{10, 32, 200, 16};
+  static constexpr const char* kCompressText = "Compress (ZX0)";
 
   // The window's inner size and its offset from the main window's position.
   FontRangeDialog(Editor& ed, int offsetX, int offsetY, int width, int height);
@@ -35,6 +38,8 @@ class FontRangeDialog {
   int To() const { return to_; }
   void SelectFrom(int index);
   void SelectTo(int index);
+  bool Compress() const { return compress_; }
+  void SetCompress(bool on) { compress_ = on; }
 
   // Saves characters From..To of the current font; the dialog closes only
   // after the file was written.
@@ -48,6 +53,7 @@ class FontRangeDialog {
   int from_ = 0;
   int to_ = kItemCount - 1;
   bool closed_ = false;
+  bool compress_ = false;
 };
 
 // Runs the range dialog at the main window's position plus (offsetX, offsetY).

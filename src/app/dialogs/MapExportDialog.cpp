@@ -47,9 +47,13 @@ bool MapExportDialog::Export() {
   const int last = int(formats.size()) - 1;
   const MapFormat& format = formats[std::size_t(std::clamp(choice.filterIndex, 0, last))];
   const TextOptions options{kMapFirstLine, ChosenLineEnd()};
-  if (!SaveBytesOrReport(ed_, WithExtension(choice.name, format.extension),
-                         BuildMapFile(ed_.doc.ViewMap, format, uint8_t(blank), options)))
+  const Result<std::vector<uint8_t>> bytes =
+      Packed(format, BuildMapFile(ed_.doc.ViewMap, format, uint8_t(blank), options));
+  if (!bytes.Ok()) {
+    ed_.ui.Message(kTitle, bytes.WhyNot(), MessageButtons::Ok);
     return false;
+  }
+  if (!SaveBytesOrReport(ed_, WithExtension(choice.name, format.extension), *bytes)) return false;
   Close();
   return true;
 }

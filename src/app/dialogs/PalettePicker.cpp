@@ -23,13 +23,13 @@ std::string CellValueText(int number) {
 
 PalettePicker::PalettePicker(Editor& ed, int colorIndex)
     : ed_(ed), colorIndex_(colorIndex), preview_(ed.doc.colors.DisplayPixel(colorIndex)) {
-  DrawPalettePicture(picture_);
+  DrawPalettePicture(picture_, ed.palette.colors);
   hoverText_ = pickedText_ = ShortValueText(ed.doc.colors.ColorRegisters[colorIndex]);
 }
 
 PalettePicker::PalettePicker(Editor& ed, int start, std::function<void(int number)> apply)
-    : ed_(ed), colorIndex_(0), preview_(AtariColorOfNumber(start)), apply_(std::move(apply)) {
-  DrawPalettePicture(picture_);
+    : ed_(ed), colorIndex_(0), preview_(ed.palette.colors.Of(start)), apply_(std::move(apply)) {
+  DrawPalettePicture(picture_, ed.palette.colors);
   hoverText_ = pickedText_ = ShortValueText(start);
 }
 
@@ -40,11 +40,11 @@ void PalettePicker::CanvasEvent(int x, int y, int buttons) {
   const int number = (row - 1) * 16 + 2 * (column - 1);
   hoverText_ = CellValueText(number);
   if (buttons != kLeftButton) return;
-  const Pixel color = picture_.At(x, y);
-  if (color == kPaletteGridColor) return;
+  // A loaded palette may hold the grid's own colour: the lines are told by place.
+  if (x % kPaletteCellPitch == 0 || y % kPaletteCellPitch == 0) return;
   picked_ = true;
   pickedNumber_ = number;
-  preview_ = color;
+  preview_ = ed_.palette.colors.Of(number);
   pickedText_ = hoverText_;
 }
 

@@ -5,6 +5,7 @@
 #include "app/core/FileCommands.h"
 #include "app/dialogs/ImageExportDialog.h"
 #include "app/main/MainLayout.h"
+#include "app/main/PaletteMenu.h"
 #include "app/map/MapEditor.h"
 #include "app/dialogs/PalettePicker.h"
 #include "app/settings/Remembered.h"
@@ -133,5 +134,6 @@ int HandleMainEvent(Editor& ed, const Event& event) { return OnEvent(ed, event);
 
 void StartUp(Editor& ed) {
   RestoreBoxes(ed);
+  RestorePalette(ed);
   RepaintAll(ed);
 }

@@ -10,6 +10,7 @@
 #include "app/core/Keys.h"
 #include "app/map/MapEditor.h"
 #include "app/main/MainLayout.h"
+#include "app/main/PaletteMenu.h"
 #include "app/main/PictureCommands.h"
 #include "app/main/ReduceDialog.h"
 #include "app/history/Undo.h"
@@ -105,7 +106,7 @@ const Shortcut kDesktopShortcuts[] = {
 
 const MenuGroup kMenus[] = {{"Project", kProject}, {"Font", kFont},   {"Char", kChar},
                            {"Set", kSet},         {"Atari", kAtari}, {"View", kView},
-                           {"Characters", kCharacters}};
+                           {"Characters", kCharacters}, {"Palette", PaletteMenu()}};
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "app/map/MapCommands.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/dialogs/AtariMapExportDialog.h"
@@ -13,6 +14,8 @@
 #include "files/BinaryFile.h"
 #include "app/core/Emulator.h"
 #include "atari/MapExecutable.h"
+#include "export/ImageEncoders.h"
+#include "map/MapPaint.h"
 #include "map/MapRegisters.h"
 
 namespace {
@@ -106,6 +109,27 @@ void ImportViewMap(Editor& ed) {
 void ExportMap(Editor& ed) {
   AtariMapExportDialog dialog(ed);
   ed.ui.RunAtariMapExportDialog(dialog);
+}
+
+void ExportMapPicture(Editor& ed) {
+  const FileChoice choice = AskSaveFile(ed, "Export picture", "PNG (*.png)|*.png|BMP (*.bmp)|*.bmp|All files (*)|*",
+                                        {".png", ".bmp", ""});
+  if (choice.name.empty()) return;
+  const AtariMap& map = ed.mapEditor.map;
+  // The window's zoom, less where a side would pass what a 1024-cell side is at zoom 1.
+  int scale = ed.mapEditor.zoom;
+  while (scale > 1 && 8 * scale * std::max(map.width, map.height) > 8 * kAtariMapMaxSide) --scale;
+  MapPaintOptions options;
+  options.zoom = scale;
+  options.palette = &ed.palette.colors;
+  PixelBuffer picture{8 * scale * map.width, 8 * scale * map.height};
+  PaintAtariMap(map, ed.doc, options, picture);
+  const bool bmp = choice.filterIndex == 1 || (choice.filterIndex == 2 && EndsWithNoCase(choice.name, ".bmp"));
+  const Result<std::vector<uint8_t>> bytes = bmp ? EncodeBmp(picture) : EncodePng(picture);
+  if (!bytes.Ok())
+    ed.ui.Message("Error!", "Cannot save " + choice.name + ": " + bytes.WhyNot(), MessageButtons::Ok);
+  else
+    SaveBytesOrReport(ed, choice.name, *bytes);
 }
 
 // F9 of the map window: the map on the Atari, its window at the map's top left.

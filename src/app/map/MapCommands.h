@@ -16,6 +16,8 @@ void ImportViewMap(Editor& ed);
 // export dialog: raw bytes, row by row, or source text in any of the export
 // formats, one map row a line or more.
 void ExportMap(Editor& ed);
+// The whole map as the Atari shows it, in the chosen palette, as a PNG or BMP picture.
+void ExportMapPicture(Editor& ed);
 // F9 of the map window: the map's executable (map.xex), its window's top-left
 // cell at (column, row) or as near as the map allows; a map too big for the
 // Atari's memory is refused with the reason, and nothing is written or started.

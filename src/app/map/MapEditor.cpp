@@ -40,6 +40,7 @@ const MenuItem kFile[] = {
     {kImportViewMapMenuId, "Import view map...", 0, kNoModifier, ImportViewMap},
     {kExportMapMenuId, "Export...", 0, kNoModifier, ExportMap},
     {kResizeMapMenuId, "Resize map...", 0, kNoModifier, ResizeMap},
+    {kExportMapPictureMenuId, "Export picture...", 0, kNoModifier, ExportMapPicture},
 };
 const MenuItem kEdit[] = {
     {kUndoMenuId, "Undo\tCtrl+Z", kKeyZ, K::kCtrl, Undo},

@@ -11,7 +11,7 @@ void PaintMapPalette(Editor& ed) {
   PixelBuffer& picture = ed.mapPalettePicture;
   if (picture.Width() != kCharPaletteWidth || picture.Height() != kCharPaletteHeight)
     picture.Resize(kCharPaletteWidth, kCharPaletteHeight);
-  PaintCharPalette(PaletteRow(ed.mapEditor), ed.doc, StampCode(ed), picture);
+  PaintCharPalette(PaletteRow(ed.mapEditor), ed.doc, StampCode(ed), picture, ed.palette.colors);
 }
 
 void OnPaletteMouse(Editor& ed, const Event& e) {

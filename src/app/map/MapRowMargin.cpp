@@ -7,7 +7,7 @@
 bool PaintRowMargin(Editor& ed) {
   const MapEditorState& m = ed.mapEditor;
   const CellRect rows = PanelRows(m);
-  const MapMarginOptions o{m.zoom, m.firstRow, rows.row, rows.row + rows.rows - 1};
+  const MapMarginOptions o{m.zoom, m.firstRow, rows.row, rows.row + rows.rows - 1, m.palette};
   PixelBuffer& picture = ed.mapMarginPicture;
   if (picture.Width() != kMapMarginWidth || picture.Height() != std::max(m.viewHeight, 0)) {
     picture.Resize(kMapMarginWidth, std::max(m.viewHeight, 0));
