@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-20}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(font set sets color project view export picture gbmap workspace)
+[ ${#targets[@]} -eq 0 ] && targets=(font set sets color project view export picture gbmap workspace foreign)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DGLYPHBENCH_FUZZ=ON -DGLYPHBENCH_GUI=OFF -DGLYPHBENCH_TESTS=OFF -DGLYPHBENCH_BENCH=OFF >/dev/null

@@ -7,12 +7,18 @@
 #include "app/map/MapCommands.h"
 #include "app/map/MapEditor.h"
 #include "files/BinaryFile.h"
+#include "files/RawFonts.h"
 
 namespace {
 
 // A file opened from outside the dialogs.
 void OpenFilePath(Editor& ed, const std::string& path) {
   Result<FileHead> file = ReadInputFile(path, LargestFileSize());
+  // Other font editors' raw fonts have no signature: their size tells them.
+  if (file.Ok() && DetectFileKind(file->bytes, path) == FileKind::Unknown && IsRawFontsSize(file->size)) {
+    ImportRawFonts(ed, path, file->bytes);
+    return;
+  }
   const Result<FileKind> found =
       file.Ok() ? RequireKnownKind(DetectFileKind(file->bytes, path), file->size)
                 : Fail(file.WhyNot());

@@ -256,6 +256,9 @@ std::string ArgWalker::Check() const {
       if (Seen("--keep") && !r.compact) return "--keep goes with --compact";
       if (!Seen("-o")) return "missing -o OUT";
       break;
+    case CliCommand::Convert:
+      if (!Seen("-o")) return "missing -o OUT.gbw, OUT.proj, OUT.fnt or OUT.fn2";
+      break;
     case CliCommand::Workspace:
       if (!Seen("-o")) return "missing -o OUT.gbw";
       if (r.mapPaths.size() > std::size_t(kWorkspaceMaxMaps))
@@ -308,6 +311,7 @@ ParsedArgs ParseCliArgs(const std::vector<std::string>& args) {
   else if (cmd == "workspace") r.command = CliCommand::Workspace;
   else if (cmd == "usage") r.command = CliCommand::Usage;
   else if (cmd == "dedupe") r.command = CliCommand::Dedupe;
+  else if (cmd == "convert") r.command = CliCommand::Convert;
   else parsed.error = "unknown command '" + cmd + "'";
   if (parsed.error.empty()) parsed.error = ArgWalker(args, r).Run();
   return parsed;

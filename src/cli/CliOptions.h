@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-enum class CliCommand { Help, Version, Text, Image, Extract, Info, Xex, Map, Import, Mapfile, Workspace, Usage, Dedupe };
+enum class CliCommand { Help, Version, Text, Image, Extract, Info, Xex, Map, Import, Mapfile, Workspace, Usage, Dedupe, Convert };
 enum class ExtractPart { None, Font, Sets, Colors, View };
 
 struct CliRequest {

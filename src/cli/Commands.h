@@ -19,6 +19,7 @@ int RunWorkspaceCommand(const CliRequest& request, std::ostream& out, std::ostre
 int RunImportCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
 int RunUsageCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
 int RunDedupeCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
+int RunConvertCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
 
 // True when the picture goes out as BMP: the name ends in ".bmp" in any case.
 bool WantsBmp(const std::string& output);

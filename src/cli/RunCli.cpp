@@ -150,6 +150,13 @@ Commands:
       The project and the maps packed into one workspace file, each map named
       after its file without the extension (the names must differ; at most
       {maps} maps).
+  convert INPUT -o OUT.gbw|OUT.proj|OUT.fnt|OUT.fn2
+      INPUT, recognised by its content, as the file kind OUT's extension
+      names. INPUT is a project, a workspace, a map (.gbmap), a font, or the
+      raw fonts of other Atari font editors: a two-font .fn2 or a binary
+      export of fonts 1+2 (.dat, 2048 bytes) or 1+2+3+4 (4096 bytes), which
+      become fonts 1 to 4. OUT.fnt takes font 1, OUT.fn2 fonts 1 and 2, and
+      a project no maps: what is left out is said.
 )";
   help += R"(  usage INPUT [--font N] [--view-font N] [--json] [--project P.proj]
       How often each character of each font is used: by the rows of every
@@ -239,6 +246,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     case CliCommand::Import: return RunImportCommand(r, out, err);
     case CliCommand::Mapfile: return RunMapfileCommand(r, out, err);
     case CliCommand::Workspace: return RunWorkspaceCommand(r, out, err);
+    case CliCommand::Convert: return RunConvertCommand(r, out, err);
     case CliCommand::Usage: return RunUsageCommand(r, out, err);
     case CliCommand::Dedupe: return RunDedupeCommand(r, out, err);
   }

@@ -17,7 +17,8 @@ struct UsageCase {
 
 const UsageCase kUsage[] = {
     {"NoCommand", {}, "missing command"},
-    {"UnknownCommand", {"convert", "a.fnt"}, "unknown command 'convert'"},
+    {"UnknownCommand", {"transmogrify", "a.fnt"}, "unknown command 'transmogrify'"},
+    {"ConvertWithoutOutput", {"convert", "a.fn2"}, "missing -o OUT.gbw, OUT.proj, OUT.fnt or OUT.fn2"},
     {"TextWithoutInput", {"text", "--format", "basic"}, "missing input file"},
     {"TextWithoutFormat", {"text", "a.fnt"}, "missing --format"},
     {"UnknownFormat", {"text", "a.fnt", "--format", "cobol"}, "unknown format 'cobol'"},

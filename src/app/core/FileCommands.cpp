@@ -11,6 +11,7 @@
 #include "app/map/MapList.h"
 #include "files/BinaryFile.h"
 #include "files/FileLayout.h"
+#include "files/RawFonts.h"
 
 namespace {
 
@@ -159,6 +160,27 @@ bool SaveProject(Editor& ed, SaveMode mode) {
   if (path.empty()) return false;
   if (IsWorkspacePath(path)) return SaveWorkspaceTo(ed, path);
   return SaveProjectTo(ed, SavedName(InfoOf(FileKind::Project), path, 0));
+}
+
+bool ImportRawFonts(Editor& ed, const std::string& path, const std::vector<uint8_t>& bytes) {
+  const Result<std::vector<Font>> fonts = DecodeRawFonts(bytes);
+  if (!fonts.Ok()) {
+    ReportUnopened(ed, path, fonts.WhyNot());
+    return false;
+  }
+  for (std::size_t i = 0; i < fonts->size(); ++i) ed.doc.FontBank[i + 1] = (*fonts)[i];
+  ed.changes.Everything();
+  return true;
+}
+
+void ImportFile(Editor& ed) {
+  const FileChoice choice =
+      AskOpenFile(ed, "Import", "Fonts of other editors (*.fn2;*.dat)|*.fn2;*.dat|All files (*.*)|*");
+  if (choice.name.empty()) return;
+  const Result<FileHead> file = ReadInputFile(choice.name, kRawFontsMaxBytes);
+  if (!file.Ok()) return ReportUnopened(ed, choice.name, file.WhyNot());
+  if (file->size > kRawFontsMaxBytes) return ReportUnopened(ed, choice.name, "it is larger than four fonts");
+  ImportRawFonts(ed, choice.name, file->bytes);
 }
 
 bool SaveBytesOrReport(Editor& ed, const std::string& path, const std::vector<uint8_t>& bytes) {

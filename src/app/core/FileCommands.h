@@ -47,6 +47,13 @@ void ReportUnopened(Editor& ed, const std::string& path, const std::string& reas
 bool LoadBytes(Editor& ed, FileKind kind, const std::string& path, const std::vector<uint8_t>& bytes,
                bool namePath = false);
 
+// The raw fonts of other font editors (a two-font .fn2, a .dat of fonts
+// 1+2 or 1+2+3+4) into fonts 1 to 4; false, with the reason shown, for bytes
+// of another size.
+bool ImportRawFonts(Editor& ed, const std::string& path, const std::vector<uint8_t>& bytes);
+// Project > Import...: a file of another editor, chosen in its dialog.
+void ImportFile(Editor& ed);
+
 // Writes atomically and shows "Error!" naming the file and the reason when
 // the write fails. Returns true when the file was written.
 bool SaveBytesOrReport(Editor& ed, const std::string& path, const std::vector<uint8_t>& bytes);

@@ -2,6 +2,7 @@
 #include <iterator>
 #include <vector>
 
+#include "app/core/FileCommands.h"
 #include "app/main/About.h"
 #include "app/main/AtariCommands.h"
 #include "app/main/BudgetCommands.h"
@@ -31,6 +32,7 @@ const MenuItem kProject[] = {
     kSeparator,
     {3, "About", 0, kNoModifier, ShowAbout},
     {kExitMenuId, "Exit\tCtrl+Q"},
+    {kImportMenuId, "Import...", 0, kNoModifier, ImportFile},
 };
 const MenuItem kFont[] = {
     {5, "Load Font", 0, kNoModifier, LoadFont},

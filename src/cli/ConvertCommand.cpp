@@ -1,0 +1,94 @@
+// convert: fonts and work between this program's files and the raw font
+// files of other Atari font editors (.fn2, .dat), recognised by content.
+#include <filesystem>
+#include <string>
+
+#include "cli/CliMessages.h"
+#include "cli/CliOutput.h"
+#include "cli/Commands.h"
+#include "cli/InputFile.h"
+#include "cli/LoadInputs.h"
+#include "files/BinaryFile.h"
+#include "files/RawFonts.h"
+#include "files/WorkspaceCodec.h"
+
+namespace {
+
+// What convert writes, by the output's extension.
+enum class ConvertTo { Workspace, Project, Font, FontPair };
+struct ConvertTarget {
+  const char* extension;
+  ConvertTo to;
+};
+constexpr ConvertTarget kTargets[] = {{".gbw", ConvertTo::Workspace},
+                                      {".proj", ConvertTo::Project},
+                                      {".fnt", ConvertTo::Font},
+                                      {".fn2", ConvertTo::FontPair}};
+
+// Raw fonts of another editor: fonts 1..n of the start-up document.
+int LoadRawFonts(const std::string& path, LoadedInput& input, std::ostream& err) {
+  const Result<FileHead> head = ReadInputFile(path, kRawFontsMaxBytes);
+  if (!head.Ok()) return Failure(err, path, head.WhyNot());
+  if (head->size > kRawFontsMaxBytes) return Failure(err, path, "it is larger than four fonts");
+  const Result<std::vector<Font>> fonts = DecodeRawFonts(head->bytes);
+  if (!fonts.Ok()) return Failure(err, path, fonts.WhyNot());
+  input = LoadedInput();
+  for (std::size_t i = 0; i < fonts->size(); ++i) input.doc.FontBank[i + 1] = (*fonts)[i];
+  input.font = int(fonts->size());  // how many fonts the file held
+  input.fontFile = true;
+  return kExitOk;
+}
+
+int LoadConvertInput(const CliRequest& r, LoadedInput& input, std::ostream& err) {
+  const Result<InputFile> file = ReadNamedFile(r.input);
+  if (!file.Ok()) return Failure(err, r.input, file.WhyNot());
+  if (file->kind == FileKind::Unknown && IsRawFontsSize(file->size)) return LoadRawFonts(r.input, input, err);
+  if (file->kind == FileKind::Font || file->kind == FileKind::Range) {
+    if (const int status = LoadFontInput(r, input, err)) return status;
+    input.font = 1;
+    input.fontFile = true;
+    return kExitOk;
+  }
+  if (file->kind == FileKind::Unknown)
+    return Failure(err, r.input,
+                   "it is no file convert reads: a project, a workspace, a map, a font, or the fonts of "
+                   "another editor's .fn2 or .dat (2048 or 4096 bytes)");
+  return LoadBudgetInput(r, input, err);
+}
+
+}  // namespace
+
+int RunConvertCommand(const CliRequest& r, std::ostream& out, std::ostream& err) {
+  const ConvertTarget* target = nullptr;
+  for (const ConvertTarget& t : kTargets)
+    if (EndsWithNoCase(r.output, t.extension)) target = &t;
+  if (!target) return UsageError(err, "the output's name must end in .gbw, .proj, .fnt or .fn2, not '" + r.output + "'");
+  LoadedInput input;
+  if (const int status = LoadConvertInput(r, input, err)) return status;
+  const int heldFonts = input.fontFile ? input.font : kFontCount;
+  Bytes bytes;
+  switch (target->to) {
+    case ConvertTo::Workspace: {
+      const Result<Bytes> encoded = EncodeWorkspace(Workspace{input.doc, input.maps});
+      if (!encoded.Ok()) return Failure(err, r.output, encoded.WhyNot());
+      bytes = *encoded;
+      break;
+    }
+    case ConvertTo::Project:
+      if (!input.maps.empty())
+        Warning(err, r.input,
+                std::to_string(input.maps.size()) + " map(s) left out: a project (.proj) holds no maps; "
+                "convert to .gbw to keep them");
+      bytes = EncodeProject(input.doc);
+      break;
+    case ConvertTo::Font:
+      if (heldFonts > 1) Warning(err, r.input, "only font 1 is written: a font file holds one font");
+      bytes = EncodeFont(input.doc.FontBank[1]);
+      break;
+    case ConvertTo::FontPair:
+      if (heldFonts > 2) Warning(err, r.input, "only fonts 1 and 2 are written: a .fn2 holds two fonts");
+      bytes = EncodeRawFonts(std::span<const Font>(&input.doc.FontBank[1], 2));
+      break;
+  }
+  return WriteOutput(r, bytes, out, err);
+}
