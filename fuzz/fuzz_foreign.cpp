@@ -1,11 +1,13 @@
-// Other programs' files: palette files (.act, .pal) and the raw fonts of
-// other font editors (.fn2, .dat). Only their sizes are read; what is read
-// writes back to the same bytes (a palette: to the same colours).
+// Other programs' files: palette files (.act, .pal), the raw fonts of other
+// font editors (.fn2, .dat), whose sizes alone are read and which write back
+// to the same bytes (a palette: to the same colours), and other editors'
+// screens and maps, whose maps must fit a map of this program.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 #include "color/PaletteFile.h"
+#include "files/ForeignScreens.h"
 #include "files/RawFonts.h"
 
 namespace {
@@ -31,5 +33,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (fonts.Ok() != (size == kFontFileSize || IsRawFontsSize(size))) Fail("raw fonts read at a size of none");
   if (fonts.Ok() && EncodeRawFonts(*fonts) != Bytes(bytes.begin(), bytes.end()))
     Fail("raw fonts do not write back to their bytes");
+  const Document base = Document::StartUp();
+  const auto check = [](const Result<ImportedWork>& read) {
+    if (!read.Ok()) {
+      if (read.WhyNot().empty()) Fail("a screen refused without its reason");
+      return;
+    }
+    for (const NamedMap& named : read->work.maps) {
+      const AtariMap& map = named.map;
+      if (!AtariMap::IsSize(map.width, map.height) || map.cells.size() != std::size_t(map.width) * map.height ||
+          map.rows.size() != std::size_t(map.height))
+        Fail("a map read of a size no map may have");
+      for (const MapRow& row : map.rows)
+        if (row.font < 1 || row.font > kFontCount) Fail("a row in no font");
+    }
+  };
+  check(ReadEnvisionMap(bytes, base, "fuzz"));
+  check(ReadAntic4Screen(bytes, base, "fuzz"));
+  if (size >= kRastaScreenBytes)
+    check(ReadRastaScreen(bytes.first(kRastaScreenBytes), bytes.subspan(kRastaScreenBytes), base, "fuzz"));
   return 0;
 }

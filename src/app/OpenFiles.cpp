@@ -7,6 +7,7 @@
 #include "app/map/MapCommands.h"
 #include "app/map/MapEditor.h"
 #include "files/BinaryFile.h"
+#include "files/ForeignScreens.h"
 #include "files/RawFonts.h"
 
 namespace {
@@ -14,9 +15,11 @@ namespace {
 // A file opened from outside the dialogs.
 void OpenFilePath(Editor& ed, const std::string& path) {
   Result<FileHead> file = ReadInputFile(path, LargestFileSize());
-  // Other font editors' raw fonts have no signature: their size tells them.
-  if (file.Ok() && DetectFileKind(file->bytes, path) == FileKind::Unknown && IsRawFontsSize(file->size)) {
-    ImportRawFonts(ed, path, file->bytes);
+  // Other editors' files have no signature: their size and layout tell them.
+  if (file.Ok() && DetectFileKind(file->bytes, path) == FileKind::Unknown &&
+      (IsRawFontsSize(file->size) || LooksLikeAntic4Screen(file->bytes) || LooksLikeEnvisionMap(file->bytes) ||
+       EndsWithNoCase(path, ".a4.scr"))) {
+    ImportForeign(ed, path);
     return;
   }
   const Result<FileKind> found =

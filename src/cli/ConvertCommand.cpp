@@ -9,6 +9,7 @@
 #include "cli/InputFile.h"
 #include "cli/LoadInputs.h"
 #include "files/BinaryFile.h"
+#include "files/ForeignImport.h"
 #include "files/RawFonts.h"
 #include "files/WorkspaceCodec.h"
 
@@ -25,34 +26,31 @@ constexpr ConvertTarget kTargets[] = {{".gbw", ConvertTo::Workspace},
                                       {".fnt", ConvertTo::Font},
                                       {".fn2", ConvertTo::FontPair}};
 
-// Raw fonts of another editor: fonts 1..n of the start-up document.
-int LoadRawFonts(const std::string& path, LoadedInput& input, std::ostream& err) {
-  const Result<FileHead> head = ReadInputFile(path, kRawFontsMaxBytes);
-  if (!head.Ok()) return Failure(err, path, head.WhyNot());
-  if (head->size > kRawFontsMaxBytes) return Failure(err, path, "it is larger than four fonts");
-  const Result<std::vector<Font>> fonts = DecodeRawFonts(head->bytes);
-  if (!fonts.Ok()) return Failure(err, path, fonts.WhyNot());
+// Another editor's file over the start-up document; what it could not keep is said.
+int LoadForeign(const std::string& path, std::size_t size, LoadedInput& input, std::ostream& err) {
   input = LoadedInput();
-  for (std::size_t i = 0; i < fonts->size(); ++i) input.doc.FontBank[i + 1] = (*fonts)[i];
-  input.font = int(fonts->size());  // how many fonts the file held
-  input.fontFile = true;
+  Result<ImportedWork> imported = ImportForeignFile(path, input.doc);
+  if (!imported.Ok()) return Failure(err, path, imported.WhyNot());
+  for (const std::string& note : imported->notes) Warning(err, path, note);
+  input.doc = std::move(imported->work.doc);
+  input.maps = std::move(imported->work.maps);
+  if (IsRawFontsSize(size)) {
+    input.font = int(size / kFontFileSize);  // how many fonts the file held
+    input.fontFile = true;
+  }
   return kExitOk;
 }
 
 int LoadConvertInput(const CliRequest& r, LoadedInput& input, std::ostream& err) {
   const Result<InputFile> file = ReadNamedFile(r.input);
   if (!file.Ok()) return Failure(err, r.input, file.WhyNot());
-  if (file->kind == FileKind::Unknown && IsRawFontsSize(file->size)) return LoadRawFonts(r.input, input, err);
+  if (file->kind == FileKind::Unknown) return LoadForeign(r.input, file->size, input, err);
   if (file->kind == FileKind::Font || file->kind == FileKind::Range) {
     if (const int status = LoadFontInput(r, input, err)) return status;
     input.font = 1;
     input.fontFile = true;
     return kExitOk;
   }
-  if (file->kind == FileKind::Unknown)
-    return Failure(err, r.input,
-                   "it is no file convert reads: a project, a workspace, a map, a font, or the fonts of "
-                   "another editor's .fn2 or .dat (2048 or 4096 bytes)");
   return LoadBudgetInput(r, input, err);
 }
 

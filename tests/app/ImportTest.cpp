@@ -8,6 +8,7 @@
 #include "app/OpenFiles.h"
 #include "app/history/Undo.h"
 #include "app/main/Commands.h"
+#include "app/map/MapEditor.h"
 #include "files/Codecs.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
@@ -44,7 +45,7 @@ TEST_F(ImportTest, AnFn2FromTheMenuFillsFontsOneAndTwoAsOneUndoStep) {
   ui.fileAnswers.push_back({Write("pair.fn2", fn2), 0});
   editor.Main(Event::Menu(kImportMenuId));
   EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(ui.fileDialogs.back().filters, "Fonts of other editors (*.fn2;*.dat)|*.fn2;*.dat|All files (*.*)|*");
+  EXPECT_EQ(ui.fileDialogs.back().filters.rfind("Other editors' files (*.fn2;*.dat;", 0), 0u);
   ExpectFonts(fn2);
   EXPECT_EQ(editor.doc.FontBank[3], before.FontBank[3]);
   editor.Main(Event::Menu(kUndoMenuId));
@@ -56,6 +57,25 @@ TEST_F(ImportTest, FourFontsOpenedFromOutsideFillFontsOneToFour) {
   OpenFiles(editor.ed, {Write("all.dat", four)});
   EXPECT_TRUE(ui.messages.empty());
   ExpectFonts(four);
+}
+
+// An ANTIC 4 screen joins the workspace's maps, opened in the map window,
+// with what it could not bring said; its font comes from the .fnt beside it.
+TEST_F(ImportTest, AnAntic4ScreenBecomesAMapOfTheWorkspace) {
+  const std::vector<uint8_t> screen = {2, 1, 0x00, 0x28, 0xCA, 0x94, 0x46, 1, 2, 3, 0x81, 0x82, 0x83};
+  ui.fileAnswers.push_back({Write("title.an4", screen), 0});
+  Write("title.fnt", RawFonts(1));
+  editor.Main(Event::Menu(kImportMenuId));
+  const MapEditorState& m = editor.ed.mapEditor;
+  EXPECT_TRUE(m.open);
+  ASSERT_EQ(m.maps.size(), 2u) << "after the map the window opened with";
+  EXPECT_EQ(m.maps[1].name, "title");
+  EXPECT_EQ(m.current, 1);
+  EXPECT_EQ(m.map.width, 3);
+  EXPECT_EQ(m.map.cells, (std::vector<uint8_t>{1, 2, 3, 0x81, 0x82, 0x83}));
+  ExpectFonts(RawFonts(1));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("title.fnt"), std::string::npos) << ui.messages[0].text;
 }
 
 TEST_F(ImportTest, AFileOfAnotherSizeIsRefusedAndChangesNothing) {

@@ -102,6 +102,27 @@ TEST_F(CliConvert, AWorkspacesMapsStayInAWorkspaceAndAreSaidLostInAProject) {
   EXPECT_EQ(back->maps[0].map, level);
 }
 
+// An EnvisionPC map in a workspace: its map named after the file, its font
+// in font 1, its mask said to be left out.
+TEST_F(CliConvert, AnEnvisionMapBecomesAWorkspacesMap) {
+  Bytes file = {2, 3, 0, 1, 0, 0x00, 0x28, 0xCA, 0x94, 0x46, 'A', 'B', 'C'};
+  file = file + PatternFontFile(5) + Bytes{2, 1, 1, 1, 0};
+  WriteBytes(Path("level.map"), file);
+  const CliRun run = Cli({"convert", Path("level.map"), "-o", Path("level.gbw")});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("mask"), std::string::npos) << run.err;
+  const Bytes w = ReadBytes(Path("level.gbw"));
+  const Result<DecodedWorkspace> decoded = DecodeWorkspace(std::vector<uint8_t>(w.begin(), w.end()));
+  ASSERT_TRUE(decoded.Ok()) << decoded.WhyNot();
+  ASSERT_EQ(decoded->workspace.maps.size(), 1u);
+  const AtariMap& map = decoded->workspace.maps[0].map;
+  EXPECT_EQ(decoded->workspace.maps[0].name, "level");
+  EXPECT_EQ(map.cells, (std::vector<uint8_t>{'A', 'B', 'C'}));
+  EXPECT_EQ(map.rows[0].mode, RowMode::HiRes);
+  const Bytes font = PatternFontFile(5);
+  EXPECT_EQ(EncodeFont(decoded->workspace.doc.FontBank[1]), std::vector<uint8_t>(font.begin(), font.end()));
+}
+
 // Sizes that are not whole fonts, and outputs of no kind convert writes,
 // are refused with the reason and write nothing.
 TEST_F(CliConvert, CutOrForeignInputsAndUnknownOutputsAreRefused) {

@@ -8,10 +8,11 @@
 #include "app/history/Undo.h"
 #include "app/history/Unsaved.h"
 #include "app/core/WorkspaceFiles.h"
+#include "app/map/MapEditor.h"
 #include "app/map/MapList.h"
 #include "files/BinaryFile.h"
 #include "files/FileLayout.h"
-#include "files/RawFonts.h"
+#include "files/ForeignImport.h"
 
 namespace {
 
@@ -162,25 +163,35 @@ bool SaveProject(Editor& ed, SaveMode mode) {
   return SaveProjectTo(ed, SavedName(InfoOf(FileKind::Project), path, 0));
 }
 
-bool ImportRawFonts(Editor& ed, const std::string& path, const std::vector<uint8_t>& bytes) {
-  const Result<std::vector<Font>> fonts = DecodeRawFonts(bytes);
-  if (!fonts.Ok()) {
-    ReportUnopened(ed, path, fonts.WhyNot());
+bool ImportForeign(Editor& ed, const std::string& path) {
+  Result<ImportedWork> imported = ImportForeignFile(path, ed.doc);
+  if (!imported.Ok()) {
+    ReportUnopened(ed, path, imported.WhyNot());
     return false;
   }
-  for (std::size_t i = 0; i < fonts->size(); ++i) ed.doc.FontBank[i + 1] = (*fonts)[i];
+  Workspace& work = imported->work;
+  if (!work.maps.empty()) {
+    OpenMapEditor(ed);
+    if (!RoomForAnotherMap(ed, "Import")) return false;
+  }
+  ed.doc = std::move(work.doc);
   ed.changes.Everything();
+  for (NamedMap& named : work.maps)
+    AddMap(ed, UniqueMapName(ed.mapEditor, named.name), std::move(named.map), "");
+  if (!imported->notes.empty()) {
+    std::string text = "Imported " + FileNameOfPath(path) + ":";
+    for (const std::string& note : imported->notes) text += "\n- " + note;
+    ed.ui.Message("Import", text, MessageButtons::Ok);
+  }
   return true;
 }
 
 void ImportFile(Editor& ed) {
-  const FileChoice choice =
-      AskOpenFile(ed, "Import", "Fonts of other editors (*.fn2;*.dat)|*.fn2;*.dat|All files (*.*)|*");
+  const FileChoice choice = AskOpenFile(
+      ed, "Import",
+      "Other editors' files (*.fn2;*.dat;*.map;*.an4;*.a4.scr)|*.fn2;*.dat;*.map;*.an4;*.a4.scr|All files (*.*)|*");
   if (choice.name.empty()) return;
-  const Result<FileHead> file = ReadInputFile(choice.name, kRawFontsMaxBytes);
-  if (!file.Ok()) return ReportUnopened(ed, choice.name, file.WhyNot());
-  if (file->size > kRawFontsMaxBytes) return ReportUnopened(ed, choice.name, "it is larger than four fonts");
-  ImportRawFonts(ed, choice.name, file->bytes);
+  ImportForeign(ed, choice.name);
 }
 
 bool SaveBytesOrReport(Editor& ed, const std::string& path, const std::vector<uint8_t>& bytes) {

@@ -47,10 +47,10 @@ void ReportUnopened(Editor& ed, const std::string& path, const std::string& reas
 bool LoadBytes(Editor& ed, FileKind kind, const std::string& path, const std::vector<uint8_t>& bytes,
                bool namePath = false);
 
-// The raw fonts of other font editors (a two-font .fn2, a .dat of fonts
-// 1+2 or 1+2+3+4) into fonts 1 to 4; false, with the reason shown, for bytes
-// of another size.
-bool ImportRawFonts(Editor& ed, const std::string& path, const std::vector<uint8_t>& bytes);
+// A file of another editor (ImportForeignFile): its fonts into the document
+// and its maps added to the workspace's; what it could not keep is said.
+// False, with the reason shown, when it is none or is damaged.
+bool ImportForeign(Editor& ed, const std::string& path);
 // Project > Import...: a file of another editor, chosen in its dialog.
 void ImportFile(Editor& ed);
 
