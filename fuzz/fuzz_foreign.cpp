@@ -50,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   };
   check(ReadEnvisionMap(bytes, base, "fuzz"));
   check(ReadAntic4Screen(bytes, base, "fuzz"));
+  check(ReadMch(bytes, base, "fuzz"));
   if (size >= kRastaScreenBytes)
     check(ReadRastaScreen(bytes.first(kRastaScreenBytes), bytes.subspan(kRastaScreenBytes), base, "fuzz"));
   return 0;

@@ -18,6 +18,7 @@ void OpenFilePath(Editor& ed, const std::string& path) {
   // Other editors' files have no signature: their size and layout tell them.
   if (file.Ok() && DetectFileKind(file->bytes, path) == FileKind::Unknown &&
       (IsRawFontsSize(file->size) || LooksLikeAntic4Screen(file->bytes) || LooksLikeEnvisionMap(file->bytes) ||
+       LooksLikeMch(file->bytes) ||
        EndsWithNoCase(path, ".a4.scr"))) {
     ImportForeign(ed, path);
     return;

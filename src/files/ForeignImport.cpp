@@ -58,7 +58,8 @@ Result<ImportedWork> ImportForeignFile(const std::string& path, const Document& 
     }
     return screen;
   }
+  if (LooksLikeMch(*bytes) || EndsWithNoCase(path, ".mch")) return ReadMch(*bytes, base, name);
   if (LooksLikeEnvisionMap(*bytes) || EndsWithNoCase(path, ".map")) return ReadEnvisionMap(*bytes, base, name);
   return Fail("it is no file of another editor read here: the fonts of a .fn2 or .dat (2048 or 4096 bytes), "
-              "an EnvisionPC map, an ANTIC 4 screen (.an4) or a .a4.scr");
+              "an EnvisionPC map, an ANTIC 4 screen (.an4), a .a4.scr or a multicolour character file (.mch)");
 }

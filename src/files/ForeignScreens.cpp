@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "files/FileLayout.h"
 
@@ -169,5 +170,90 @@ Result<ImportedWork> ReadRastaScreen(ByteSpan screen, ByteSpan fonts, const Docu
   std::copy(screen.begin(), screen.end(), map.cells.begin());
   out.work.maps.push_back({mapName, std::move(map)});
   out.notes.push_back("its colours change on every scan line, which a map row cannot: the rows show the project's colours");
+  return out;
+}
+
+namespace {
+
+constexpr int kMchRows = 30, kMchCellBytes = 9, kMchScanLines = 240;
+
+// The width of a .mch of that size: 32, 40 or 48 cells; 0 for none. The
+// colours may be followed by a byte a row.
+int MchWidth(std::size_t size) {
+  for (int w : {32, 40, 48}) {
+    const std::size_t base = std::size_t(w) * kMchRows * kMchCellBytes + 5 * kMchScanLines;
+    if (size == base || size == base + kMchRows) return w;
+  }
+  return 0;
+}
+
+using GlyphRows = std::array<uint8_t, 8>;
+
+}  // namespace
+
+bool LooksLikeMch(ByteSpan bytes) { return MchWidth(bytes.size()) != 0; }
+
+Result<ImportedWork> ReadMch(ByteSpan b, const Document& base, const std::string& mapName) {
+  const int w = MchWidth(b.size());
+  if (w == 0)
+    return Fail("its " + std::to_string(b.size()) + " bytes are not a multicolour character file's: 30 rows of " +
+                "32, 40 or 48 cells of 9 bytes, then 1200 bytes of colours");
+  // Each row's different glyphs, then the rows put first-fit into fonts.
+  std::vector<std::vector<GlyphRows>> fonts;
+  std::vector<int> rowFont(kMchRows);
+  std::vector<std::map<GlyphRows, int>> codes;
+  for (int r = 0; r < kMchRows; ++r) {
+    std::map<GlyphRows, int> glyphs;
+    for (int c = 0; c < w; ++c) {
+      GlyphRows g;
+      std::copy_n(b.begin() + long((std::size_t(r) * w + c) * kMchCellBytes + 1), 8, g.begin());
+      glyphs.emplace(g, 0);
+    }
+    if (glyphs.size() > std::size_t(kCharCount))
+      return Fail("its row " + std::to_string(r) + " shows " + std::to_string(glyphs.size()) +
+                  " different characters, more than a font's 128");
+    int chosen = -1;
+    for (std::size_t f = 0; f < fonts.size() && chosen < 0; ++f) {
+      std::size_t added = 0;
+      for (const auto& [g, unused] : glyphs) added += codes[f].count(g) ? 0 : 1;
+      if (fonts[f].size() + added <= std::size_t(kCharCount)) chosen = int(f);
+    }
+    if (chosen < 0) {
+      if (fonts.size() == std::size_t(kFontCount))
+        return Fail("its rows need more than " + std::to_string(kFontCount) + " fonts of 128 characters");
+      fonts.emplace_back();
+      codes.emplace_back();
+      chosen = int(fonts.size()) - 1;
+    }
+    for (const auto& [g, unused] : glyphs)
+      if (codes[std::size_t(chosen)].emplace(g, int(fonts[std::size_t(chosen)].size())).second)
+        fonts[std::size_t(chosen)].push_back(g);
+    rowFont[std::size_t(r)] = chosen;
+  }
+  ImportedWork out{{base, {}}, {}};
+  for (std::size_t f = 0; f < fonts.size(); ++f) {
+    Font font{};
+    for (std::size_t code = 0; code < fonts[f].size(); ++code) font[code].rows = fonts[f][code];
+    out.work.doc.FontBank[f + 1] = font;
+  }
+  AtariMap map = AtariMap::Blank(w, kMchRows);
+  const std::size_t colours = std::size_t(w) * kMchRows * kMchCellBytes;
+  for (int r = 0; r < kMchRows; ++r) {
+    MapRow& row = map.rows[std::size_t(r)];
+    row.mode = RowMode::Multicolor;
+    row.font = uint8_t(rowFont[std::size_t(r)] + 1);
+    row.ownColors = true;
+    for (int reg = 0; reg < kMapRegisterCount; ++reg)
+      row.registers[std::size_t(reg)] = b[colours + std::size_t(reg) * kMchScanLines + std::size_t(8 * r)];
+    for (int c = 0; c < w; ++c) {
+      const std::size_t at = (std::size_t(r) * w + c) * kMchCellBytes;
+      GlyphRows g;
+      std::copy_n(b.begin() + long(at + 1), 8, g.begin());
+      map.At(c, r) = uint8_t(codes[std::size_t(rowFont[std::size_t(r)])].at(g) | (b[at] & 0x80));
+    }
+  }
+  out.work.maps.push_back({mapName, std::move(map)});
+  out.notes.push_back("its glyphs fill fonts 1 to " + std::to_string(fonts.size()) +
+                      "; each row shows the colours of its first scan line");
   return out;
 }

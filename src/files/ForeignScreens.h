@@ -8,7 +8,11 @@
 //  - an ANTIC 4 screen (.an4): width - 1, height - 1, five colours (BAK
 //    first), cells; its font is a file apart;
 //  - a converter's ANTIC 4 output: a 40 x 30 screen (.a4.scr) whose row r
-//    shows in font r / 3 of the ten fonts of its .a4.fnt.
+//    shows in font r / 3 of the ten fonts of its .a4.fnt;
+//  - a multicolour character file (.mch): 30 rows of 32, 40 or 48 cells,
+//    each a flag byte (bit 7 inverse) and its own 8 glyph bytes, then the
+//    five colour registers (BAK first) of each of 240 scan lines. The
+//    glyphs go into as few fonts as the rows need, each row in one font.
 #include <string>
 #include <vector>
 
@@ -26,6 +30,9 @@ bool LooksLikeAntic4Screen(ByteSpan bytes);
 
 Result<ImportedWork> ReadEnvisionMap(ByteSpan bytes, const Document& base, const std::string& mapName);
 Result<ImportedWork> ReadAntic4Screen(ByteSpan bytes, const Document& base, const std::string& mapName);
+
+bool LooksLikeMch(ByteSpan bytes);
+Result<ImportedWork> ReadMch(ByteSpan bytes, const Document& base, const std::string& mapName);
 
 constexpr std::size_t kRastaScreenBytes = 40 * 30, kRastaFontBytes = 10 * 1024;
 Result<ImportedWork> ReadRastaScreen(ByteSpan screen, ByteSpan fonts, const Document& base,

@@ -162,4 +162,43 @@ TEST(RastaScreen, TenFontsARowOfThreeEachAndItsColoursSaidLost) {
   EXPECT_FALSE(ReadRastaScreen(screen, Bytes(10239), Document::StartUp(), "x").Ok());
 }
 
+// A multicolour character file of width w whose row r, cell c shows glyph
+// (r, c % distinct, ...), inverse on odd cells; scan line y's colours y + reg * 40.
+Bytes Mch(int w, int distinct) {
+  Bytes b;
+  for (int r = 0; r < 30; ++r)
+    for (int c = 0; c < w; ++c) b = b + Bytes{uint8_t(c % 2 ? 0x80 : 0), uint8_t(r), uint8_t(c % distinct), 1, 2, 3, 4, 5, 6};
+  for (int reg = 0; reg < 5; ++reg)
+    for (int y = 0; y < 240; ++y) b.push_back(uint8_t(y + reg * 40));
+  return b;
+}
+
+TEST(Mch, GlyphsGoIntoAsFewFontsAsTheRowsNeed) {
+  const Result<ImportedWork> read = ReadMch(Mch(32, 32), Document::StartUp(), "pic");
+  ASSERT_TRUE(read.Ok()) << read.WhyNot();
+  const AtariMap& map = read->work.maps[0].map;
+  ASSERT_EQ(map.width, 32);
+  ASSERT_EQ(map.height, 30);
+  for (int r = 0; r < 30; ++r) {
+    const MapRow& row = map.rows[std::size_t(r)];
+    EXPECT_EQ(row.font, r / 4 + 1) << "four rows of 32 glyphs fill a font; row " << r;
+    EXPECT_EQ(row.mode, RowMode::Multicolor);
+    for (int reg = 0; reg < 5; ++reg) EXPECT_EQ(row.registers[std::size_t(reg)], uint8_t(8 * r + reg * 40)) << r;
+    for (int c = 0; c < 32; ++c) {
+      const uint8_t cell = map.At(c, r);
+      EXPECT_EQ(cell & 0x80, c % 2 ? 0x80 : 0);
+      const Glyph& g = read->work.doc.FontBank[row.font][cell & 0x7F];
+      EXPECT_EQ(g.rows, (std::array<uint8_t, 8>{uint8_t(r), uint8_t(c), 1, 2, 3, 4, 5, 6})) << r << "," << c;
+    }
+  }
+  // Rows that repeat glyphs share them: 40 cells of 8 glyphs a row, 30 rows in 3 fonts.
+  const Result<ImportedWork> few = ReadMch(Mch(40, 8), Document::StartUp(), "pic");
+  ASSERT_TRUE(few.Ok()) << few.WhyNot();
+  EXPECT_EQ(few->work.maps[0].map.rows[29].font, 2) << "16 rows of 8 glyphs a font";
+  EXPECT_FALSE(ReadMch(Mch(48, 48), Document::StartUp(), "x").Ok()) << "1440 glyphs need more than ten fonts";
+  Bytes cut = Mch(32, 32);
+  cut.pop_back();
+  EXPECT_FALSE(ReadMch(cut, Document::StartUp(), "x").Ok());
+}
+
 }  // namespace

@@ -189,7 +189,8 @@ bool ImportForeign(Editor& ed, const std::string& path) {
 void ImportFile(Editor& ed) {
   const FileChoice choice = AskOpenFile(
       ed, "Import",
-      "Other editors' files (*.fn2;*.dat;*.map;*.an4;*.a4.scr)|*.fn2;*.dat;*.map;*.an4;*.a4.scr|All files (*.*)|*");
+      "Other editors' files (*.fn2;*.dat;*.map;*.an4;*.a4.scr;*.mch)|*.fn2;*.dat;*.map;*.an4;*.a4.scr;*.mch|"
+      "All files (*.*)|*");
   if (choice.name.empty()) return;
   ImportForeign(ed, choice.name);
 }
