@@ -114,6 +114,7 @@ bool ArgWalker::TakesValue(const std::string& name) const {
          (name == "--project" && (cmd == CliCommand::Xex || cmd == CliCommand::Map || cmd == CliCommand::Usage ||
                                   cmd == CliCommand::Image)) ||
          ((name == "--palette" || name == "--window") && cmd == CliCommand::Image) ||
+         ((name == "--palette" || name == "--map") && cmd == CliCommand::Convert) ||
          (name == "--view-font" && (cmd == CliCommand::Usage || cmd == CliCommand::Dedupe)) ||
          ((name == "--max" || name == "--keep") && cmd == CliCommand::Dedupe) ||
          (name == "--blank" && (cmd == CliCommand::Map || cmd == CliCommand::Xex)) ||
@@ -258,6 +259,8 @@ std::string ArgWalker::Check() const {
       break;
     case CliCommand::Convert:
       if (!Seen("-o")) return "missing -o OUT.gbw, OUT.proj, OUT.fnt or OUT.fn2";
+      if (Seen("--palette") && !EndsWithNoCase(r.output, ".tmj") && !EndsWithNoCase(r.output, ".json"))
+        return "--palette goes with a Tiled map (.tmj, .json)";
       break;
     case CliCommand::Workspace:
       if (!Seen("-o")) return "missing -o OUT.gbw";

@@ -8,15 +8,18 @@
 #include "cli/Commands.h"
 #include "cli/InputFile.h"
 #include "cli/LoadInputs.h"
+#include "export/ImageEncoders.h"
 #include "files/BinaryFile.h"
+#include "files/PaletteLoad.h"
 #include "files/ForeignImport.h"
 #include "files/RawFonts.h"
 #include "files/WorkspaceCodec.h"
+#include "map/TiledMap.h"
 
 namespace {
 
 // What convert writes, by the output's extension.
-enum class ConvertTo { Workspace, Project, Font, FontPair };
+enum class ConvertTo { Workspace, Project, Font, FontPair, Tiled };
 struct ConvertTarget {
   const char* extension;
   ConvertTo to;
@@ -24,7 +27,42 @@ struct ConvertTarget {
 constexpr ConvertTarget kTargets[] = {{".gbw", ConvertTo::Workspace},
                                       {".proj", ConvertTo::Project},
                                       {".fnt", ConvertTo::Font},
-                                      {".fn2", ConvertTo::FontPair}};
+                                      {".fn2", ConvertTo::FontPair},
+                                      {".tmj", ConvertTo::Tiled},
+                                      {".json", ConvertTo::Tiled}};
+
+// The map of a Tiled export: the one the input holds, or --map NAME of several.
+const AtariMap* ChosenMap(const CliRequest& r, const LoadedInput& input, std::ostream& err) {
+  for (const NamedMap& named : input.maps)
+    if (named.name == r.mapName) return &named.map;
+  if (r.mapName.empty() && input.maps.size() == 1) return &input.maps[0].map;
+  if (!r.mapName.empty())
+    Failure(err, r.input, "it holds no map named '" + r.mapName + "'");
+  else
+    Failure(err, r.input,
+            input.maps.empty() ? std::string("it holds no map for Tiled")
+                               : "it holds " + std::to_string(input.maps.size()) + " maps: choose one with --map NAME");
+  return nullptr;
+}
+
+// The map file and, beside it, a tileset picture for each look of its rows.
+int WriteTiled(const CliRequest& r, const LoadedInput& input, std::ostream& out, std::ostream& err) {
+  if (r.output == "-") return UsageError(err, "a Tiled map's tilesets are files beside it: name the map's file with -o");
+  const AtariMap* map = ChosenMap(r, input, err);
+  if (!map) return kExitFailed;
+  const Result<Palette> palette = LoadPalette(r.palette.empty() ? "built-in" : r.palette);
+  if (!palette.Ok()) return Failure(err, palette.WhyNot());
+  const std::filesystem::path path(r.output);
+  const TiledMap tiled = MakeTiledMap(*map, input.doc, *palette, path.stem().string());
+  for (const TiledMap::Tileset& set : tiled.tilesets) {
+    const Result<std::vector<uint8_t>> png = EncodePng(set.picture);
+    if (!png.Ok()) return Failure(err, set.image, png.WhyNot());
+    const std::string file = (path.parent_path() / set.image).string();
+    if (const Result<void> written = WriteFileAtomically(file, *png); !written.Ok())
+      return Failure(err, file, written.WhyNot());
+  }
+  return WriteOutput(r, Bytes(tiled.json.begin(), tiled.json.end()), out, err);
+}
 
 // Another editor's file over the start-up document; what it could not keep is said.
 int LoadForeign(const std::string& path, std::size_t size, LoadedInput& input, std::ostream& err) {
@@ -60,9 +98,12 @@ int RunConvertCommand(const CliRequest& r, std::ostream& out, std::ostream& err)
   const ConvertTarget* target = nullptr;
   for (const ConvertTarget& t : kTargets)
     if (EndsWithNoCase(r.output, t.extension)) target = &t;
-  if (!target) return UsageError(err, "the output's name must end in .gbw, .proj, .fnt or .fn2, not '" + r.output + "'");
+  if (!target)
+    return UsageError(err, "the output's name must end in .gbw, .proj, .fnt, .fn2 or (Tiled) .tmj or .json, not '" +
+                               r.output + "'");
   LoadedInput input;
   if (const int status = LoadConvertInput(r, input, err)) return status;
+  if (target->to == ConvertTo::Tiled) return WriteTiled(r, input, out, err);
   const int heldFonts = input.fontFile ? input.font : kFontCount;
   Bytes bytes;
   switch (target->to) {
@@ -82,6 +123,8 @@ int RunConvertCommand(const CliRequest& r, std::ostream& out, std::ostream& err)
     case ConvertTo::Font:
       if (heldFonts > 1) Warning(err, r.input, "only font 1 is written: a font file holds one font");
       bytes = EncodeFont(input.doc.FontBank[1]);
+      break;
+    case ConvertTo::Tiled:
       break;
     case ConvertTo::FontPair:
       if (heldFonts > 2) Warning(err, r.input, "only fonts 1 and 2 are written: a .fn2 holds two fonts");

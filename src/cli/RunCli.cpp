@@ -157,6 +157,11 @@ Commands:
       export of fonts 1+2 (.dat, 2048 bytes) or 1+2+3+4 (4096 bytes), which
       become fonts 1 to 4. OUT.fnt takes font 1, OUT.fn2 fonts 1 and 2, and
       a project no maps: what is left out is said.
+  convert INPUT [--map NAME] [--palette pal|ntsc|FILE] -o OUT.tmj|OUT.json
+      A map for the Tiled map editor: one tile layer of the map's cells
+      (the input's one map, or its map NAME) and beside OUT, for each look
+      of its rows (font, mode, colours), a tileset picture OUT-K.png of the
+      256 codes as the map shows them, in the palette as for image.
 )";
   help += R"(  usage INPUT [--font N] [--view-font N] [--json] [--project P.proj]
       How often each character of each font is used: by the rows of every

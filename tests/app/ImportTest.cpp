@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "app/OpenFiles.h"
 #include "app/history/Undo.h"
@@ -76,6 +77,19 @@ TEST_F(ImportTest, AnAntic4ScreenBecomesAMapOfTheWorkspace) {
   ExpectFonts(RawFonts(1));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_NE(ui.messages[0].text.find("title.fnt"), std::string::npos) << ui.messages[0].text;
+}
+
+// Fonts 1 and 2 out as a .fn2 and back in: byte for byte.
+TEST_F(ImportTest, FontsOneAndTwoExportAsAnFn2AndComeBack) {
+  const std::vector<uint8_t> fn2 = RawFonts(2);
+  ui.fileAnswers.push_back({Write("in.fn2", fn2), 0});
+  editor.Main(Event::Menu(kImportMenuId));
+  const std::string out = (dir.Path() / "out").string();
+  ui.fileAnswers.push_back({out, 0});
+  editor.Main(Event::Menu(kExportFontPairMenuId));
+  std::ifstream in(out + ".fn2", std::ios::binary);
+  EXPECT_EQ(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}), fn2);
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(ImportTest, AFileOfAnotherSizeIsRefusedAndChangesNothing) {

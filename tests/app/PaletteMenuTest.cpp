@@ -14,6 +14,7 @@
 #include "color/PaletteFile.h"
 #include "color/PalettePicture.h"
 #include "map/MapCharPalette.h"
+#include "map/TiledMap.h"
 #include "app/dialogs/PalettePicker.h"
 #include "picture/PictureReaders.h"
 #include "view/ViewMapPaint.h"
@@ -200,6 +201,24 @@ TEST_F(PaletteMenuTest, ExportPictureWritesTheWholeMapInTheChosenPalette) {
     PixelBuffer expected(8 * o.zoom * Map().width, 8 * o.zoom * Map().height);
     PaintAtariMap(Map(), editor.doc, o, expected);
     EXPECT_TRUE(SamePicture(*picture, expected)) << c.name;
+  }
+}
+
+// The map window's Tiled export: the map file and its tilesets beside it,
+// in the chosen palette.
+TEST_F(PaletteMenuTest, ExportTiledMapWritesTheMapAndItsTilesets) {
+  MainMenu(kNtscPaletteMenuId);
+  ui.fileAnswers.push_back({Path("level"), 0});
+  Menu(kExportTiledMenuId);
+  EXPECT_TRUE(ui.messages.empty());
+  const TiledMap expected = MakeTiledMap(Map(), editor.doc, NtscPalette(), "level");
+  const std::vector<uint8_t> json = ReadAll(Path("level.tmj"));
+  EXPECT_EQ(std::string(json.begin(), json.end()), expected.json);
+  ASSERT_FALSE(expected.tilesets.empty());
+  for (const TiledMap::Tileset& set : expected.tilesets) {
+    const Result<PixelBuffer> picture = ReadPicture(ReadAll(Path(set.image)));
+    ASSERT_TRUE(picture.Ok()) << set.image;
+    EXPECT_TRUE(SamePicture(*picture, set.picture)) << set.image;
   }
 }
 

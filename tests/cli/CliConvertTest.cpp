@@ -2,6 +2,8 @@
 // files into one another, with what is left out said.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "CliTestKit.h"
 #include "files/Codecs.h"
 #include "files/RawFonts.h"
@@ -123,6 +125,35 @@ TEST_F(CliConvert, AnEnvisionMapBecomesAWorkspacesMap) {
   EXPECT_EQ(EncodeFont(decoded->workspace.doc.FontBank[1]), std::vector<uint8_t>(font.begin(), font.end()));
 }
 
+// A Tiled map of a workspace's map: the map file, a tileset picture beside it
+// for each look of its rows; a workspace of several maps needs --map.
+TEST_F(CliConvert, ATiledMapAndItsTilesetsBesideIt) {
+  AtariMap level = AtariMap::Blank(3, 2);
+  level.rows[1].mode = RowMode::Multicolor;
+  level.At(2, 1) = 0x85;
+  const Result<std::vector<uint8_t>> w =
+      EncodeWorkspace(Workspace{Document::StartUp(), {{"level", level}, {"other", AtariMap::Blank(1, 1)}}});
+  ASSERT_TRUE(w.Ok());
+  WriteBytes(Path("game.gbw"), Bytes(w->begin(), w->end()));
+  const CliRun which = Cli({"convert", Path("game.gbw"), "-o", Path("level.tmj")});
+  EXPECT_NE(which.status, 0);
+  EXPECT_NE(which.err.find("choose one with --map NAME"), std::string::npos) << which.err;
+
+  const CliRun run = Cli({"convert", Path("game.gbw"), "--map", "level", "--palette", "ntsc", "-o", Path("level.tmj")});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Bytes json = ReadBytes(Path("level.tmj"));
+  const std::string text(json.begin(), json.end());
+  EXPECT_NE(text.find("\"data\":[1,1,1,\n   257,257,390]"), std::string::npos) << text;
+  for (const char* png : {"level-1.png", "level-2.png"}) {
+    const Bytes picture = ReadBytes(Path(png));
+    ASSERT_GT(picture.size(), 8u) << png;
+    EXPECT_EQ(picture[1], 'P') << png;
+  }
+  EXPECT_FALSE(std::filesystem::exists(Path("level-3.png")));
+  const CliRun palette = Cli({"convert", Path("game.gbw"), "--palette", "pal", "-o", Path("x.proj")});
+  EXPECT_NE(palette.err.find("--palette goes with a Tiled map"), std::string::npos) << palette.err;
+}
+
 // Sizes that are not whole fonts, and outputs of no kind convert writes,
 // are refused with the reason and write nothing.
 TEST_F(CliConvert, CutOrForeignInputsAndUnknownOutputsAreRefused) {
@@ -137,7 +168,7 @@ TEST_F(CliConvert, CutOrForeignInputsAndUnknownOutputsAreRefused) {
       {"short.fn2", Bytes(two.begin(), two.end() - 1), "x.proj", "2048 or 4096 bytes"},
       {"long.fn2", two + Bytes{0}, "x.proj", "2048 or 4096 bytes"},
       {"eight.dat", RawFonts(8), "x.proj", "2048 or 4096 bytes"},
-      {"pair.fn2", two, "x.png", "must end in .gbw, .proj, .fnt or .fn2"},
+      {"pair.fn2", two, "x.png", "must end in .gbw, .proj, .fnt, .fn2 or (Tiled) .tmj or .json"},
   };
   for (const Case& c : cases) {
     WriteBytes(Path(c.name), c.bytes);

@@ -13,6 +13,7 @@
 #include "files/BinaryFile.h"
 #include "files/FileLayout.h"
 #include "files/ForeignImport.h"
+#include "files/RawFonts.h"
 
 namespace {
 
@@ -184,6 +185,13 @@ bool ImportForeign(Editor& ed, const std::string& path) {
     ed.ui.Message("Import", text, MessageButtons::Ok);
   }
   return true;
+}
+
+void ExportFontPair(Editor& ed) {
+  const FileChoice choice = AskSaveFile(ed, "Export fonts 1+2 (.fn2)", "Two fonts (*.fn2)|*.fn2|All files (*.*)|*",
+                                        {".fn2", ""});
+  if (choice.name.empty()) return;
+  SaveBytesOrReport(ed, choice.name, EncodeRawFonts(std::span<const Font>(&ed.doc.FontBank[1], 2)));
 }
 
 void ImportFile(Editor& ed) {

@@ -53,6 +53,8 @@ bool LoadBytes(Editor& ed, FileKind kind, const std::string& path, const std::ve
 bool ImportForeign(Editor& ed, const std::string& path);
 // Project > Import...: a file of another editor, chosen in its dialog.
 void ImportFile(Editor& ed);
+// Project > Export fonts 1+2 (.fn2)...: the two-font file of other font editors.
+void ExportFontPair(Editor& ed);
 
 // Writes atomically and shows "Error!" naming the file and the reason when
 // the write fails. Returns true when the file was written.

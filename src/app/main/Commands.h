@@ -5,7 +5,7 @@
 #include "font/CharOps.h"
 
 constexpr int kExitMenuId = 4;
-constexpr int kImportMenuId = 52;
+constexpr int kImportMenuId = 52, kExportFontPairMenuId = 53;
 
 void OpenProject(Editor& ed);
 void SaveProjectHere(Editor& ed);

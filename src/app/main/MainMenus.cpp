@@ -33,6 +33,7 @@ const MenuItem kProject[] = {
     {3, "About", 0, kNoModifier, ShowAbout},
     {kExitMenuId, "Exit\tCtrl+Q"},
     {kImportMenuId, "Import...", 0, kNoModifier, ImportFile},
+    {kExportFontPairMenuId, "Export fonts 1+2 (.fn2)...", 0, kNoModifier, ExportFontPair},
 };
 const MenuItem kFont[] = {
     {5, "Load Font", 0, kNoModifier, LoadFont},

@@ -1,6 +1,7 @@
 #include "app/map/MapCommands.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include "app/dialogs/AtariMapExportDialog.h"
@@ -16,6 +17,7 @@
 #include "atari/MapExecutable.h"
 #include "export/ImageEncoders.h"
 #include "map/MapPaint.h"
+#include "map/TiledMap.h"
 #include "map/MapRegisters.h"
 
 namespace {
@@ -130,6 +132,24 @@ void ExportMapPicture(Editor& ed) {
     ed.ui.Message("Error!", "Cannot save " + choice.name + ": " + bytes.WhyNot(), MessageButtons::Ok);
   else
     SaveBytesOrReport(ed, choice.name, *bytes);
+}
+
+void ExportTiledMap(Editor& ed) {
+  const FileChoice choice = AskSaveFile(ed, "Export Tiled map",
+                                        "Tiled map (*.tmj)|*.tmj|Tiled map (*.json)|*.json|All files (*)|*",
+                                        {".tmj", ".json", ""});
+  if (choice.name.empty()) return;
+  const std::filesystem::path path(choice.name);
+  const TiledMap tiled = MakeTiledMap(ed.mapEditor.map, ed.doc, ed.palette.colors, path.stem().string());
+  for (const TiledMap::Tileset& set : tiled.tilesets) {
+    const Result<std::vector<uint8_t>> png = EncodePng(set.picture);
+    if (!png.Ok()) {
+      ed.ui.Message("Error!", "Cannot save " + set.image + ": " + png.WhyNot(), MessageButtons::Ok);
+      return;
+    }
+    if (!SaveBytesOrReport(ed, (path.parent_path() / set.image).string(), *png)) return;
+  }
+  SaveBytesOrReport(ed, choice.name, std::vector<uint8_t>(tiled.json.begin(), tiled.json.end()));
 }
 
 // F9 of the map window: the map on the Atari, its window at the map's top left.

@@ -18,6 +18,9 @@ void ImportViewMap(Editor& ed);
 void ExportMap(Editor& ed);
 // The whole map as the Atari shows it, in the chosen palette, as a PNG or BMP picture.
 void ExportMapPicture(Editor& ed);
+// The map for the Tiled map editor (TiledMap.h): the map file and its
+// tileset pictures beside it, in the chosen palette.
+void ExportTiledMap(Editor& ed);
 // F9 of the map window: the map's executable (map.xex), its window's top-left
 // cell at (column, row) or as near as the map allows; a map too big for the
 // Atari's memory is refused with the reason, and nothing is written or started.

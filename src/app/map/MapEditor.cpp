@@ -41,6 +41,7 @@ const MenuItem kFile[] = {
     {kExportMapMenuId, "Export...", 0, kNoModifier, ExportMap},
     {kResizeMapMenuId, "Resize map...", 0, kNoModifier, ResizeMap},
     {kExportMapPictureMenuId, "Export picture...", 0, kNoModifier, ExportMapPicture},
+    {kExportTiledMenuId, "Export Tiled map...", 0, kNoModifier, ExportTiledMap},
 };
 const MenuItem kEdit[] = {
     {kUndoMenuId, "Undo\tCtrl+Z", kKeyZ, K::kCtrl, Undo},
