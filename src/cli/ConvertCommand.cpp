@@ -9,6 +9,7 @@
 #include "cli/InputFile.h"
 #include "cli/LoadInputs.h"
 #include "export/ImageEncoders.h"
+#include "files/AtrView.h"
 #include "files/BinaryFile.h"
 #include "files/PaletteLoad.h"
 #include "files/ForeignImport.h"
@@ -19,7 +20,7 @@
 namespace {
 
 // What convert writes, by the output's extension.
-enum class ConvertTo { Workspace, Project, Font, FontPair, Tiled };
+enum class ConvertTo { Workspace, Project, Font, FontPair, Tiled, AtrView };
 struct ConvertTarget {
   const char* extension;
   ConvertTo to;
@@ -29,7 +30,8 @@ constexpr ConvertTarget kTargets[] = {{".gbw", ConvertTo::Workspace},
                                       {".fnt", ConvertTo::Font},
                                       {".fn2", ConvertTo::FontPair},
                                       {".tmj", ConvertTo::Tiled},
-                                      {".json", ConvertTo::Tiled}};
+                                      {".json", ConvertTo::Tiled},
+                                      {".atrview", ConvertTo::AtrView}};
 
 // The map of a Tiled export: the one the input holds, or --map NAME of several.
 const AtariMap* ChosenMap(const CliRequest& r, const LoadedInput& input, std::ostream& err) {
@@ -99,11 +101,20 @@ int RunConvertCommand(const CliRequest& r, std::ostream& out, std::ostream& err)
   for (const ConvertTarget& t : kTargets)
     if (EndsWithNoCase(r.output, t.extension)) target = &t;
   if (!target)
-    return UsageError(err, "the output's name must end in .gbw, .proj, .fnt, .fn2 or (Tiled) .tmj or .json, not '" +
+    return UsageError(err, "the output's name must end in .gbw, .proj, .fnt, .fn2, .atrview or (Tiled) .tmj or .json, not '" +
                                r.output + "'");
   LoadedInput input;
   if (const int status = LoadConvertInput(r, input, err)) return status;
   if (target->to == ConvertTo::Tiled) return WriteTiled(r, input, out, err);
+  if (target->to == ConvertTo::AtrView) {
+    const AtariMap* map = ChosenMap(r, input, err);
+    if (!map) return kExitFailed;
+    const std::string name = r.mapName.empty() ? input.maps[0].name : r.mapName;
+    const Result<AtrViewFile> view = WriteAtrView(input.doc, *map, name);
+    if (!view.Ok()) return Failure(err, r.input, view.WhyNot());
+    for (const std::string& note : view->notes) Warning(err, r.input, note);
+    return WriteOutput(r, Bytes(view->json.begin(), view->json.end()), out, err);
+  }
   const int heldFonts = input.fontFile ? input.font : kFontCount;
   Bytes bytes;
   switch (target->to) {
@@ -125,6 +136,7 @@ int RunConvertCommand(const CliRequest& r, std::ostream& out, std::ostream& err)
       bytes = EncodeFont(input.doc.FontBank[1]);
       break;
     case ConvertTo::Tiled:
+    case ConvertTo::AtrView:
       break;
     case ConvertTo::FontPair:
       if (heldFonts > 2) Warning(err, r.input, "only fonts 1 and 2 are written: a .fn2 holds two fonts");

@@ -162,6 +162,12 @@ Commands:
       (the input's one map, or its map NAME) and beside OUT, for each look
       of its rows (font, mode, colours), a tileset picture OUT-K.png of the
       256 codes as the map shows them, in the palette as for image.
+  convert INPUT [--map NAME] -o OUT.atrview
+      The map (the input's one, or its map NAME) as another font editor's
+      view file: fonts 1 to 4, the colours, one mode and the view, refused
+      where a row is in font 5 to 10 or the rows mix the two modes. An
+      .atrview INPUT is read too: fonts 1 to 4, the colours, its view or
+      each of its pages as a map.
 )";
   help += R"(  usage INPUT [--font N] [--view-font N] [--json] [--project P.proj]
       How often each character of each font is used: by the rows of every

@@ -154,6 +154,36 @@ TEST_F(CliConvert, ATiledMapAndItsTilesetsBesideIt) {
   EXPECT_NE(palette.err.find("--palette goes with a Tiled map"), std::string::npos) << palette.err;
 }
 
+// A map out as a view file and back: the same cells, fonts and mode; a map
+// in font 5 is refused with the reason.
+TEST_F(CliConvert, AViewFileOfAMapAndBack) {
+  AtariMap level = AtariMap::Blank(3, 2);
+  for (MapRow& row : level.rows) row.mode = RowMode::Multicolor;
+  level.rows[0].font = 2;
+  level.rows[1].font = 4;
+  level.cells = {1, 2, 3, 0x81, 0x82, 0x83};
+  const auto bytes = EncodeAtariMap(level);
+  WriteBytes(Path("level.gbmap"), Bytes(bytes.begin(), bytes.end()));
+  const CliRun out = Cli({"convert", Path("level.gbmap"), "-o", Path("level.atrview")});
+  ASSERT_EQ(out.status, 0) << out.err;
+  const CliRun back = Cli({"convert", Path("level.atrview"), "-o", Path("back.gbw")});
+  ASSERT_EQ(back.status, 0) << back.err;
+  const Bytes w = ReadBytes(Path("back.gbw"));
+  const Result<DecodedWorkspace> decoded = DecodeWorkspace(std::vector<uint8_t>(w.begin(), w.end()));
+  ASSERT_TRUE(decoded.Ok());
+  ASSERT_EQ(decoded->workspace.maps.size(), 1u);
+  EXPECT_EQ(decoded->workspace.maps[0].name, "level");
+  EXPECT_EQ(decoded->workspace.maps[0].map, level);
+
+  level.rows[1].font = 5;
+  const auto five = EncodeAtariMap(level);
+  WriteBytes(Path("five.gbmap"), Bytes(five.begin(), five.end()));
+  const CliRun refused = Cli({"convert", Path("five.gbmap"), "-o", Path("five.atrview")});
+  EXPECT_NE(refused.status, 0);
+  EXPECT_NE(refused.err.find("fonts 1 to 4"), std::string::npos) << refused.err;
+  EXPECT_FALSE(std::filesystem::exists(Path("five.atrview")));
+}
+
 // Sizes that are not whole fonts, and outputs of no kind convert writes,
 // are refused with the reason and write nothing.
 TEST_F(CliConvert, CutOrForeignInputsAndUnknownOutputsAreRefused) {
@@ -168,7 +198,7 @@ TEST_F(CliConvert, CutOrForeignInputsAndUnknownOutputsAreRefused) {
       {"short.fn2", Bytes(two.begin(), two.end() - 1), "x.proj", "2048 or 4096 bytes"},
       {"long.fn2", two + Bytes{0}, "x.proj", "2048 or 4096 bytes"},
       {"eight.dat", RawFonts(8), "x.proj", "2048 or 4096 bytes"},
-      {"pair.fn2", two, "x.png", "must end in .gbw, .proj, .fnt, .fn2 or (Tiled) .tmj or .json"},
+      {"pair.fn2", two, "x.png", "must end in .gbw, .proj, .fnt, .fn2, .atrview or (Tiled) .tmj or .json"},
   };
   for (const Case& c : cases) {
     WriteBytes(Path(c.name), c.bytes);

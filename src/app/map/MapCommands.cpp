@@ -18,6 +18,7 @@
 #include "export/ImageEncoders.h"
 #include "map/MapPaint.h"
 #include "map/TiledMap.h"
+#include "files/AtrView.h"
 #include "map/MapRegisters.h"
 
 namespace {
@@ -150,6 +151,20 @@ void ExportTiledMap(Editor& ed) {
     if (!SaveBytesOrReport(ed, (path.parent_path() / set.image).string(), *png)) return;
   }
   SaveBytesOrReport(ed, choice.name, std::vector<uint8_t>(tiled.json.begin(), tiled.json.end()));
+}
+
+void ExportAtrView(Editor& ed) {
+  const MapEditorState& m = ed.mapEditor;
+  const Result<AtrViewFile> view = WriteAtrView(ed.doc, m.map, m.maps[std::size_t(m.current)].name);
+  if (!view.Ok()) {
+    ed.ui.Message("Export view file", "The map cannot be a view file: " + view.WhyNot(), MessageButtons::Ok);
+    return;
+  }
+  const FileChoice choice = AskSaveFile(ed, "Export view file (.atrview)", "View file (*.atrview)|*.atrview|All files (*)|*",
+                                        {".atrview", ""});
+  if (choice.name.empty()) return;
+  if (!SaveBytesOrReport(ed, choice.name, std::vector<uint8_t>(view->json.begin(), view->json.end()))) return;
+  for (const std::string& note : view->notes) ed.ui.Message("Export view file", "Saved; " + note + ".", MessageButtons::Ok);
 }
 
 // F9 of the map window: the map on the Atari, its window at the map's top left.

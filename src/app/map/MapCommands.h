@@ -21,6 +21,8 @@ void ExportMapPicture(Editor& ed);
 // The map for the Tiled map editor (TiledMap.h): the map file and its
 // tileset pictures beside it, in the chosen palette.
 void ExportTiledMap(Editor& ed);
+// The map as another font editor's view file (AtrView.h), or why it cannot be.
+void ExportAtrView(Editor& ed);
 // F9 of the map window: the map's executable (map.xex), its window's top-left
 // cell at (column, row) or as near as the map allows; a map too big for the
 // Atari's memory is refused with the reason, and nothing is written or started.

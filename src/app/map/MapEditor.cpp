@@ -42,6 +42,7 @@ const MenuItem kFile[] = {
     {kResizeMapMenuId, "Resize map...", 0, kNoModifier, ResizeMap},
     {kExportMapPictureMenuId, "Export picture...", 0, kNoModifier, ExportMapPicture},
     {kExportTiledMenuId, "Export Tiled map...", 0, kNoModifier, ExportTiledMap},
+    {kExportAtrViewMenuId, "Export view file (.atrview)...", 0, kNoModifier, ExportAtrView},
 };
 const MenuItem kEdit[] = {
     {kUndoMenuId, "Undo\tCtrl+Z", kKeyZ, K::kCtrl, Undo},

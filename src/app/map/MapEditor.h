@@ -12,7 +12,7 @@ constexpr const char* kMapWindowTitle = "Map editor";
 
 enum MapMenuId : int {
   kNewMapMenuId = 200, kOpenMapMenuId, kSaveMapMenuId, kSaveMapAsMenuId, kImportViewMapMenuId,
-  kResizeMapMenuId, kExportMapMenuId, kExportMapPictureMenuId, kExportTiledMenuId,
+  kResizeMapMenuId, kExportMapMenuId, kExportMapPictureMenuId, kExportTiledMenuId, kExportAtrViewMenuId,
   kCutMenuId = 210, kCopyMenuId, kPasteMenuId, kFillMenuId, kSelectAllMenuId,
   kTypeTextMenuId = 250, kCopyRowSettingsMenuId, kPasteRowSettingsMenuId, kColourRampMenuId,
   kZoomInMenuId = 220, kZoomOutMenuId, kGridMenuId,
