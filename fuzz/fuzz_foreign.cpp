@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "color/PaletteFile.h"
+#include "files/AtrMap.h"
 #include "files/AtrView.h"
 #include "files/ForeignScreens.h"
 #include "files/RawFonts.h"
@@ -52,7 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(ReadEnvisionMap(bytes, base, "fuzz"));
   check(ReadAntic4Screen(bytes, base, "fuzz"));
   check(ReadMch(bytes, base, "fuzz"));
-  check(ReadAtrView(std::string_view(reinterpret_cast<const char*>(data), size), base, "fuzz"));
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  check(ReadAtrView(text, base, "fuzz"));
+  check(ReadAtrMap(text, base, "fuzz"));
   if (size >= kRastaScreenBytes)
     check(ReadRastaScreen(bytes.first(kRastaScreenBytes), bytes.subspan(kRastaScreenBytes), base, "fuzz"));
   return 0;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "files/AtrMap.h"
 #include "files/AtrView.h"
 #include "files/BinaryFile.h"
 #include "files/RawFonts.h"
@@ -35,6 +36,7 @@ Result<ImportedWork> ImportForeignFile(const std::string& path, const Document& 
   const std::string name = MapNameOf(path);
   const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
   if (LooksLikeAtrView(text) || EndsWithNoCase(path, ".atrview")) return ReadAtrView(text, base, name);
+  if (LooksLikeAtrMap(text) || EndsWithNoCase(path, ".atrmap")) return ReadAtrMap(text, base, name);
   if (EndsWithNoCase(path, ".a4.scr")) {
     const std::string fontsPath = path.substr(0, path.size() - 4) + ".fnt";
     const Result<Bytes> fonts = ReadWhole(fontsPath, kRastaFontBytes);
@@ -64,6 +66,6 @@ Result<ImportedWork> ImportForeignFile(const std::string& path, const Document& 
   if (LooksLikeMch(*bytes) || EndsWithNoCase(path, ".mch")) return ReadMch(*bytes, base, name);
   if (LooksLikeEnvisionMap(*bytes) || EndsWithNoCase(path, ".map")) return ReadEnvisionMap(*bytes, base, name);
   return Fail("it is no file of another editor read here: the fonts of a .fn2 or .dat (2048 or 4096 bytes), "
-              "a view file (.atrview), an EnvisionPC map, an ANTIC 4 screen (.an4), a .a4.scr or a multicolour "
+              "a view file (.atrview), a map maker's map (.atrmap), an EnvisionPC map, an ANTIC 4 screen (.an4), a .a4.scr or a multicolour "
               "character file (.mch)");
 }

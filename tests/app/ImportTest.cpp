@@ -46,7 +46,7 @@ TEST_F(ImportTest, AnFn2FromTheMenuFillsFontsOneAndTwoAsOneUndoStep) {
   ui.fileAnswers.push_back({Write("pair.fn2", fn2), 0});
   editor.Main(Event::Menu(kImportMenuId));
   EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(ui.fileDialogs.back().filters.rfind("Other editors' files (*.atrview;*.fn2;*.dat;", 0), 0u);
+  EXPECT_EQ(ui.fileDialogs.back().filters.rfind("Other editors' files (*.atrview;*.atrmap;*.fn2;*.dat;", 0), 0u);
   ExpectFonts(fn2);
   EXPECT_EQ(editor.doc.FontBank[3], before.FontBank[3]);
   editor.Main(Event::Menu(kUndoMenuId));

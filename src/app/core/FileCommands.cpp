@@ -197,8 +197,8 @@ void ExportFontPair(Editor& ed) {
 void ImportFile(Editor& ed) {
   const FileChoice choice = AskOpenFile(
       ed, "Import",
-      "Other editors' files (*.atrview;*.fn2;*.dat;*.map;*.an4;*.a4.scr;*.mch)|"
-      "*.atrview;*.fn2;*.dat;*.map;*.an4;*.a4.scr;*.mch|"
+      "Other editors' files (*.atrview;*.atrmap;*.fn2;*.dat;*.map;*.an4;*.a4.scr;*.mch)|"
+      "*.atrview;*.atrmap;*.fn2;*.dat;*.map;*.an4;*.a4.scr;*.mch|"
       "All files (*.*)|*");
   if (choice.name.empty()) return;
   ImportForeign(ed, choice.name);
