@@ -3,51 +3,41 @@
 // to the same bytes (a palette: to the same colours), and other editors'
 // screens and maps, whose maps must fit a map of this program.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
+#include "FuzzKit.h"
 #include "color/PaletteFile.h"
 #include "files/AtrMap.h"
 #include "files/AtrView.h"
 #include "files/ForeignScreens.h"
 #include "files/RawFonts.h"
 
-namespace {
-
-void Fail(const char* problem) {
-  std::fprintf(stderr, "invariant broken: %s\n", problem);
-  std::abort();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const ByteSpan bytes{data, size};
   const Result<Palette> palette = ReadPaletteFile(bytes, "fuzz.act");
   if (palette.Ok() != (size == kPaletteFileBytes || size == kEvenPaletteFileBytes))
-    Fail("a palette file read at a size of none");
-  if (!palette.Ok() && palette.WhyNot().empty()) Fail("a palette file refused without its reason");
+    Abort("a palette file read at a size of none");
+  if (!palette.Ok() && palette.WhyNot().empty()) Abort("a palette file refused without its reason");
   if (palette.Ok()) {
     const Result<Palette> again = ReadPaletteFile(EncodePaletteFile(*palette), "again.act");
-    if (!again.Ok() || !(*again == *palette)) Fail("a palette does not read back as written");
+    if (!again.Ok() || !(*again == *palette)) Abort("a palette does not read back as written");
   }
   const Result<std::vector<Font>> fonts = DecodeRawFonts(bytes);
-  if (fonts.Ok() != (size == kFontFileSize || IsRawFontsSize(size))) Fail("raw fonts read at a size of none");
+  if (fonts.Ok() != (size == kFontFileSize || IsRawFontsSize(size))) Abort("raw fonts read at a size of none");
   if (fonts.Ok() && EncodeRawFonts(*fonts) != Bytes(bytes.begin(), bytes.end()))
-    Fail("raw fonts do not write back to their bytes");
+    Abort("raw fonts do not write back to their bytes");
   const Document base = Document::StartUp();
   const auto check = [](const Result<ImportedWork>& read) {
     if (!read.Ok()) {
-      if (read.WhyNot().empty()) Fail("a screen refused without its reason");
+      if (read.WhyNot().empty()) Abort("a screen refused without its reason");
       return;
     }
     for (const NamedMap& named : read->work.maps) {
       const AtariMap& map = named.map;
       if (!AtariMap::IsSize(map.width, map.height) || map.cells.size() != std::size_t(map.width) * map.height ||
           map.rows.size() != std::size_t(map.height))
-        Fail("a map read of a size no map may have");
+        Abort("a map read of a size no map may have");
       for (const MapRow& row : map.rows)
-        if (row.font < 1 || row.font > kFontCount) Fail("a row in no font");
+        if (row.font < 1 || row.font > kFontCount) Abort("a row in no font");
     }
   };
   check(ReadEnvisionMap(bytes, base, "fuzz"));
