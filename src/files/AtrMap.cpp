@@ -56,8 +56,8 @@ Result<ImportedWork> ReadAtrMap(std::string_view text, const Document& base, con
   if (!screens.Ok()) return Fail(screens.WhyNot());
   const Result<std::pair<int, int>> screen = SizeOf(root, "MapScreenSize");
   if (!screen.Ok()) return Fail(screen.WhyNot());
-  const auto [mapW, mapH] = *screens;
-  const auto [screenW, screenH] = *screen;
+  const int mapW = screens->first, mapH = screens->second;
+  const int screenW = screen->first, screenH = screen->second;
   const long long width = 1LL * mapW * screenW, height = 1LL * mapH * screenH;
   if (width > kAtariMapMaxSide || height > kAtariMapMaxSide)
     return Fail("its map of " + std::to_string(width) + " x " + std::to_string(height) + " characters is larger than " +

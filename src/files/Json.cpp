@@ -148,8 +148,9 @@ class Parser {
       std::string name;
       if (!String(name)) return false;
       if (!Take(':')) return Error("a member's name without its ':'");
-      v.members.emplace_back(std::move(name), JsonValue{});
-      if (!Value(v.members.back().second, depth + 1)) return false;
+      v.names.push_back(std::move(name));
+      v.items.emplace_back();
+      if (!Value(v.items.back(), depth + 1)) return false;
     } while (Take(','));
     return Take('}') || Error("an object without its closing }");
   }
@@ -169,8 +170,9 @@ bool SameNoCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 const JsonValue* JsonValue::Find(std::string_view name) const {
-  for (const auto& [key, value] : members)
-    if (SameNoCase(key, name)) return &value;
+  if (kind != Kind::Object) return nullptr;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (SameNoCase(names[i], name)) return &items[i];
   return nullptr;
 }
 

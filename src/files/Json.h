@@ -2,10 +2,8 @@
 // A small JSON reader for other editors' files: values as parsed, object
 // members in file order and found by name without regard to case (as those
 // editors read them). Nesting is limited so that no input can exhaust the stack.
-#include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "document/Result.h"
@@ -16,8 +14,8 @@ struct JsonValue {
   bool boolean = false;
   double number = 0;
   std::string text;  // a string's contents, unescaped (UTF-8)
-  std::vector<JsonValue> items;
-  std::vector<std::pair<std::string, JsonValue>> members;
+  std::vector<JsonValue> items;  // an array's values; an object's, beside their names
+  std::vector<std::string> names;  // an object's member names, in file order
 
   // The member of that name, any case; nullptr when there is none.
   const JsonValue* Find(std::string_view name) const;
