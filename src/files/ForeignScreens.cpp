@@ -105,17 +105,12 @@ Result<ImportedWork> ReadEnvisionMap(ByteSpan b, const Document& base, const std
   ImportedWork out{{base, {}}, {}};
   Document& doc = out.work.doc;
   int font = 1;
-  bool anyBank = false;
   for (int bank = 0; bank < 10; ++bank)
-    if (blocks->banks[std::size_t(bank)]) {
-      doc.FontBank[bank + 1] = blocks->bankFonts[std::size_t(bank)];
-      anyBank = true;
-    }
+    if (blocks->banks[std::size_t(bank)]) doc.FontBank[bank + 1] = blocks->bankFonts[std::size_t(bank)];
   if (blocks->activeBank >= 0)
     font = blocks->activeBank + 1;
   else
     doc.FontBank[1] = DecodeFont(headerFont);  // no bank holds it: it takes font 1
-  (void)anyBank;
   AtariMap map = MapOf(int(width), int(height), mode == 2 ? RowMode::HiRes : RowMode::Multicolor, uint8_t(font), b.subspan(5, 5));
   const ByteSpan codes = b.subspan(kEnvisionHeader, cells);
   const int tw = blocks->tileWidth, th = blocks->tileHeight;
